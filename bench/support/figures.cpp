@@ -1,0 +1,63 @@
+#include "bench/support/figures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iomanip>
+#include <limits>
+
+namespace vandrel {
+namespace {
+
+constexpr int timingRounds = 3;
+
+std::ofstream figureFile;
+
+void runFigure(benchmark::State& state, const figureDef& figure) {
+    double measured = 0;
+    for ([[maybe_unused]] auto round : state) {
+        measured = figure.measure();
+    }
+    state.counters["measured"] = measured;
+    state.counters["limit"] = figure.limit;
+    figureFile << figure.name << '\t' << std::setprecision(3) << measured << '\t' << figure.limit
+               << std::endl;
+}
+
+} // namespace
+
+figureTable::figureTable(std::initializer_list<figureDef> figures) {
+    for (const figureDef& figure : figures) {
+        benchmark::RegisterBenchmark(figure.name.c_str(), runFigure, figure)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
+}
+
+double bestSeconds(const std::function<void()>& work, const std::function<void()>& prepare) {
+    double best = std::numeric_limits<double>::infinity();
+    for (int round = 0; round < timingRounds; ++round) {
+        if (prepare) {
+            prepare();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        best = std::min(best, elapsed.count());
+    }
+    return best;
+}
+
+} // namespace vandrel
+
+/// Takes Google Benchmark's options and, optionally, a file to which the figures are appended.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (argc > 1) {
+        vandrel::figureFile.open(argv[1], std::ios::app);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

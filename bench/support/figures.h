@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+namespace vandrel {
+
+/// One promise about speed or memory. Lower is better; a speed is a ratio of two times of the same run.
+struct figureDef {
+    std::string name;
+    double limit = 0;
+    std::function<double()> measure;
+};
+
+/// Enters figures into the benchmark program: `const figureTable figures = {{...}, {...}};`
+struct figureTable {
+    figureTable(std::initializer_list<figureDef> figures);
+};
+
+/// The shortest of a few timings of `work`, in seconds. `prepare` runs untimed before each.
+double bestSeconds(const std::function<void()>& work, const std::function<void()>& prepare = {});
+
+} // namespace vandrel

@@ -1,0 +1,25 @@
+#pragma once
+
+// The size tests that stand between outside numbers (files, dialogs) and an allocation.
+
+#include <cstdint>
+
+namespace vandrel {
+
+constexpr int maxImageSide = 32767;
+constexpr std::int64_t maxImagePixels = std::int64_t{1} << 27;
+constexpr std::int64_t maxMeshFaces = std::int64_t{1} << 23;
+
+/// Whether a raster or canvas of this size may be made. A side of 0 passes.
+[[nodiscard]] constexpr bool imageSizeFits(std::int64_t width, std::int64_t height) {
+    return width >= 0 && height >= 0 && width <= maxImageSide && height <= maxImageSide &&
+           width * height <= maxImagePixels;
+}
+
+/// Whether a mesh of this many faces may be made from typed or stored counts. Takes a double so that a
+/// product of any such counts can be formed without overflow.
+[[nodiscard]] constexpr bool meshSizeFits(double faceCount) {
+    return faceCount >= 0 && faceCount <= maxMeshFaces;
+}
+
+} // namespace vandrel

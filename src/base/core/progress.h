@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace vandrel {
+
+/// Told how far a long operation has come. Never empty: pass `progressEmpty` to hear nothing.
+using progressFunc = std::function<void(std::int64_t done, std::int64_t total)>;
+
+inline void progressEmpty(std::int64_t /*done*/, std::int64_t /*total*/) {}
+
+} // namespace vandrel

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "base/io/byte_reader.h"
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+
+namespace vandrel {
+
+/// Gathers binary data in memory, for `saveFile` to store.
+class byteWriter {
+public:
+    /// False once something did not fit its format; such data must not be stored.
+    [[nodiscard]] bool ok() const { return !failed; }
+    void fail() { failed = true; }
+
+    [[nodiscard]] std::size_t size() const { return used; }
+    [[nodiscard]] byteSpan written() const { return {buffer.get(), used}; }
+
+    void bytes(byteSpan data);
+    void text(std::string_view characters) { bytes(asBytes(characters)); }
+    void u8(std::uint8_t value) { *extend(1) = value; }
+
+    // Big-endian, as in our own files.
+    void u16(std::uint16_t value) { store<std::endian::big>(extend(2), value); }
+    void u32(std::uint32_t value) { store<std::endian::big>(extend(4), value); }
+    void i32(std::int32_t value) { u32(static_cast<std::uint32_t>(value)); }
+    void f32(float value) { u32(std::bit_cast<std::uint32_t>(value)); }
+
+    void u16Little(std::uint16_t value) { store<std::endian::little>(extend(2), value); }
+    void u32Little(std::uint32_t value) { store<std::endian::little>(extend(4), value); }
+
+    /// Overwrites the big-endian number written earlier at `position`.
+    void patchU32(std::size_t position, std::uint32_t value);
+
+private:
+    struct bufferDeleter {
+        void operator()(std::uint8_t* block) const;
+    };
+
+    template <std::endian order, class T>
+    static void store(std::uint8_t* target, T value) {
+#pragma GCC unroll 4
+        for (std::size_t i = 0; i < sizeof(T); ++i) {
+            target[i] = value >> 8 * (order == std::endian::big ? sizeof(T) - 1 - i : i);
+        }
+    }
+
+    std::uint8_t* extend(std::size_t count) {
+        if (count > capacity - used) {
+            grow(count);
+        }
+        used += count;
+        return buffer.get() + used - count;
+    }
+
+    void grow(std::size_t count);
+
+    std::unique_ptr<std::uint8_t, bufferDeleter> buffer;
+    std::size_t used = 0;
+    std::size_t capacity = 0;
+    bool failed = false;
+};
+
+} // namespace vandrel

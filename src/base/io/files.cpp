@@ -1,0 +1,153 @@
+#include "base/io/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace vandrel {
+namespace {
+
+constexpr std::size_t pendingLimit = 1 << 16;
+constexpr off_t maxFileSize = off_t{1} << 32;
+
+/// Calls `transfer(done)` until it has moved `size` bytes.
+template <class Transfer>
+bool transferAll(std::size_t size, Transfer transfer) {
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t count = transfer(done);
+        if (count > 0) {
+            done += count;
+        } else if (count == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<fileBytes> readRegularFile(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxFileSize) {
+        return std::nullopt;
+    }
+    fileBytes bytes(status.st_size);
+    const auto readRest = [&](std::size_t done) {
+        return read(descriptor, &bytes[done], bytes.size() - done);
+    };
+    return transferAll(bytes.size(), readRest) ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+/// Saving over a symbolic link replaces the file it leads to, not the link.
+std::string followLinks(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::canonical(path, error);
+    return error ? path : resolved.string();
+}
+
+/// Creates a file of an unused name in the folder of `target`. Gives its descriptor, or -1.
+int createBeside(const std::string& target, std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    for (int attempt = 0;; ++attempt) {
+        const std::string candidate = folder / fmt::format(".vandrel-{}-{}.tmp", getpid(), attempt);
+        const int descriptor = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0) {
+            name = candidate;
+        }
+        if (descriptor >= 0 || errno != EEXIST) {
+            return descriptor;
+        }
+    }
+}
+
+} // namespace
+
+std::optional<fileBytes> loadFile(const std::string& path) {
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
+    std::optional<fileBytes> bytes = readRegularFile(descriptor);
+    close(descriptor);
+    return bytes;
+}
+
+outputFile::outputFile(const std::string& path) : target(followLinks(path)) {
+    struct stat old {};
+    const bool replaces = stat(target.c_str(), &old) == 0;
+    const bool allowed = !replaces || (S_ISREG(old.st_mode) && access(target.c_str(), W_OK) == 0);
+    if (allowed && !target.empty()) {
+        descriptor = createBeside(target, temporary);
+    }
+    failed = descriptor < 0;
+    if (!failed && replaces) {
+        fchmod(descriptor, old.st_mode & ACCESSPERMS);
+    }
+}
+
+outputFile::~outputFile() {
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+    if (!temporary.empty()) {
+        unlink(temporary.c_str());
+    }
+}
+
+void outputFile::write(byteSpan data) {
+    if (data.size() >= pendingLimit) {
+        flush();
+        writeThrough(data);
+    } else {
+        pending.append(asText(data));
+        flushWhenFull();
+    }
+}
+
+bool outputFile::finish() {
+    if (descriptor >= 0) {
+        flush();
+        failed = failed || fsync(descriptor) != 0;
+        failed = close(std::exchange(descriptor, -1)) != 0 || failed;
+    }
+    return !failed;
+}
+
+bool outputFile::commit() {
+    failed = !finish() || rename(temporary.c_str(), target.c_str()) != 0;
+    if (!failed) {
+        temporary.clear();
+    }
+    return !failed;
+}
+
+void outputFile::flushWhenFull() {
+    if (pending.size() >= pendingLimit) {
+        flush();
+    }
+}
+
+void outputFile::flush() {
+    writeThrough(asBytes({pending.data(), pending.size()}));
+    pending.clear();
+}
+
+void outputFile::writeThrough(byteSpan data) {
+    const auto writeRest = [&](std::size_t done) {
+        return ::write(descriptor, &data[done], data.size() - done);
+    };
+    failed = failed || !transferAll(data.size(), writeRest);
+}
+
+bool saveFile(const std::string& path, const byteWriter& data) {
+    if (!data.ok()) {
+        return false;
+    }
+    outputFile file(path);
+    file.write(data.written());
+    return file.commit();
+}
+
+} // namespace vandrel

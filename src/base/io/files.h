@@ -1,0 +1,60 @@
+#pragma once
+
+#include "base/core/memory.h"
+#include "base/io/byte_writer.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <string>
+
+namespace vandrel {
+
+using fileBytes = trackedVector<std::uint8_t>;
+
+/// The whole of a regular file. None when it is anything else, cannot be read or is larger than 4 GiB.
+[[nodiscard]] std::optional<fileBytes> loadFile(const std::string& path);
+
+/// The one way to write a file. The data goes to a temporary file beside the target, which only a
+/// successful `commit` puts in its place; whatever else happens, the old file stays as it was.
+class outputFile {
+public:
+    explicit outputFile(const std::string& path);
+    outputFile(const outputFile&) = delete;
+    outputFile& operator=(const outputFile&) = delete;
+    ~outputFile();
+
+    /// False once opening or any write has failed.
+    [[nodiscard]] bool ok() const { return !failed; }
+
+    void write(byteSpan data);
+    void write(std::string_view text) { write(asBytes(text)); }
+
+    template <class... Arguments>
+    void print(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
+        fmt::format_to(fmt::appender(pending), format, std::forward<Arguments>(arguments)...);
+        flushWhenFull();
+    }
+
+    /// Gets all data onto the disk without replacing the target yet, for files that must change together.
+    [[nodiscard]] bool finish();
+
+    /// Finishes, then replaces the target.
+    [[nodiscard]] bool commit();
+
+private:
+    void flushWhenFull();
+    void flush();
+    void writeThrough(byteSpan data);
+
+    std::string target;
+    std::string temporary;
+    fmt::memory_buffer pending;
+    int descriptor = -1;
+    bool failed = false;
+};
+
+/// Stores `data` through an `outputFile`. False, with the old file intact, when anything failed.
+[[nodiscard]] bool saveFile(const std::string& path, const byteWriter& data);
+
+} // namespace vandrel

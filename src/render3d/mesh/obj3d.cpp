@@ -1,0 +1,201 @@
+#include "render3d/mesh/obj3d.h"
+
+#include <array>
+#include <numeric>
+
+namespace vandrel {
+namespace {
+
+void normalizePlane(const obj3dDef& obj, face3dDef& face) {
+    if (face.normal.local == vector3dDef{} || face.nbPoints() == 0) {
+        return;
+    }
+    vector3dDef sum;
+    for (const int vertex : face.vertexIndexes) {
+        sum += obj.vertices[vertex].local;
+    }
+    face.normal.local = vectorNorm(face.normal.local);
+    face.D = vectorDot(sum, face.normal.local) / static_cast<float>(face.nbPoints());
+}
+
+float squaredDistance(vector3dDef a, vector3dDef b) {
+    return vectorDot(a - b, a - b);
+}
+
+/// Of the three pairs of vertices that are extreme along an axis, the one farthest apart.
+extent3dDef widestExtremePair(std::span<const point3dDef> vertices) {
+    std::array<extent3dDef, 3> pairs;
+    pairs.fill({vertices[0].local, vertices[0].local});
+    for (const point3dDef& vertex : vertices) {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (vertex.local[axis] < pairs[axis].min[axis]) {
+                pairs[axis].min = vertex.local;
+            }
+            if (vertex.local[axis] > pairs[axis].max[axis]) {
+                pairs[axis].max = vertex.local;
+            }
+        }
+    }
+    return std::ranges::max(pairs, {},
+                            [](const extent3dDef& pair) { return squaredDistance(pair.max, pair.min); });
+}
+
+/// Ritter's method: start from the widest pair, then grow toward every vertex left outside.
+boundingSphereDef enclosingSphere(std::span<const point3dDef> vertices) {
+    const extent3dDef pair = widestExtremePair(vertices);
+    vector3dDef center = (pair.min + pair.max) / 2;
+    float squaredRadius = squaredDistance(pair.max, center);
+    float radius = std::sqrt(squaredRadius);
+    for (const point3dDef& vertex : vertices) {
+        const float squared = squaredDistance(vertex.local, center);
+        if (squared > squaredRadius) {
+            const float distance = std::sqrt(squared);
+            radius = (radius + distance) / 2;
+            squaredRadius = radius * radius;
+            center = (center * radius + vertex.local * (distance - radius)) / distance;
+        }
+    }
+    return {.center = {.local = center}, .radius = radius};
+}
+
+/// The edges in the order in which the faces first use them. Calls `beforeFace(index)` as it goes.
+template <class BeforeFace>
+std::vector<segmentDef> edgesByFirstUse(std::span<const face3dDef> faces, BeforeFace beforeFace) {
+    // Each edge is chained from its larger vertex: hubs (poles, fan centres) mostly have small indices.
+    constexpr int endOfChain = -1;
+    std::vector<int> firstAtVertex;
+    std::vector<int> nextInChain;
+    std::vector<segmentDef> edges;
+    edges.reserve(2 * faces.size());
+    nextInChain.reserve(2 * faces.size());
+    for (int index = 0; index < countOf(faces); ++index) {
+        beforeFace(index);
+        const face3dDef& face = faces[index];
+        for (int corner = 0; corner < face.nbPoints(); ++corner) {
+            const auto [p1, p2] =
+                std::minmax(face.vertexIndexes[face.previousCorner(corner)], face.vertexIndexes[corner]);
+            if (p2 >= countOf(firstAtVertex)) {
+                firstAtVertex.resize(p2 + 1, endOfChain);
+            }
+            int edge = firstAtVertex[p2];
+            while (edge != endOfChain && edges[edge].p1 != p1) {
+                edge = nextInChain[edge];
+            }
+            if (edge == endOfChain) {
+                nextInChain.push_back(std::exchange(firstAtVertex[p2], countOf(edges)));
+                edges.push_back({.p1 = p1, .face1 = index, .p2 = p2, .face2 = index});
+            } else {
+                edges[edge].face2 = index;
+            }
+        }
+    }
+    return edges;
+}
+
+/// The stored order: by (p1 + p2) modulo one bucket for every five faces, the newest first in a bucket.
+trackedVector<segmentDef> inStoredOrder(const std::vector<segmentDef>& edges, int faceCount) {
+    const int bucketCount = faceCount / 5 + 1;
+    const auto bucketOf = [&](const segmentDef& edge) { return (edge.p1 + edge.p2) % bucketCount; };
+    std::vector<int> bucketEnds(bucketCount);
+    for (const segmentDef& edge : edges) {
+        ++bucketEnds[bucketOf(edge)];
+    }
+    std::partial_sum(bucketEnds.begin(), bucketEnds.end(), bucketEnds.begin());
+    trackedVector<segmentDef> ordered(edges.size());
+    for (const segmentDef& edge : edges) {
+        ordered[--bucketEnds[bucketOf(edge)]] = edge;
+    }
+    return ordered;
+}
+
+} // namespace
+
+obj3dPtr newObj3d(callSite where) {
+    return newRecord(obj3dDef{}, where);
+}
+
+obj3dPtr dupObj3d(const obj3dDef& obj, callSite where) {
+    return newRecord(obj, where);
+}
+
+// Newell's method, which also gives a fair normal for a warped face.
+void initFace3dNormal(const obj3dDef& obj, face3dDef& face) {
+    vector3dDef normal;
+    for (int corner = 0; corner < face.nbPoints(); ++corner) {
+        const vector3dDef& c = obj.cornerPosition(face, corner);
+        const vector3dDef& d = obj.cornerPosition(face, face.nextCorner(corner));
+        normal += {(c.y - d.y) * (c.z + d.z), (c.z - d.z) * (c.x + d.x), (c.x - d.x) * (c.y + d.y)};
+    }
+    face.normal.local = normal;
+    normalizePlane(obj, face);
+}
+
+void initFace3dD(obj3dDef& obj) {
+    for (face3dDef& face : obj.faces) {
+        normalizePlane(obj, face);
+    }
+}
+
+void initObj3dNormal(obj3dDef& obj) {
+    for (face3dDef& face : obj.faces) {
+        initFace3dNormal(obj, face);
+    }
+}
+
+void initObj3dBoundingSphere(obj3dDef& obj) {
+    obj.bounds = {obj.vertices.empty() ? boundingSphereDef{} : enclosingSphere(obj.vertices)};
+}
+
+void initObj3d(obj3dDef& obj) {
+    initObj3dNormal(obj);
+    initObj3dBoundingSphere(obj);
+    obj.segments = trackedVector<segmentDef>();
+}
+
+void initSegObj3d(obj3dDef& obj, const progressFunc& progress) {
+    // Finding the edges counts as three quarters of the work, ordering them as the last.
+    const std::int64_t faceTotal = std::max<std::int64_t>((obj.nbFace() - std::int64_t{1}) * 4 / 3, 1);
+    const auto edges = edgesByFirstUse(obj.faces, [&](int face) { progress(face, faceTotal); });
+    obj.segments = inStoredOrder(edges, obj.nbFace());
+    const std::int64_t edgeCount = obj.nbSeg();
+    for (int edge = 1; edge <= edgeCount; ++edge) {
+        progress(edge + 3 * edgeCount, 4 * edgeCount);
+    }
+}
+
+trackedVector<segmentDef> makeSegFaces3d(std::span<const face3dDef> faces, const progressFunc& progress) {
+    const int faceCount = countOf(faces);
+    return inStoredOrder(edgesByFirstUse(faces, [&](int face) { progress(face, faceCount - 1); }), faceCount);
+}
+
+extent3dDef obj3dExtent(const obj3dDef& obj) {
+    if (obj.vertices.empty()) {
+        return {};
+    }
+    extent3dDef extent = {obj.vertices[0].local, obj.vertices[0].local};
+    for (const point3dDef& vertex : obj.vertices) {
+        extent = {vectorMin(extent.min, vertex.local), vectorMax(extent.max, vertex.local)};
+    }
+    return extent;
+}
+
+vector3dDef obj3dBarycentre(const obj3dDef& obj) {
+    vector3dDef sum;
+    for (const point3dDef& vertex : obj.vertices) {
+        sum += vertex.local;
+    }
+    return obj.vertices.empty() ? sum : sum / static_cast<float>(obj.nbVertex());
+}
+
+void transformObject(obj3dDef& obj, const matrix3dDef& m) {
+    for (point3dDef& vertex : obj.vertices) {
+        vertex.local = pointTransform(vertex.local, m);
+    }
+    for (point3dDef& normal : obj.normals) {
+        normal.local = vectorNorm(vectorTransform(normal.local, m));
+    }
+    initObj3dNormal(obj);
+    initObj3dBoundingSphere(obj);
+}
+
+} // namespace vandrel
