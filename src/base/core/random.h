@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vandrel {
+
+/// The next number of the minimal-standard generator, 1 to 2^31 - 2. Stored plants regrow from their seed,
+/// so the sequence must never change.
+int vdRand();
+
+/// The top bit is ignored, and 0 counts as 1.
+void vdSrand(std::uint32_t seed);
+
+} // namespace vandrel
