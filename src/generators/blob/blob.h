@@ -1,0 +1,48 @@
+#pragma once
+
+#include "render3d/mesh/obj3d.h"
+
+namespace vandrel {
+
+enum class blobShape { sphere, box };
+
+/// One metaball: a field that is `strength` at the centre and falls to 0 at the edge of its shape.
+struct blobComponentDef {
+    blobShape type = blobShape::sphere;
+    vector3dDef centre;
+    float radius = 0;     ///< Of a sphere.
+    vector3dDef halfSize; ///< Of a box.
+    float strength = 0;
+
+    bool operator==(const blobComponentDef&) const = default;
+};
+
+/// The solid made of the points where the summed fields of the components reach `threshold`.
+struct blobDef {
+    float threshold = 0;
+    trackedVector<blobComponentDef> components;
+
+    [[nodiscard]] int count() const { return countOf(components); }
+    bool operator==(const blobDef&) const = default;
+};
+
+/// Appends the component and gives its index.
+int blobAddComponent(blobDef& blob, const blobComponentDef& component);
+
+/// The later components move down one place. An index out of range is ignored.
+void blobDelComponent(blobDef& blob, int index);
+
+/// A sphere's radius; 0 for a box.
+[[nodiscard]] float blobRay(const blobComponentDef& component);
+
+/// The box around every component's shape. All zero for a blob without components.
+[[nodiscard]] extent3dDef blobExtent(const blobDef& blob);
+
+/// What one component adds at `point`. A box is judged along the axis of the largest plain distance, so
+/// the field of an unequal box reaches beyond its shape.
+[[nodiscard]] float blobComponentField(vector3dDef point, const blobComponentDef& component);
+
+/// The summed field at `point`.
+[[nodiscard]] float blobFunction(vector3dDef point, const blobDef& blob);
+
+} // namespace vandrel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "generators/plant/lsystem.h"
+
+namespace vandrel {
+
+/// A leaf that stands on the lowest vertex of `object` and points toward the object's own origin.
+[[nodiscard]] lsystemSymbolDef leafSymbol(char symbol, obj3dDef object);
+
+/// A flat, two-sided green leaf, 10 units long.
+[[nodiscard]] obj3dPtr plantDefaultLeaf();
+
+/// The bush that a new plant starts from, at generation 0 and with a seed drawn from `vdRand`.
+[[nodiscard]] lsystemDef defaultPlant();
+
+} // namespace vandrel
