@@ -1,0 +1,42 @@
+#pragma once
+
+// The steps from which meshes are put together. Every builder of this folder returns a mesh that is ready
+// to draw, or null when its input is too small to span one or its counts fail `meshSizeFits`.
+
+#include "geometry/curves/float_polygon.h"
+#include "render3d/mesh/obj3d.h"
+
+namespace vandrel {
+
+/// An empty mesh with room for that many vertices and faces. Null when they fail `meshSizeFits`.
+[[nodiscard]] obj3dPtr newSizedObj3d(double vertexCount, double faceCount,
+                                     callSite where = callSite::current());
+
+/// Appends a flat white face. Its plane is not computed yet.
+inline face3dDef& addFlatFace(obj3dDef& obj, cornerArray<int> corners) {
+    return obj.faces.emplace_back(face3dDef{.vertexIndexes = std::move(corners)});
+}
+
+/// The corners `first`, `first` + 1, ..., `count` of them.
+[[nodiscard]] cornerArray<int> consecutiveCorners(int first, int count);
+[[nodiscard]] cornerArray<int> reversedCorners(cornerArray<int> corners);
+
+/// The whole-degree angle of step `step` when `degrees` are divided into `steps`; rounded down.
+[[nodiscard]] constexpr int stepAngle(int step, int steps, int degrees = 360) {
+    return static_cast<int>(std::int64_t{step} * degrees / steps);
+}
+
+/// Computes the planes, the bounding sphere and the edges.
+void finishObj3d(obj3dDef& obj);
+
+/// One face in z = 0, centred on the mean of the points and facing +z; no edges, no bounding sphere.
+[[nodiscard]] obj3dPtr polygon2dTo1FaceObj3d(const polygon2dDef& polygon);
+
+/// Appends a copy of `source`, another mesh. The result has edges only when both had some.
+void obj3dAdd(obj3dDef& target, const obj3dDef& source);
+
+/// Transforms `obj` by `matrixMoveTo` of the same arguments.
+void obj3dMove(obj3dDef& obj, vector3dDef fromPoint, vector3dDef fromDirection, vector3dDef toPoint,
+               vector3dDef toDirection);
+
+} // namespace vandrel

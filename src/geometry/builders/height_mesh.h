@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/image/raster.h"
+#include "render3d/mesh/obj3d.h"
+
+namespace vandrel {
+
+/// Two triangles for every cell of `width` x `height` samples, given row by row. Samples stand `scale`
+/// apart; their heights are centred on 0 but not scaled. A `texture` (or null) becomes the mesh's one mip
+/// map. Null for a field under 2 x 2 or too many faces.
+[[nodiscard]] obj3dPtr build3dHighField(int width, int height, std::span<const float> samples, float scale,
+                                        const rasterDef* texture);
+
+/// The same over a raster whose pixels are signed heights.
+[[nodiscard]] obj3dPtr build3dHighFieldFromRaster(const rasterDef& heights, float scale,
+                                                  const rasterDef* texture);
+
+} // namespace vandrel
