@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <bitset>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,17 +19,59 @@ namespace {
 constexpr int outOfMemoryStatus = 2;
 constexpr std::array<std::uint8_t, 4> guard = {0x35, 0x69, 0xAC, 0x35};
 
-/// The room before the caller's bytes: it keeps them aligned and ends with the leading guard.
-constexpr std::size_t leadSize = alignof(std::max_align_t);
+constexpr std::size_t blockAlignment = alignof(std::max_align_t);
 
-struct memBlockDef {
+/// Stands directly before the caller's bytes.
+struct alignas(blockAlignment) memBlockDef {
     std::size_t size = 0;
     callSite where;
+    std::array<std::uint8_t, 12> padding{};
+    std::array<std::uint8_t, 4> leadingGuard = guard;
+
+    std::uint8_t* data() { return reinterpret_cast<std::uint8_t*>(this + 1); }
+};
+static_assert(offsetof(memBlockDef, leadingGuard) + guard.size() == sizeof(memBlockDef));
+
+/// The addresses handed out, as one bit for each aligned address: small enough to stay in the cache with
+/// millions of blocks.
+class addressSet {
+public:
+    void insert(const void* address) { bitOf(address) = true; }
+
+    bool erase(const void* address) {
+        auto bit = bitOf(address);
+        const bool held = bit && numberOf(address) % blockAlignment == 0;
+        bit = bit && !held;
+        return held;
+    }
+
+    template <class Visit>
+    void forEach(Visit visit) const {
+        for (const auto& [region, bits] : regions) {
+            for (std::size_t bit = 0; bit < regionBits; ++bit) {
+                if (bits[bit]) {
+                    visit(std::bit_cast<void*>((region * regionBits + bit) * blockAlignment));
+                }
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t regionBits = 1 << 16;
+
+    static std::uintptr_t numberOf(const void* address) { return std::bit_cast<std::uintptr_t>(address); }
+
+    std::bitset<regionBits>::reference bitOf(const void* address) {
+        const std::uintptr_t slot = numberOf(address) / blockAlignment;
+        return regions[slot / regionBits][slot % regionBits];
+    }
+
+    std::unordered_map<std::uintptr_t, std::bitset<regionBits>> regions;
 };
 
 struct memoryLayerDef {
     std::mutex lock;
-    std::unordered_map<void*, memBlockDef> blocks;
+    addressSet blocks;
     std::size_t inUse = 0;
     std::size_t peak = 0;
     bool initialised = false;
@@ -38,6 +82,14 @@ struct memoryLayerDef {
 memoryLayerDef& memoryLayer() {
     static auto* layer = new memoryLayerDef;
     return *layer;
+}
+
+/// The record of a live block, made readable under the address sanitizer.
+memBlockDef& openBlock(void* address) {
+    memBlockDef* block = static_cast<memBlockDef*>(address) - 1;
+    ASAN_UNPOISON_MEMORY_REGION(block, sizeof(memBlockDef));
+    ASAN_UNPOISON_MEMORY_REGION(block->data() + block->size, guard.size());
+    return *block;
 }
 
 void* orExit(void* block) {
@@ -75,10 +127,10 @@ void gMemClose() {
     std::fprintf(layer.report, "\n\n###### End, not free memory block #######\n");
     std::fprintf(layer.report, "max allocated : %zu bytes\n", layer.peak);
     int number = 0;
-    for (const auto& [address, block] : layer.blocks) {
+    layer.blocks.forEach([&](void* address) {
         std::fprintf(layer.report, "block%02d: ", ++number);
-        reportBlock(layer.report, "allocated in", block);
-    }
+        reportBlock(layer.report, "allocated in", openBlock(address));
+    });
     std::fclose(std::exchange(layer.report, nullptr));
 }
 
@@ -86,15 +138,15 @@ void* gDebugMalloc(std::size_t size, callSite where) {
     if (size == 0) {
         return nullptr;
     }
-    auto* data = static_cast<std::uint8_t*>(gStdMalloc(leadSize + size + guard.size())) + leadSize;
-    std::ranges::copy(guard, data - guard.size());
+    auto* block = new (gStdMalloc(sizeof(memBlockDef) + size + guard.size())) memBlockDef{size, where};
+    std::uint8_t* data = block->data();
     std::ranges::copy(guard, data + size);
-    ASAN_POISON_MEMORY_REGION(data - leadSize, leadSize);
+    ASAN_POISON_MEMORY_REGION(block, sizeof(memBlockDef));
     ASAN_POISON_MEMORY_REGION(data + size, guard.size());
 
     memoryLayerDef& layer = memoryLayer();
     const std::lock_guard held(layer.lock);
-    layer.blocks[data] = {.size = size, .where = where};
+    layer.blocks.insert(data);
     layer.inUse += size;
     layer.peak = std::max(layer.peak, layer.inUse);
     return data;
@@ -108,21 +160,18 @@ void gDebugFree(void* address, callSite where) {
                      where.line());
         std::fflush(layer.report);
     }
-    const auto entry = layer.blocks.extract(address);
-    if (entry.empty()) {
+    if (!layer.blocks.erase(address)) {
         return;
     }
-    const memBlockDef& block = entry.mapped();
-    auto* data = static_cast<std::uint8_t*>(address);
-    ASAN_UNPOISON_MEMORY_REGION(data - leadSize, leadSize + block.size + guard.size());
-    if (!std::equal(guard.begin(), guard.end(), data - guard.size())) {
+    memBlockDef& block = openBlock(address);
+    if (block.leadingGuard != guard) {
         reportBlock(layer.report, "#block header change.", block);
     }
-    if (!std::equal(guard.begin(), guard.end(), data + block.size)) {
+    if (!std::equal(guard.begin(), guard.end(), block.data() + block.size)) {
         reportBlock(layer.report, "#block footer change.", block);
     }
     layer.inUse -= block.size;
-    gStdFree(data - leadSize);
+    gStdFree(&block);
 }
 
 char* gDebugStrdup(const char* text, callSite where) {

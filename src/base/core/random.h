@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace vandrel {
 
@@ -10,5 +11,10 @@ int vdRand();
 
 /// The top bit is ignored, and 0 counts as 1.
 void vdSrand(std::uint32_t seed);
+
+/// The standard library's generator without its four lowest bits. Effects seed it with `std::srand`.
+inline int coarseRand() {
+    return std::rand() >> 4;
+}
 
 } // namespace vandrel

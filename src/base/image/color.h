@@ -56,6 +56,11 @@ struct rgbDef {
     return static_cast<int>(value & 0xFF);
 }
 
+/// Bits 24 to 31 in their place, for operations that leave them as they are.
+[[nodiscard]] constexpr rgbValue topByteOf(rgbValue value) {
+    return value & 0xFF000000;
+}
+
 [[nodiscard]] constexpr int clampChannel(int value) {
     return value < 0 ? 0 : value > 255 ? 255 : value;
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/image/canvas.h"
+
+namespace vandrel {
+
+/// Turned counterclockwise by 1 to 90 degrees, with transparent corners. Null for any other angle and for a
+/// result whose size is refused: the caller then keeps the picture it has.
+[[nodiscard]] rasterPtr rotateRaster(const rasterDef& raster, int degrees);
+[[nodiscard]] canvasPtr rotateCanvas(const canvasDef& canvas, int degrees);
+
+/// An exact quarter turn counterclockwise.
+[[nodiscard]] rasterPtr rotate90Raster(const rasterDef& raster);
+
+} // namespace vandrel
