@@ -1,0 +1,35 @@
+#pragma once
+
+// The modal dialogs that ask for texts or a choice.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vandrel {
+
+/// What the line holds when Ok or RETURN ends the dialog. There is no Cancel.
+[[nodiscard]] std::string askString(const std::string& title, const std::string& prompt,
+                                    std::string_view defaultText);
+
+struct multiStringDef {
+    std::string label;
+    std::string value;
+};
+
+/// Lets the user edit every value in place. There is no Cancel.
+void askMultipleStrings(const std::string& title, std::span<multiStringDef> entries);
+
+/// The button pressed: 1, 2 or 3. An empty label ends the buttons; without any, -1 and nothing is shown.
+int displayWarningMsg(const std::string& title, const std::string& message, const std::string& button1 = "Ok",
+                      const std::string& button2 = {}, const std::string& button3 = {});
+
+/// The entry chosen with the first button or by a second click; none after the second button. A button with
+/// an empty label is left out.
+[[nodiscard]] std::optional<int> selectWinOpen(const std::string& title, const std::string& acceptLabel,
+                                               const std::string& cancelLabel,
+                                               std::vector<std::string> texts);
+
+} // namespace vandrel
