@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/io/chunk.h"
+#include "render3d/mesh/obj3d.h"
+
+#include <string>
+
+namespace vandrel {
+
+constexpr chunkTag object3dTag = "object3d";
+
+/// One name for each texture slot of a mesh.
+using textureNamesDef = std::vector<std::string>;
+
+/// With the textures as images.
+void write3dObjectChunk(byteWriter& out, const obj3dDef& obj);
+
+/// With the textures by name.
+void writeNamed3dObjectChunk(byteWriter& out, const obj3dDef& obj, const textureNamesDef& names);
+
+/// A mesh that is checked and repaired, or null. Textures stored by name give empty slots.
+[[nodiscard]] obj3dPtr read3dObjectChunk(byteReader& payload);
+
+/// A mesh that is checked but not repaired yet: fill its slots by `names`, then call `repairObj3d`.
+[[nodiscard]] obj3dPtr readNamed3dObjectChunk(byteReader& payload, textureNamesDef& names);
+
+} // namespace vandrel

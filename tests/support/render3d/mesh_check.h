@@ -1,0 +1,27 @@
+#pragma once
+
+#include "render3d/mesh/obj3d.h"
+
+#include <gtest/gtest.h>
+
+namespace vandrel {
+
+/// Indices in range, finite numbers, planes equal to fresh ones, and edges (if there are any) that join the
+/// same vertices as fresh ones and name faces that use them.
+[[nodiscard]] testing::AssertionResult isSoundMesh(const obj3dDef& obj);
+
+/// Sound, and every edge is used as often in one direction as in the other.
+[[nodiscard]] testing::AssertionResult isClosedSolid(const obj3dDef& obj);
+
+/// By summing tetrahedra; negative when the faces point inward.
+[[nodiscard]] double meshVolume(const obj3dDef& obj);
+
+[[nodiscard]] double faceArea(const obj3dDef& obj, const face3dDef& face);
+[[nodiscard]] double meshArea(const obj3dDef& obj);
+
+[[nodiscard]] testing::AssertionResult isNear(vector3dDef actual, vector3dDef expected,
+                                              float tolerance = 1e-3F);
+
+std::ostream& operator<<(std::ostream& out, vector3dDef v);
+
+} // namespace vandrel
