@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/image/palette.h"
+#include "base/image/color_ramp.h"
 #include "base/image/raster.h"
 #include "render3d/mesh/obj3d.h"
 

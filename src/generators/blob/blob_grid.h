@@ -1,0 +1,50 @@
+#pragma once
+
+#include "generators/blob/blob.h"
+
+#include <array>
+#include <optional>
+
+namespace vandrel {
+
+/// A lattice point, or the cube whose lowest corner it is.
+using latticePos = std::array<int, 3>;
+
+/// How far beyond its cube `blobGrid::fieldNear` may be asked.
+constexpr float blobGridMargin = 0.01F;
+
+/// A blob's field, sampled on a lattice that spans its extent. The blob must outlive the grid.
+class blobGrid {
+public:
+    /// None when an axis would have fewer than two samples, or the whole too many.
+    [[nodiscard]] static std::optional<blobGrid> sample(const blobDef& blob, float step);
+
+    [[nodiscard]] const latticePos& counts() const { return sampleCounts; }
+    [[nodiscard]] vector3dDef cellSize() const { return cell; }
+
+    [[nodiscard]] int indexOf(const latticePos& at) const {
+        return (at[0] * sampleCounts[1] + at[1]) * sampleCounts[2] + at[2];
+    }
+    [[nodiscard]] float sampleAt(int index) const { return samples[index]; }
+    [[nodiscard]] vector3dDef pointAt(const latticePos& at) const;
+
+    /// `blobFunction` for a point of the cube `cube`, without visiting the components that are far from it.
+    [[nodiscard]] float fieldNear(const latticePos& cube, vector3dDef point) const;
+
+private:
+    blobGrid() = default;
+
+    [[nodiscard]] int blockIndex(const latticePos& block) const;
+    void enterInBlocks(const blobComponentDef& component);
+    void takeSamples();
+
+    vector3dDef origin;
+    vector3dDef cell;
+    latticePos sampleCounts = {};
+    latticePos blockCounts = {};
+    /// For each block of cubes the components that reach it, in the blob's order so that sums round alike.
+    std::vector<std::vector<const blobComponentDef*>> blocks;
+    std::vector<float> samples;
+};
+
+} // namespace vandrel
