@@ -5,6 +5,10 @@
 
 namespace vandrel {
 
+/// Names an open window to the graphics API. Drawing to any other id is discarded.
+using windowId = int;
+constexpr windowId noWindow = 0;
+
 enum class eventType {
     press = 0,
     release = 1,
@@ -35,7 +39,32 @@ constexpr keyCode del = 0xFF09;
 constexpr keyCode copy = 0xFF20;
 constexpr keyCode cut = 0xFF21;
 constexpr keyCode paste = 0xFF22;
+constexpr keyCode controlK = 0xFF23;
 constexpr keyCode escape = 0xFFFF;
+
+// The modifiers post no event; `checkKey` answers for them.
+constexpr keyCode leftShift = 0xFF40;
+constexpr keyCode rightShift = 0xFF41;
+constexpr keyCode leftControl = 0xFF45;
+constexpr keyCode rightControl = 0xFF46;
+constexpr keyCode leftOption = 0xFF4A;
+constexpr keyCode rightOption = 0xFF50;
+
+/// Ctrl with a lower-case letter, whatever the state of Shift.
+constexpr keyCode control(char letter) {
+    switch (letter) {
+    case 'c':
+        return copy;
+    case 'k':
+        return controlK;
+    case 'v':
+        return paste;
+    case 'x':
+        return cut;
+    default:
+        return 0xFE00 + letter;
+    }
+}
 
 /// The function key F1, F2, ...
 constexpr keyCode function(int number) {

@@ -8,6 +8,8 @@
 
 #include "gui/core/event.h"
 
+#include <any>
+
 namespace vandrel {
 
 /// Which of an object's measures follow the size of its window; combined with |.
@@ -20,10 +22,6 @@ constexpr int x = 8;
 constexpr int size = width | height;
 constexpr int all = size | y | x;
 } // namespace follows
-
-/// Names an open window to the graphics API. Drawing to any other id is discarded.
-using windowId = int;
-constexpr windowId noWindow = 0;
 
 /// The head of every GUI object, in window pixels.
 struct graphObjDef {
@@ -55,18 +53,33 @@ concept graphObject = std::is_same_v<decltype(Object::head), graphObjDef>;
 /// A borrowed GUI object of any kind, as windows list them.
 struct objectRefDef {
     template <graphObject Object>
-    objectRefDef(Object& object) : head(&object.head), draw([&object] { objectKind<Object>.draw(object); }) {
+    objectRefDef(Object& object)
+        : head(&object.head), record(&object), draw([&object] { objectKind<Object>.draw(object); }) {
         if (objectKind<Object>.event != nullptr) {
             event = [&object](const eventDef& input) { return objectKind<Object>.event(object, input); };
         }
     }
 
+    /// Null when the object is of another kind.
+    template <graphObject Object>
+    [[nodiscard]] Object* as() const {
+        Object* const* object = std::any_cast<Object*>(&record);
+        return object != nullptr ? *object : nullptr;
+    }
+
     graphObjDef* head;
+    std::any record;
     std::function<void()> draw;
     callbackFunc<const eventDef&> event; ///< Empty for a passive kind.
 };
 
-/// An object that is no more than its two functions.
+/// Selects the object's window and draws the object.
+void objDraw(const objectRefDef& object);
+
+/// Selects the object's window and hands the event to the object's kind. A passive kind proceeds.
+loopAction objEvent(const objectRefDef& object, const eventDef& event);
+
+/// An object that is no more than its two functions. Either may be empty.
 struct userObjDef {
     graphObjDef head;
     std::function<void()> draw;
@@ -75,7 +88,12 @@ struct userObjDef {
 
 template <>
 inline constexpr objectKindDef<userObjDef> objectKind<userObjDef> = {
-    .draw = [](userObjDef& object) { object.draw(); },
+    .draw =
+        [](userObjDef& object) {
+            if (object.draw) {
+                object.draw();
+            }
+        },
     .event = [](userObjDef& object, const eventDef& event) { return object.event(event); },
 };
 
