@@ -15,8 +15,8 @@ std::int64_t stepLength(std::int64_t rise) {
 }
 
 /// The profile's length up to each of `size` positions, less one pixel.
-std::vector<fixed> arcLengths(const polygonDef& profile, int size) {
-    std::vector<fixed> lengths;
+std::vector<std::int64_t> arcLengths(const polygonDef& profile, int size) {
+    std::vector<std::int64_t> lengths;
     std::int64_t length = -fixedOne;
     int y = profile.points.front().y;
     for (int x = 0; x < size; ++x) {
@@ -25,7 +25,7 @@ std::vector<fixed> arcLengths(const polygonDef& profile, int size) {
             y = crossing->point.y;
         }
         length += stepLength(y - previousY);
-        lengths.push_back(saturate(length));
+        lengths.push_back(length);
     }
     return lengths;
 }
@@ -40,10 +40,12 @@ std::vector<int> sourcePositions(polygonDef profile, int size) {
     }
     polygonTranslate(profile, -extent.min.x, -extent.min.y);
     polygonScale(profile, size * fixedOne / (extent.max.x - extent.min.x));
-    const std::vector<fixed> lengths = arcLengths(profile, size);
-    const fixed scale = fixedDiv(size * fixedOne, lengths.back());
-    std::ranges::transform(lengths, positions.begin(), [&](fixed length) {
-        return std::clamp(fixedMul(scale, length) >> fixedShift, 0, size - 1);
+    const std::vector<std::int64_t> lengths = arcLengths(profile, size);
+    // The rounding of `fixedDiv` and `fixedMul`, for lengths beyond their range.
+    constexpr int preShift = 6;
+    const std::int64_t scale = std::int64_t{size} * fixedOne / (lengths.back() >> preShift);
+    std::ranges::transform(lengths, positions.begin(), [&](std::int64_t length) {
+        return std::clamp(saturate(scale * (length >> preShift) >> fixedShift), 0, size - 1);
     });
     return positions;
 }

@@ -1,0 +1,222 @@
+#include "base/core/fixed.h"
+#include "base/core/hash_table.h"
+#include "base/core/inline_vector.h"
+#include "base/core/limits.h"
+#include "base/core/random.h"
+#include "base/core/text.h"
+#include "support/base/scratch_dir.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sanitizer/asan_interface.h>
+
+#include <climits>
+#include <cmath>
+
+namespace vandrel {
+namespace {
+
+using testing::ElementsAre;
+
+/// Runs `program` in a child process between `gMemInit` and exit, and gives its report.
+std::string memoryReportOf(void (*program)()) {
+    const scratchDir folder;
+    const auto run = [&] {
+        gMemInit();
+        program();
+        std::exit(0);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+    return fileContents("mem.dbg");
+}
+
+void damageByte(char* byte) {
+    ASAN_UNPOISON_MEMORY_REGION(byte, 1);
+    *byte = 0;
+}
+
+constexpr callSite someCaller = callSite::current();
+
+/// Keeps the leak known to the memory layer only, not to the sanitizer.
+void* volatile leakedBlock = nullptr;
+
+TEST(Memory, ReportsAnOverrunAndALeakOnceEach) {
+    const std::string report = memoryReportOf([] {
+        leakedBlock = gDebugMalloc(7'000'000, someCaller);
+        auto* overrun = static_cast<char*>(gDebugMalloc(5, someCaller));
+        damageByte(overrun + 5);
+        gDebugFree(overrun);
+        gDebugFree(overrun);
+    });
+    EXPECT_EQ(report, fmt::format("#block footer change. file: {0}, line {1}; size 5\n"
+                                  "\n\n###### End, not free memory block #######\n"
+                                  "max allocated : 7000005 bytes\n"
+                                  "block01: allocated in file: {0}, line {1}; size 7000000\n",
+                                  someCaller.file_name(), someCaller.line()));
+}
+
+TEST(Memory, ReportsAnUnderrunAndANullAddress) {
+    const std::string report = memoryReportOf([] {
+        char* text = gDebugStrdup("ab");
+        damageByte(text - 1);
+        gDebugFree(text);
+        gDebugFree(gDebugMalloc(0));
+    });
+    EXPECT_THAT(report,
+                testing::MatchesRegex("#block header change[^\n]*size 3\n#free NULL pointer.*bytes\n"));
+}
+
+TEST(Memory, AlignsBlocksAndIgnoresAddressesItDidNotGive) {
+    const std::size_t before = gMemInUse();
+    auto* block = static_cast<char*>(gDebugMalloc(100));
+    EXPECT_EQ(std::bit_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0);
+    int local = 0;
+    gDebugFree(&local);
+    gDebugFree(block + 1);
+    gDebugFree(block + 16);
+    EXPECT_EQ(gMemInUse(), before + 100);
+    gDebugFree(block);
+    EXPECT_EQ(gMemInUse(), before);
+}
+
+TEST(InlineVector, KeepsItsValuesAcrossSpillingCopyingAndMoving) {
+    const std::size_t before = gMemInUse();
+    {
+        inlineVector<int, 4> values = {1, 2, 3, 4};
+        const inlineVector<int, 4> small = values;
+        EXPECT_EQ(gMemInUse(), before);
+        values.insertAt(1, 9);
+        inlineVector<int, 4> copy = values;
+        copy.eraseAt(0);
+        EXPECT_THAT(copy, ElementsAre(9, 2, 3, 4));
+        copy = std::move(values);
+        EXPECT_THAT(copy, ElementsAre(1, 9, 2, 3, 4));
+        copy = small;
+        EXPECT_THAT(copy, ElementsAre(1, 2, 3, 4));
+    }
+    EXPECT_EQ(gMemInUse(), before);
+}
+
+template <class T>
+std::vector<T> dataOf(const idList<T>& list) {
+    std::vector<T> data;
+    for (const listElemDef<T>& elem : list) {
+        data.push_back(elem.data);
+    }
+    return data;
+}
+
+TEST(IdList, FindsElementsByIdAfterTheyMove) {
+    idList<int> first;
+    idList<int> second;
+    first.addElem(1);
+    const listId zero = second.addElem(0);
+    first.addElem(2);
+    first.addList(second);
+    EXPECT_THAT(dataOf(first), ElementsAre(2, 1, 0));
+    EXPECT_EQ(first.idElemPos(zero), 2);
+    EXPECT_EQ(first.getNthElem(3), nullptr);
+    EXPECT_EQ(first.rmNthElem(-1), std::nullopt);
+    EXPECT_EQ(first.rmElem(zero), 0);
+    EXPECT_EQ(first.rmElem(zero), std::nullopt);
+    EXPECT_GT(first.addElem(3), zero);
+}
+
+TEST(IdList, SortedInsertionGoesAfterEqualElements) {
+    idList<int> list;
+    listId last = noListId;
+    for (const int value : {5, 9, 7, 9}) {
+        last = list.insertSortedElem(value, std::minus());
+    }
+    EXPECT_THAT(dataOf(list), ElementsAre(9, 9, 7, 5));
+    EXPECT_EQ(list.idElemPos(last), 1);
+}
+
+TEST(HashTable, GivesItsElementsBucketByBucket) {
+    hashTableDef<std::string> table(4);
+    for (const char* text : {"b", "ab", "d", "c"}) { // Buckets 3, 1, 1 and 0.
+        table.addElem(text);
+    }
+    table.delElem("c");
+    table.delElem("absent");
+    EXPECT_EQ(table.nbElem(), 3);
+    EXPECT_THAT(dataOf(table.toList()), ElementsAre("b", "ab", "d"));
+    EXPECT_THAT(dataOf(table.concatenate()), ElementsAre("d", "ab", "b"));
+    EXPECT_TRUE(table.concatenate().empty());
+}
+
+TEST(Fixed, KeepsItsCoarseRounding) {
+    EXPECT_EQ(floatToFixed(-0.5F), -2048);
+    EXPECT_EQ(floatToFixed(1.0F / 8192), 1);
+    EXPECT_EQ(fixedMul(32, 8192), 64);
+    EXPECT_EQ(fixedMul(-32, 8192), -128);
+    EXPECT_EQ(fixedDiv(4096, 3 * 4096), 1344);
+    EXPECT_EQ(fixedDiv(4096, 32), 524288);
+    EXPECT_EQ(fixedSqrt(16384), 8192);
+    EXPECT_EQ(fixedSqrt(1), 64);
+}
+
+TEST(Fixed, SaturatesInsteadOfOverflowing) {
+    EXPECT_EQ(floatToFixed(NAN), 0);
+    EXPECT_EQ(floatToFixed(524288), INT_MAX);
+    EXPECT_EQ(fixedMul(INT_MAX, INT_MIN), INT_MIN);
+    EXPECT_EQ(fixedDiv(-1, 0), INT_MIN);
+    EXPECT_EQ(fixedDiv(INT_MIN, -1), INT_MAX);
+}
+
+TEST(Fixed, AnglesWrapAndCosinesAreClamped) {
+    EXPECT_EQ(fixedCos(-180), -4096);
+    EXPECT_EQ(floatSin(450), 1);
+    EXPECT_EQ(floatArcCos(1.0001F), 0);
+    EXPECT_EQ(floatArcCos(-1.0001F), 180);
+    EXPECT_EQ(fixedArcCos(0), 90 * fixedOne);
+    for (int degrees = 0; degrees <= 180; ++degrees) {
+        EXPECT_NEAR(fixedArcCos(fixedCos(degrees)), degrees * fixedOne, fixedOne);
+    }
+}
+
+TEST(Random, FollowsTheMinimalStandardSequence) {
+    vdSrand(0x80000000);
+    EXPECT_EQ(vdRand(), 16807);
+    for (int drawn = 1; drawn < 9999; ++drawn) {
+        vdRand();
+    }
+    EXPECT_EQ(vdRand(), 1043618065);
+}
+
+TEST(Numbers, TypedTextNeverGivesAWildValue) {
+    EXPECT_EQ(parseInt(" +12abc"), 12);
+    EXPECT_EQ(parseInt("-99999999999"), INT_MIN);
+    EXPECT_EQ(parseFloat("\t-.5e1,"), -5);
+    for (const char* text : {"", "x", "+-1", "nan", "inf", "1e39", "1e999"}) {
+        EXPECT_EQ(parseFloat(text), std::nullopt) << text;
+    }
+    EXPECT_TRUE(imageSizeFits(16384, 8192));
+    EXPECT_FALSE(imageSizeFits(16384, 8193));
+    EXPECT_FALSE(imageSizeFits(32768, 1));
+    EXPECT_FALSE(imageSizeFits(-1, -1));
+}
+
+TEST(Text, SearchesWithWildcardsAndGreedyRepeats) {
+    const struct {
+        const char* text;
+        const char* pattern;
+        std::optional<searchResultDef> match;
+    } cases[] = {
+        {"xaab", "ab", {{2, 4}}},
+        {"abxc", "a?c", {}},
+        {"xabcx", "a?c", {{1, 4}}},
+        {"a looop!", "lo+p", {{2, 7}}},
+        {"aab", "a+ab", {}},
+        {"ab", "", {{0, 0}}},
+        {"", "a", {}},
+        {"aa1+", "?+", {{2, 4}}},
+    };
+    for (const auto& [text, pattern, match] : cases) {
+        EXPECT_EQ(searchString(text, pattern), match) << pattern << " in " << text;
+    }
+    EXPECT_EQ(strToLower("@AZ[\xC9"), "@az[\xC9");
+}
+
+} // namespace
+} // namespace vandrel

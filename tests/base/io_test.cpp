@@ -1,0 +1,149 @@
+#include "base/draw/polygon.h"
+#include "base/image/color_ramp.h"
+#include "base/image/raster_chunk.h"
+#include "base/io/file_names.h"
+#include "base/io/operation_log.h"
+#include "support/base/damage.h"
+#include "support/base/pictures.h"
+#include "support/base/scratch_dir.h"
+
+#include <gmock/gmock.h>
+
+namespace vandrel {
+namespace {
+
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+
+template <class Write, class T>
+std::string chunkBytes(Write write, const T& value) {
+    byteWriter out;
+    write(out, value);
+    return std::string(asText(out.written()));
+}
+
+/// Checks that `value` is stored as `bytes` and comes back, that no beginning of the payload passes as whole,
+/// and that a damaged one does no harm.
+template <class T, class Write, class Read>
+void expectChunk(const T& value, Write write, Read read, const std::string& bytes) {
+    EXPECT_EQ(chunkBytes(write, value), bytes);
+    const auto readFrom = [&](const std::string& payload) {
+        byteReader in(asBytes(payload));
+        return read(in);
+    };
+    const std::string payload = bytes.substr(chunkHeaderSize);
+    const auto back = readFrom(payload);
+    EXPECT_TRUE(back && *back == value);
+    forEachCut(payload, [&](const std::string& cut) { EXPECT_FALSE(readFrom(cut)) << cut.size(); });
+    forEachFlip(payload, readFrom);
+}
+
+TEST(Chunks, HaveExactBytesAndRefuseDamage) {
+    EXPECT_EQ(chunkBytes(writeStringChunk, "ab"), "string  \0\0\0\3ab\0"s);
+    expectChunk(0x01020304U, writeDwordChunk, readDwordChunk, "dword   \0\0\0\4\1\2\3\4"s);
+    expectChunk(rasterDef{2, 1, {0x80010203, 0x00FFFFFF}}, writeRasterChunk, readRasterChunk,
+                "raster  \0\0\0\x10\0\0\0\2\0\0\0\1\x80\1\2\3\0\xFF\xFF\xFF"s);
+    expectChunk(paletteObjDef{}, writePaletteObjChunk, readPaletteObjChunk,
+                "palobj  \0\0\0\x14\0\0\0\2\0\0\0\0\0\0\0\0\0\xFF\xFF\xFF\0\0\0\xFF"s);
+    expectChunk(polygonDef{{{1, -2}}}, writePolygonChunk, readPolygonChunk,
+                "intpoly \0\0\0\x0C\0\0\0\1\0\0\0\1\xFF\xFF\xFF\xFE"s);
+}
+
+TEST(Chunks, RefuseCountsThatMakeNoSense) {
+    const std::string negativeSides = "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\0\0\0\0"s;
+    byteReader raster(asBytes(negativeSides));
+    EXPECT_FALSE(readRasterChunk(raster));
+    const std::string oneKey = "\0\0\0\1\0\0\0\0\0\0\0\0"s;
+    byteReader ramp(asBytes(oneKey));
+    EXPECT_FALSE(readPaletteObjChunk(ramp));
+}
+
+/// The string chunks among `bytes`, joined. None when the walk fails.
+std::optional<std::string> joinedStrings(const std::string& bytes) {
+    byteReader in(asBytes(bytes));
+    std::string joined;
+    const bool whole = walkChunks(in, [&](chunkDef& chunk) {
+        joined += chunk.is(stringTag) ? readStringChunk(chunk.payload) : "";
+        return true;
+    });
+    return whole ? std::optional(joined) : std::nullopt;
+}
+
+TEST(Chunks, AWalkSkipsUnknownTagsAndTrustsNoSize) {
+    EXPECT_EQ(joinedStrings("string  \0\0\0\2a\0unknown \0\0\0\3xyzstring  \0\0\0\1b"s), "ab");
+    EXPECT_EQ(joinedStrings(""), "");
+    for (const std::string& bytes : {"string  \0\0\0\3ab"s, "string  \xFF\xFF\xFF\xFFx"s,
+                                     "unknown \xFF\xFF\xFF\xF4"s, "string  \0\0\0"s}) {
+        EXPECT_EQ(joinedStrings(bytes), std::nullopt);
+    }
+}
+
+TEST(Files, AChunkFileLoadsOnlyUnderItsOwnTag) {
+    const scratchDir folder;
+    ASSERT_TRUE(saveChunkFile("value", writeDwordChunk, 7));
+    EXPECT_EQ(loadChunkFile("value", dwordTag, readDwordChunk), 7);
+    EXPECT_FALSE(loadChunkFile("value", wordTag, readWordChunk));
+    EXPECT_FALSE(loadChunkFile("absent", dwordTag, readDwordChunk));
+    EXPECT_FALSE(loadFile("."));
+}
+
+TEST(Files, AFailedOrAbandonedSaveLeavesOnlyTheOldFile) {
+    const scratchDir folder;
+    putFile("kept", "old");
+    outputFile("kept").write("abandoned");
+    {
+        const fileSizeLimit fullDisk(100);
+        EXPECT_FALSE(saveChunkFile("kept", writeStringChunk, std::string(200, 'x')));
+    }
+    EXPECT_FALSE(outputFile("absent/file").commit());
+    EXPECT_FALSE(outputFile(".").commit());
+    EXPECT_EQ(fileContents("kept"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1);
+}
+
+TEST(Files, ASaveKeepsLinksPermissionsAndTheOrderOfWrites) {
+    const scratchDir folder;
+    constexpr fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    putFile("real", "old");
+    fs::permissions("real", ownerOnly);
+    fs::create_symlink("real", "link");
+    const std::string large(100'000, 'x');
+    outputFile file("link");
+    file.print("{:g}", 0.5);
+    file.write(large);
+    file.write("end");
+    ASSERT_TRUE(file.commit());
+    EXPECT_TRUE(fileContents("real") == "0.5" + large + "end");
+    EXPECT_EQ(fs::status("real").permissions(), ownerOnly);
+}
+
+TEST(FileNames, TheSuffixLiesInTheLastComponent) {
+    const std::array<std::string, 2> cases[] = {
+        {"a.b", ".c"}, {"dir.d/file", ""}, {"", ".hidden"}, {std::string(2000, 'x'), ".3de"}};
+    for (const auto& [stem, suffix] : cases) {
+        EXPECT_EQ(fileWithoutSuffix(stem + suffix), stem);
+        EXPECT_EQ(fileSuffix(stem + suffix), suffix);
+    }
+}
+
+TEST(OperationLog, WritesWholeLinesAtOnceBetweenItsBanners) {
+    const scratchDir folder;
+    const struct {
+        float x, y, z;
+    } position = {0, 0.5, 150};
+    const std::string longPath(400, 'p');
+    addModelerLogFile("before");
+    initModelerLogFile();
+    addModelerLogFile("100% {}");
+    addModelerLogFile("load file : {}", longPath);
+    addVectorModelerLogFile("move to :", position);
+    const std::string lines = "\n\n100% {}\nload file : " + longPath + "\nmove to : (0, 0.5, 150)\n";
+    EXPECT_THAT(fileContents("vandrel.log"), testing::EndsWith(lines));
+    closeModelerLogFile();
+    addModelerLogFile("after");
+    EXPECT_THAT(fileContents("vandrel.log"),
+                testing::MatchesRegex("###Vandrel start at: .{24}\n\n.*\n###Vandrel end at: .{24}\n\n"));
+}
+
+} // namespace
+} // namespace vandrel
