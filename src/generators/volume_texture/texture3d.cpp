@@ -38,7 +38,7 @@ float amplitudeOf(const grainDef& grain) {
 
 } // namespace
 
-texture3dDef perlinWood(int size, int depth, std::span<const rgbValue, 256> table, const grainDef& grain) {
+texture3dDef perlinWood(int size, int depth, const colorTableDef& table, const grainDef& grain) {
     const float phase = phasePerVein * static_cast<float>(grain.veins);
     return fillVolume(size, depth, [&](vector3dDef voxel, vector3dDef centred) {
         const float turbulence = perlinTurbulence(voxel / woodNoiseCell, grain.frequency);
@@ -47,7 +47,7 @@ texture3dDef perlinWood(int size, int depth, std::span<const rgbValue, 256> tabl
     });
 }
 
-texture3dDef perlinMarble(int size, int depth, std::span<const rgbValue, 256> table, const grainDef& grain) {
+texture3dDef perlinMarble(int size, int depth, const colorTableDef& table, const grainDef& grain) {
     constexpr int middleEntry = 127;
     const float phase = phasePerVein * static_cast<float>(grain.veins);
     return fillVolume(size, depth, [&](vector3dDef voxel, vector3dDef centred) {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "base/core/memory.h"
-#include "base/image/color.h"
-
-#include <span>
+#include "base/image/color_ramp.h"
 
 namespace vandrel {
 
@@ -31,11 +29,10 @@ struct grainDef {
 };
 
 /// `size` x `size` x `depth` voxels of rings around the z axis, bent by turbulence.
-[[nodiscard]] texture3dDef perlinWood(int size, int depth, std::span<const rgbValue, 256> table,
-                                      const grainDef& grain);
+[[nodiscard]] texture3dDef perlinWood(int size, int depth, const colorTableDef& table, const grainDef& grain);
 
 /// The same block with parallel veins across x.
-[[nodiscard]] texture3dDef perlinMarble(int size, int depth, std::span<const rgbValue, 256> table,
+[[nodiscard]] texture3dDef perlinMarble(int size, int depth, const colorTableDef& table,
                                         const grainDef& grain);
 
 } // namespace vandrel
