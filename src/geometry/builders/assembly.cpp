@@ -64,6 +64,40 @@ cornerArray<int> reversedCorners(cornerArray<int> corners) {
     return corners;
 }
 
+void addRingBands(obj3dDef& obj, int firstVertex, int bandCount, int ringSize) {
+    for (int band = 0; band < bandCount; ++band) {
+        const int upper = firstVertex + band * ringSize;
+        const int lower = upper + ringSize;
+        for (int step = 0; step < ringSize; ++step) {
+            const int next = (step + 1) % ringSize;
+            addFlatFace(obj, {upper + next, upper + step, lower + step, lower + next});
+        }
+    }
+}
+
+void addPoleToPoleFaces(obj3dDef& obj, int ringCount, int ringSize) {
+    const int lastPole = ringCount * ringSize + 1;
+    const int lastRing = lastPole - ringSize;
+    for (int step = 0; step < ringSize; ++step) {
+        addFlatFace(obj, {0, 1 + step, 1 + (step + 1) % ringSize});
+    }
+    addRingBands(obj, 1, ringCount - 1, ringSize);
+    for (int step = 0; step < ringSize; ++step) {
+        addFlatFace(obj, {lastPole, lastRing + (step + 1) % ringSize, lastRing + step});
+    }
+}
+
+void addGridFaces(obj3dDef& obj, int firstVertex, int lineCount, int lineSize, gridSide side) {
+    const int toSecond = side == gridSide::front ? lineSize : 1;
+    const int toFourth = side == gridSide::front ? 1 : lineSize;
+    for (int line = 0; line + 1 < lineCount; ++line) {
+        for (int step = 0; step + 1 < lineSize; ++step) {
+            const int first = firstVertex + line * lineSize + step;
+            addFlatFace(obj, {first, first + toSecond, first + lineSize + 1, first + toFourth});
+        }
+    }
+}
+
 void finishObj3d(obj3dDef& obj) {
     initObj3d(obj);
     initSegObj3d(obj);

@@ -26,6 +26,26 @@ inline face3dDef& addFlatFace(obj3dDef& obj, cornerArray<int> corners) {
     return static_cast<int>(std::int64_t{step} * degrees / steps);
 }
 
+/// Primitives reach this far from the origin along each axis.
+constexpr int primitiveHalfSize = 10;
+
+/// The coordinate of step `step` of `steps` across a primitive, from the negative side.
+[[nodiscard]] constexpr float primitiveCoordinate(int step, int steps) {
+    return static_cast<float>(step * 2 * primitiveHalfSize) / static_cast<float>(steps) - primitiveHalfSize;
+}
+
+/// Joins each of `bandCount` rings of `ringSize` vertices, the first at `firstVertex`, to the ring after it.
+void addRingBands(obj3dDef& obj, int firstVertex, int bandCount, int ringSize);
+
+/// Closes a mesh whose vertices are a pole, `ringCount` rings of `ringSize`, and the other pole.
+void addPoleToPoleFaces(obj3dDef& obj, int ringCount, int ringSize);
+
+/// The front of a grid is +z when its lines follow each other along x and run along y.
+enum class gridSide { front, back };
+
+/// Quadrangles between `lineCount` lines of `lineSize` vertices, the first at `firstVertex`.
+void addGridFaces(obj3dDef& obj, int firstVertex, int lineCount, int lineSize, gridSide side);
+
 /// Computes the planes, the bounding sphere and the edges.
 void finishObj3d(obj3dDef& obj);
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "render3d/mesh/obj3d.h"
+
+namespace vandrel {
+
+constexpr int noEdge = -1;
+
+/// Faces or edges by index, the newest last.
+using linkListDef = inlineVector<int, 8>;
+
+struct vertexLinksDef {
+    linkListDef faces; ///< One entry for each corner on the vertex.
+    linkListDef edges;
+};
+
+/// What touches each vertex of a triangle mesh that is being decimated. A face's edges are found through its
+/// corners, and its neighbours through those. Removing only marks a record, so that every index holds until
+/// `linkObj3dCompact`.
+struct linkObj3dDef {
+    obj3dDef& obj;
+    std::vector<vertexLinksDef> vertices;
+    std::vector<bool> removedVertices;
+    std::vector<bool> removedFaces;
+    std::vector<bool> removedEdges;
+};
+
+[[nodiscard]] inline int otherEnd(const segmentDef& edge, int vertex) {
+    return edge.p1 == vertex ? edge.p2 : edge.p1;
+}
+
+[[nodiscard]] linkObj3dDef buildLinkObj3d(obj3dDef& obj);
+
+/// The edge that joins two vertices, or `noEdge`.
+[[nodiscard]] int linkObj3dFindEdge(const linkObj3dDef& link, int a, int b);
+
+void linkObj3dRmEdge(linkObj3dDef& link, int edge);
+
+/// No remaining edge may name the face.
+void linkObj3dRmFace(linkObj3dDef& link, int face);
+
+/// Hands the corners and edge ends of `vertex` to `kept`, and removes it.
+void linkObj3dRmVertex(linkObj3dDef& link, int vertex, int kept);
+
+/// Whether the lists hold exactly the remaining corners and edge ends, and nothing names a removed record.
+[[nodiscard]] bool linkObj3dCheck(const linkObj3dDef& link);
+
+/// Drops the removed records from the mesh and renumbers the rest, keeping their order.
+void linkObj3dCompact(linkObj3dDef link);
+
+} // namespace vandrel
