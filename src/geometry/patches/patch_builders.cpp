@@ -1,5 +1,7 @@
 #include "geometry/patches/patch_builders.h"
 
+#include "geometry/editing/triangulate.h"
+
 #include <unordered_map>
 
 namespace vandrel {
@@ -212,6 +214,13 @@ patch3dObjPtr patch3dCube(float size, vector3dDef centre) {
     surface.joints.assign(std::begin(cubeJoints), std::end(cubeJoints));
     findNeighbourRows(surface);
     return newRecord(std::move(surface));
+}
+
+patch3dObjPtr obj3dToPatch3d(const obj3dDef& mesh) {
+    const obj3dPtr working = obj3dTriangleAndQuadrangle(mesh);
+    std::erase_if(working->faces, [](const face3dDef& face) { return face.nbPoints() < 3; });
+    initSegObj3d(*working);
+    return newRecord(meshConverter(*working).convert());
 }
 
 } // namespace vandrel

@@ -1,0 +1,186 @@
+#include "geometry/decimation/edge_collapse.h"
+
+#include "geometry/editing/face_tests.h"
+
+#include <array>
+#include <ranges>
+
+namespace vandrel {
+namespace {
+
+/// A triangle counts as flattened when its height falls below this part of its longest side.
+constexpr float leastAspect = 1e-4F;
+
+/// One of the two triangles that vanish. Its two other sides become one.
+struct wingDef {
+    int face = 0;
+    int tip = 0;
+    int goneSide = noEdge; ///< From the vanishing vertex to the tip.
+    int keptSide = noEdge;
+    int outerFace = 0; ///< Across `goneSide`.
+};
+
+struct collapseDef {
+    int gone = 0;
+    int kept = 0;
+    std::array<wingDef, 2> wings;
+};
+
+/// The corner of `face` that lies on `vertex`.
+int cornerOn(const face3dDef& face, int vertex) {
+    return static_cast<int>(std::ranges::find(face.vertexIndexes, vertex) - face.vertexIndexes.begin());
+}
+
+bool isInnerEdge(const obj3dDef& obj, const segmentDef& edge) {
+    return !edge.isBorder() && edge.p1 != edge.p2 &&
+           face3dCompatibles(obj.faces[edge.face1], obj.faces[edge.face2]);
+}
+
+/// None when the records of the two sides do not name the face, as where more than two faces meet.
+std::optional<wingDef> findWing(const linkObj3dDef& link, int face, int gone, int kept) {
+    const cornerArray<int>& corners = link.obj.faces[face].vertexIndexes;
+    const int* tip =
+        std::ranges::find_if(corners, [&](int vertex) { return vertex != gone && vertex != kept; });
+    if (tip == corners.end()) {
+        return std::nullopt;
+    }
+    const int goneSide = linkObj3dFindEdge(link, gone, *tip);
+    const int keptSide = linkObj3dFindEdge(link, kept, *tip);
+    const auto namesFace = [&](int edge) {
+        return edge != noEdge &&
+               (link.obj.segments[edge].face1 == face || link.obj.segments[edge].face2 == face);
+    };
+    if (!namesFace(goneSide) || !namesFace(keptSide) || link.obj.segments[goneSide].isBorder()) {
+        return std::nullopt;
+    }
+    const segmentDef& side = link.obj.segments[goneSide];
+    return wingDef{.face = face,
+                   .tip = *tip,
+                   .goneSide = goneSide,
+                   .keptSide = keptSide,
+                   .outerFace = side.face1 == face ? side.face2 : side.face1};
+}
+
+/// Whether the surface would be glued to itself: the ends share a neighbour besides the two tips, or the
+/// four vertices form a tetrahedron.
+bool pinchesSurface(const linkObj3dDef& link, const collapseDef& collapse) {
+    const int tipA = collapse.wings[0].tip;
+    const int tipB = collapse.wings[1].tip;
+    const linkListDef& edges = link.vertices[collapse.gone].edges;
+    const bool isTetrahedron = edges.size() == 3 && link.vertices[collapse.kept].faces.size() == 3 &&
+                               link.vertices[collapse.kept].edges.size() == 3;
+    return tipA == tipB || isTetrahedron || std::ranges::any_of(edges, [&](int edge) {
+               const int neighbour = otherEnd(link.obj.segments[edge], collapse.gone);
+               return neighbour != collapse.kept && neighbour != tipA && neighbour != tipB &&
+                      linkObj3dFindEdge(link, neighbour, collapse.kept) != noEdge;
+           });
+}
+
+/// Whether a triangle at the vanishing vertex still has area and faces the same way once that has moved.
+bool survivesMove(const obj3dDef& obj, const face3dDef& face, const collapseDef& collapse) {
+    const int corner = cornerOn(face, collapse.gone);
+    const vector3dDef moved = obj.vertices[collapse.kept].local;
+    const vector3dDef a = obj.cornerPosition(face, face.nextCorner(corner)) - moved;
+    const vector3dDef b = obj.cornerPosition(face, face.previousCorner(corner)) - moved;
+    const vector3dDef area = vectorCross(a, b);
+    const bool hadArea = face.normal.local != vector3dDef{};
+    const float longestSquared = std::max({vectorDot(a, a), vectorDot(b, b), vectorDot(a - b, a - b)});
+    return (hadArea ? vectorDot(area, face.normal.local) : vectorLen(area)) > leastAspect * longestSquared;
+}
+
+std::optional<collapseDef> planCollapse(const linkObj3dDef& link, int edgeIndex, int gone) {
+    const segmentDef& edge = link.obj.segments[edgeIndex];
+    const int kept = otherEnd(edge, gone);
+    const std::optional<wingDef> first = findWing(link, edge.face1, gone, kept);
+    const std::optional<wingDef> second = findWing(link, edge.face2, gone, kept);
+    if (!first || !second) {
+        return std::nullopt;
+    }
+    const collapseDef collapse = {.gone = gone, .kept = kept, .wings = {*first, *second}};
+    const bool facesSurvive = std::ranges::all_of(link.vertices[gone].faces, [&](int face) {
+        return face == edge.face1 || face == edge.face2 ||
+               survivesMove(link.obj, link.obj.faces[face], collapse);
+    });
+    return facesSurvive && !pinchesSurface(link, collapse) ? std::optional(collapse) : std::nullopt;
+}
+
+/// The corners that move take over the texel and normal that the kept vertex has in the first wing.
+void adoptCornerData(linkObj3dDef& link, const collapseDef& collapse) {
+    const face3dDef& wing = link.obj.faces[collapse.wings[0].face];
+    const int source = cornerOn(wing, collapse.kept);
+    for (const int index : link.vertices[collapse.gone].faces) {
+        face3dDef& face = link.obj.faces[index];
+        const int corner = cornerOn(face, collapse.gone);
+        if (!face.texturePos.empty() && !wing.texturePos.empty()) {
+            face.texturePos[corner] = wing.texturePos[source];
+        }
+        if (!face.normalIndexes.empty() && !wing.normalIndexes.empty()) {
+            face.normalIndexes[corner] = wing.normalIndexes[source];
+        }
+    }
+}
+
+void removeWing(linkObj3dDef& link, const wingDef& wing) {
+    segmentDef& keptSide = link.obj.segments[wing.keptSide];
+    for (int* face : {&keptSide.face1, &keptSide.face2}) {
+        if (*face == wing.face) {
+            *face = wing.outerFace;
+        }
+    }
+    linkObj3dRmEdge(link, wing.goneSide);
+    linkObj3dRmFace(link, wing.face);
+}
+
+} // namespace
+
+float edgeCollapseCost(const linkObj3dDef& link, int edge, int vertex) {
+    const obj3dDef& obj = link.obj;
+    const segmentDef& segment = obj.segments[edge];
+    const vector3dDef first = obj.faces[segment.face1].normal.local;
+    const vector3dDef second = obj.faces[segment.face2].normal.local;
+    float leastCosine = 1;
+    for (const int face : link.vertices[vertex].faces) {
+        const vector3dDef normal = obj.faces[face].normal.local;
+        leastCosine = std::min(leastCosine, std::max(vectorDot(normal, first), vectorDot(normal, second)));
+    }
+    return (1 - leastCosine) / 2 * vectorLen(obj.vertices[segment.p1].local - obj.vertices[segment.p2].local);
+}
+
+std::optional<collapseChoiceDef> edgeCostAtVertex(const linkObj3dDef& link, int vertex) {
+    const linkListDef& edges = link.vertices[vertex].edges;
+    if (!std::ranges::all_of(edges,
+                             [&](int edge) { return isInnerEdge(link.obj, link.obj.segments[edge]); })) {
+        return std::nullopt;
+    }
+    std::optional<collapseChoiceDef> best;
+    for (const int edge : edges | std::views::reverse) {
+        const float cost = edgeCollapseCost(link, edge, vertex);
+        if ((best ? cost < best->cost : std::isfinite(cost)) && planCollapse(link, edge, vertex)) {
+            best = {.cost = cost, .edge = edge};
+            if (cost == 0) {
+                break;
+            }
+        }
+    }
+    return best;
+}
+
+bool edgeCostCollapse(linkObj3dDef& link, int edge, int vertex) {
+    const std::optional<collapseDef> collapse = planCollapse(link, edge, vertex);
+    if (!collapse) {
+        return false;
+    }
+    adoptCornerData(link, *collapse);
+    linkObj3dRmEdge(link, edge);
+    for (const wingDef& wing : collapse->wings) {
+        removeWing(link, wing);
+    }
+    const linkListDef movedFaces = link.vertices[vertex].faces;
+    linkObj3dRmVertex(link, vertex, collapse->kept);
+    for (const int face : movedFaces) {
+        initFace3dNormal(link.obj, link.obj.faces[face]);
+    }
+    return true;
+}
+
+} // namespace vandrel
