@@ -205,7 +205,10 @@ TEST(Palette, EqualsThePlainReduction) {
     EXPECT_THAT(makePalette(three, 4).colors,
                 ElementsAre(entry{8, 3}, entry{0x800000, 2}, entry{9, 1}, entry{}));
     EXPECT_EQ(makePalette(*photoLike(40, 30), 256).colors, plainPalette(*photoLike(40, 30), 256).colors);
-    EXPECT_EQ(makePalette(*fewColors(), 8).colors, plainPalette(*fewColors(), 8).colors);
+    const rasterPtr withTopBytes = fewColors();
+    std::ranges::fill(withTopBytes->row(0).first(2), transparentRgb);
+    withTopBytes->at(0, 1) = 0xFFFFFF;
+    EXPECT_EQ(makePalette(*withTopBytes, 8).colors, plainPalette(*withTopBytes, 8).colors);
 }
 
 TEST(Palette, APhotographIsSavedInItsNearestColours) {

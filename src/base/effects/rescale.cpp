@@ -3,6 +3,7 @@
 #include "base/core/numbers.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace vandrel {
@@ -90,22 +91,42 @@ struct channelSumsDef {
     [[nodiscard]] rgbValue color() const { return packRgb(toInt(red), toInt(green), toInt(blue)); }
 };
 
-void resampleRow(std::span<const rgbValue> source, const std::vector<contribListDef>& columns,
-                 std::span<rgbValue> target) {
-    for (int x = 0; x < countOf(target); ++x) {
-        channelSumsDef sums;
-        for (const auto [pixel, weight] : columns[x]) {
-            sums.add(source[pixel], weight);
-        }
-        target[x] = sums.color();
-    }
-}
+/// The rows of a raster at a new width. Each is made when it is first asked for and kept while it is needed.
+class resampledRows {
+public:
+    resampledRows(const rasterDef& source, std::vector<contribListDef> columns)
+        : source(source), columns(std::move(columns)) {}
 
-void blendRows(const rasterDef& source, const contribListDef& rows, std::span<rgbValue> target) {
+    std::span<const rgbValue> row(int y) {
+        std::vector<rgbValue>& made = rows[y];
+        if (made.empty()) {
+            made.resize(columns.size());
+            const std::span<const rgbValue> pixels = source.row(y);
+            std::ranges::transform(columns, made.begin(), [&](const contribListDef& column) {
+                channelSumsDef sums;
+                for (const auto [x, weight] : column) {
+                    sums.add(pixels[x], weight);
+                }
+                return sums.color();
+            });
+        }
+        return made;
+    }
+
+    void forgetAbove(int y) { rows.erase(rows.begin(), rows.lower_bound(y)); }
+
+private:
+    const rasterDef& source;
+    std::vector<contribListDef> columns;
+    std::map<int, std::vector<rgbValue>> rows;
+};
+
+void blendRows(resampledRows& source, const contribListDef& rows, std::span<rgbValue> target) {
+    source.forgetAbove(std::ranges::min(rows, {}, &contribDef::pixel).pixel);
     std::vector<channelSumsDef> sums(target.size());
     for (const auto [y, weight] : rows) {
         const std::span<const rgbValue> row = source.row(y);
-        for (int x = 0; x < source.width; ++x) {
+        for (int x = 0; x < countOf(row); ++x) {
             sums[x].add(row[x], weight);
         }
     }
@@ -124,20 +145,13 @@ const resampleFilterDef Lanczos3_filter = {.weight = lanczos3Weight, .support = 
 
 rasterPtr zoomRaster(const rasterDef& raster, int width, int height, const resampleFilterDef& filter) {
     rasterPtr zoomed = newRaster(width, height);
-    const rasterPtr widened = zoomed ? newRaster(width, raster.height) : nullptr;
-    if (!widened) {
-        return nullptr;
-    }
-    if (raster.empty() || zoomed->empty()) {
+    if (!zoomed || zoomed->empty() || raster.empty()) {
         return zoomed;
     }
-    const std::vector<contribListDef> columns = contributors(raster.width, width, filter);
-    for (int y = 0; y < raster.height; ++y) {
-        resampleRow(raster.row(y), columns, widened->row(y));
-    }
+    resampledRows widened(raster, contributors(raster.width, width, filter));
     const std::vector<contribListDef> rows = contributors(raster.height, height, filter);
     for (int y = 0; y < height; ++y) {
-        blendRows(*widened, rows[y], zoomed->row(y));
+        blendRows(widened, rows[y], zoomed->row(y));
     }
     return zoomed;
 }

@@ -2,12 +2,13 @@
 
 #include "base/core/numbers.h"
 
-#include <numeric>
-#include <queue>
+#include <map>
 #include <unordered_map>
 
 namespace vandrel {
 namespace {
+
+constexpr int noEntry = -1;
 
 int squaredDistance(rgbValue a, rgbValue b) {
     const int red = redOf(a) - redOf(b);
@@ -20,100 +21,160 @@ void sortPalette(paletteDef& palette) {
     std::ranges::stable_sort(palette.colors, std::greater(), &paletteColorDef::count);
 }
 
-/// The entries of a palette that are still in use, in a k-d tree: each range has its node in the middle.
-class colorTree {
+/// A number for each pixel value, `noEntry` at first. The values that differ only in the two lowest bits of
+/// each channel share a block, so the neighbouring pixels of a photograph mostly stay in the cache.
+class entryTable {
 public:
-    explicit colorTree(const paletteDef& palette) : placeOf(palette.colors.size()) {
-        for (const paletteColorDef& entry : palette.colors) {
-            nodes.push_back({.color = entry.color, .entry = countOf(nodes)});
+    int& operator[](rgbValue color) {
+        if (topByteOf(color) != 0) {
+            return others.try_emplace(color, noEntry).first->second;
         }
-        build(0, countOf(nodes), 0);
+        int& start = blockStarts[redOf(color) / 4 << 12 | greenOf(color) / 4 << 6 | blueOf(color) / 4];
+        if (start == noEntry) {
+            start = countOf(entries);
+            entries.resize(start + blockSize, noEntry);
+        }
+        return entries[start + redOf(color) % 4 * 16 + greenOf(color) % 4 * 4 + blueOf(color) % 4];
     }
 
-    void remove(int entry) {
-        const int place = placeOf[entry];
-        nodes[place].inUse = false;
-        for (int first = 0, end = countOf(nodes); first <= place && place < end;) {
-            const int middle = std::midpoint(first, end);
-            --nodes[middle].inUseBelow;
-            if (place < middle) {
-                end = middle;
-            } else {
-                first = middle + 1;
-            }
+private:
+    static constexpr int blockSize = 64;
+
+    std::vector<int> blockStarts = std::vector<int>((1 << 24) / blockSize, noEntry);
+    std::vector<int> entries;
+    std::unordered_map<rgbValue, int> others;
+};
+
+/// The entries of a palette that are still in use, in a grid over the colour space. The cells double their
+/// side whenever they have become mostly empty, so a search looks at few cells and few entries.
+class colorGrid {
+public:
+    explicit colorGrid(const paletteDef& palette) {
+        std::vector<memberDef> all;
+        for (const paletteColorDef& entry : palette.colors) {
+            all.push_back({.color = entry.color, .entry = countOf(all)});
+        }
+        arrange(all);
+    }
+
+    void remove(rgbValue color, int entry) {
+        cellDef& cell = cells[cellIndex(color)];
+        const auto inCell = std::span(members).subspan(cell.first, cell.count--);
+        *std::ranges::find(inCell, entry, &memberDef::entry) = inCell.back();
+        if (--inUse < countOf(members) / 8) {
+            arrange(membersInUse());
         }
     }
 
     /// The first of the nearest entries in use.
     [[nodiscard]] int nearest(rgbValue color) const {
         matchDef best = {std::numeric_limits<int>::max(), 0};
-        search(0, countOf(nodes), 0, color, best);
-        return best.second;
+        for (int reach = std::max((1 << shift) / 2, 1);; reach *= 2) {
+            searchWithin(color, reach, best);
+            if (best.first < (reach + 1) * (reach + 1) || reach > 255) {
+                return best.second;
+            }
+        }
     }
 
 private:
-    struct nodeDef {
+    struct memberDef {
         rgbValue color = 0;
         int entry = 0;
-        int inUseBelow = 0; ///< Counts the node itself.
-        bool inUse = true;
+    };
+
+    struct cellDef {
+        int first = 0;
+        int count = 0;
     };
 
     /// Squared distance, then entry.
     using matchDef = std::pair<int, int>;
 
-    static int channel(rgbValue color, int depth) { return static_cast<int>(color >> depth % 3 * 8 & 0xFF); }
+    [[nodiscard]] int cellIndex(int red, int green, int blue) const {
+        return (red << (8 - shift) | green) << (8 - shift) | blue;
+    }
+    [[nodiscard]] int cellIndex(rgbValue color) const {
+        return cellIndex(redOf(color) >> shift, greenOf(color) >> shift, blueOf(color) >> shift);
+    }
+    [[nodiscard]] int cellCount() const { return 1 << 3 * (8 - shift); }
 
-    void build(int first, int end, int depth) {
-        if (first == end) {
-            return;
-        }
-        const int middle = std::midpoint(first, end);
-        std::ranges::nth_element(nodes.begin() + first, nodes.begin() + middle, nodes.begin() + end, {},
-                                 [&](const nodeDef& node) { return channel(node.color, depth); });
-        nodes[middle].inUseBelow = end - first;
-        placeOf[nodes[middle].entry] = middle;
-        build(first, middle, depth + 1);
-        build(middle + 1, end, depth + 1);
+    [[nodiscard]] std::span<const memberDef> membersOf(cellDef cell) const {
+        return std::span(members).subspan(cell.first, cell.count);
     }
 
-    void search(int first, int end, int depth, rgbValue color, matchDef& best) const {
-        const int middle = std::midpoint(first, end);
-        if (first == end || nodes[middle].inUseBelow == 0) {
-            return;
+    [[nodiscard]] std::vector<memberDef> membersInUse() const {
+        std::vector<memberDef> all;
+        for (const cellDef cell : cells) {
+            std::ranges::copy(membersOf(cell), std::back_inserter(all));
         }
-        const nodeDef& node = nodes[middle];
-        if (node.inUse) {
-            best = std::min(best, {squaredDistance(color, node.color), node.entry});
+        return all;
+    }
+
+    void arrange(const std::vector<memberDef>& all) {
+        inUse = countOf(all);
+        while (shift < 8 && cellCount() > 4 * inUse) {
+            ++shift;
         }
-        const int offset = channel(color, depth) - channel(node.color, depth);
-        const bool lowerFirst = offset < 0;
-        search(lowerFirst ? first : middle + 1, lowerFirst ? middle : end, depth + 1, color, best);
-        if (offset * offset <= best.first) {
-            search(lowerFirst ? middle + 1 : first, lowerFirst ? end : middle, depth + 1, color, best);
+        cells.assign(cellCount(), {});
+        for (const memberDef member : all) {
+            ++cells[cellIndex(member.color)].count;
+        }
+        for (int next = 0; cellDef & cell : cells) {
+            cell.first = next;
+            next += std::exchange(cell.count, 0);
+        }
+        members.resize(inUse);
+        for (const memberDef member : all) {
+            cellDef& cell = cells[cellIndex(member.color)];
+            members[cell.first + cell.count++] = member;
         }
     }
 
-    std::vector<nodeDef> nodes;
-    std::vector<int> placeOf;
+    /// Tries at least every member whose channels all lie within `reach` of the colour's.
+    void searchWithin(rgbValue color, int reach, matchDef& best) const {
+        const auto cornerCell = [&](int offset) {
+            return rgbDef{clampChannel(redOf(color) + offset) >> shift,
+                          clampChannel(greenOf(color) + offset) >> shift,
+                          clampChannel(blueOf(color) + offset) >> shift};
+        };
+        const rgbDef low = cornerCell(-reach);
+        const rgbDef high = cornerCell(reach);
+        for (int red = low.r; red <= high.r; ++red) {
+            for (int green = low.g; green <= high.g; ++green) {
+                for (int blue = low.b; blue <= high.b; ++blue) {
+                    for (const memberDef member : membersOf(cells[cellIndex(red, green, blue)])) {
+                        best = std::min(best, {squaredDistance(color, member.color), member.entry});
+                    }
+                }
+            }
+        }
+    }
+
+    int shift = 1; ///< A cell is 2^shift values a side.
+    int inUse = 0;
+    std::vector<cellDef> cells;
+    std::vector<memberDef> members;
 };
 
 void mergeRareColors(paletteDef& palette, int size) {
     auto& colors = palette.colors;
-    using usageDef = std::pair<int, int>; // Count, then entry.
-    std::priority_queue<usageDef, std::vector<usageDef>, std::greater<>> rarest;
+    // An entry that has grown since it was filed moves on when its turn comes.
+    std::map<int, std::vector<int>> entriesByCount;
     for (int entry = 0; entry < countOf(colors); ++entry) {
-        rarest.emplace(colors[entry].count, entry);
+        entriesByCount[colors[entry].count].push_back(entry);
     }
-    colorTree tree(palette);
-    while (countOf(rarest) > size) {
-        const auto [count, entry] = rarest.top();
-        rarest.pop();
-        if (count != colors[entry].count) {
-            rarest.emplace(colors[entry].count, entry);
-        } else {
-            tree.remove(entry);
-            colors[tree.nearest(colors[entry].color)].count += std::exchange(colors[entry].count, 0);
+    colorGrid grid(palette);
+    for (int surplus = countOf(colors) - size; surplus > 0;) {
+        auto rarest = entriesByCount.extract(entriesByCount.begin());
+        std::ranges::sort(rarest.mapped());
+        for (const int entry : rarest.mapped()) {
+            if (colors[entry].count != rarest.key()) {
+                entriesByCount[colors[entry].count].push_back(entry);
+            } else if (surplus-- > 0) {
+                grid.remove(colors[entry].color, entry);
+                colors[grid.nearest(colors[entry].color)].count += std::exchange(colors[entry].count, 0);
+            }
         }
     }
     std::erase_if(colors, [](const paletteColorDef& entry) { return entry.count == 0; });
@@ -123,13 +184,14 @@ void mergeRareColors(paletteDef& palette, int size) {
 
 paletteDef countColor(const rasterDef& raster) {
     paletteDef palette;
-    std::unordered_map<rgbValue, int> entryOf;
+    entryTable entryOf;
     for (const rgbValue pixel : raster.pixels) {
-        const auto [found, isNew] = entryOf.try_emplace(pixel, countOf(palette.colors));
-        if (isNew) {
+        int& entry = entryOf[pixel];
+        if (entry == noEntry) {
+            entry = countOf(palette.colors);
             palette.colors.push_back({.color = pixel});
         }
-        ++palette.colors[found->second].count;
+        ++palette.colors[entry].count;
     }
     sortPalette(palette);
     return palette;
@@ -164,6 +226,20 @@ int getBestColorIndex(const paletteDef& palette, rgbValue color) {
         }
     }
     return best;
+}
+
+trackedVector<std::uint8_t> indexedPixels(const rasterDef& raster, const paletteDef& palette) {
+    const colorGrid grid(palette);
+    entryTable entryOf;
+    trackedVector<std::uint8_t> indices(raster.pixels.size());
+    std::ranges::transform(raster.pixels, indices.begin(), [&](rgbValue pixel) {
+        int& entry = entryOf[pixel];
+        if (entry == noEntry) {
+            entry = grid.nearest(pixel);
+        }
+        return entry;
+    });
+    return indices;
 }
 
 } // namespace vandrel

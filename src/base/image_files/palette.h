@@ -32,4 +32,7 @@ struct paletteDef {
 /// The first of the nearest entries.
 [[nodiscard]] int getBestColorIndex(const paletteDef& palette, rgbValue color);
 
+/// The `getBestColorIndex` of every pixel, for a palette of at most 256 entries.
+[[nodiscard]] trackedVector<std::uint8_t> indexedPixels(const rasterDef& raster, const paletteDef& palette);
+
 } // namespace vandrel

@@ -127,24 +127,11 @@ rasterPtr decodePcx(byteSpan bytes) {
 }
 
 void encodePcx(byteWriter& out, const rasterDef& raster) {
-    constexpr rgbValue rgbMask = 0xFFFFFF;
     const paletteDef palette = makePalette(raster, 256);
-    std::vector<bool> known(rgbMask + 1);
-    std::vector<std::uint8_t> indexOf(rgbMask + 1);
-    const auto indexFor = [&](rgbValue pixel) {
-        const rgbValue color = pixel & rgbMask;
-        if (!known[color]) {
-            known[color] = true;
-            indexOf[color] = getBestColorIndex(palette, color);
-        }
-        return indexOf[color];
-    };
-
+    const trackedVector<std::uint8_t> indices = indexedPixels(raster, palette);
     writeHeader(out, raster);
-    std::vector<std::uint8_t> line(raster.width);
     for (int y = 0; y < raster.height; ++y) {
-        std::ranges::transform(raster.row(y), line.begin(), indexFor);
-        pcxEncLine(out, line);
+        pcxEncLine(out, std::span(indices).subspan(y * raster.width, raster.width));
     }
     out.u8(paletteMarker);
     for (const paletteColorDef& entry : palette.colors) {
