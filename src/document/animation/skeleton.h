@@ -92,7 +92,7 @@ struct skeletonDef {
 boneId addBone3d(skeletonDef& skeleton, boneId parent, vector3dDef start, vector3dDef end, std::string name);
 
 /// Removes a bone with its attachments; its children become its parent's last. False for the root.
-/// Keyframes are not told: see `editObj3dDelBone`.
+/// Keyframes are not told: see `edit3dDelBone`.
 bool delBone3d(skeletonDef& skeleton, boneId id);
 
 /// Attaches with weight 1, also when the vertex is attached already.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "document/model/document.h"
+
+namespace vandrel {
+
+constexpr chunkTag edit3dTag = "edit3d  ";
+
+/// Writes a ".3de" file, with posed objects at rest. Meshes name their textures, so the texture list first
+/// gains every mip map that it lacks, and distinct names. False leaves the old file intact.
+[[nodiscard]] bool save3dEdit(edit3dDef& document, const std::string& path);
+
+/// Replaces the objects, textures and lights, each list reversed, and the camera when the file has one.
+/// False leaves the document as it was. The file name is the caller's to set.
+[[nodiscard]] bool load3dEdit(edit3dDef& document, const std::string& path);
+
+/// The same in memory.
+void write3dEditChunk(byteWriter& out, edit3dDef& document);
+[[nodiscard]] bool read3dEditChunk(byteReader& payload, edit3dDef& document);
+
+} // namespace vandrel
