@@ -9,11 +9,12 @@ namespace vandrel {
 namespace {
 
 /// Offers the vertices of a mesh for collapse: the cheapest first, and among equals the lowest index.
+/// Testing a collapse is dear, so a vertex waits at its least cost and is tested only when its turn comes.
 class collapseQueue {
 public:
-    explicit collapseQueue(linkObj3dDef& links) : link(links), choices(links.vertices.size()) {
-        for (int vertex = 0; vertex < countOf(choices); ++vertex) {
-            reconsider(vertex);
+    explicit collapseQueue(linkObj3dDef& links) : link(links), costs(links.vertices.size()) {
+        for (int vertex = 0; vertex < countOf(costs); ++vertex) {
+            offer(vertex, leastCollapseCost(link, vertex));
         }
     }
 
@@ -22,7 +23,14 @@ public:
         while (!offers.empty()) {
             const auto [cost, vertex] = offers.top();
             offers.pop();
-            if (choices[vertex] && choices[vertex]->cost == cost && collapse(vertex)) {
+            if (costs[vertex] != cost) {
+                continue;
+            }
+            costs[vertex].reset();
+            const std::optional<collapseChoiceDef> choice = edgeCostAtVertex(link, vertex);
+            if (choice && choice->cost > cost) {
+                offer(vertex, choice->cost);
+            } else if (choice && collapse(choice->edge, vertex)) {
                 return true;
             }
         }
@@ -33,33 +41,29 @@ private:
     using offerDef = std::pair<float, int>;
 
     /// An outdated offer stays in the heap, and is known by its cost when it comes up.
-    void reconsider(int vertex) {
-        const std::optional<collapseChoiceDef> choice = edgeCostAtVertex(link, vertex);
-        if (choice && (!choices[vertex] || choices[vertex]->cost != choice->cost)) {
-            offers.emplace(choice->cost, vertex);
+    void offer(int vertex, std::optional<float> cost) {
+        if (cost && costs[vertex] != cost) {
+            offers.emplace(*cost, vertex);
         }
-        choices[vertex] = choice;
+        costs[vertex] = cost;
     }
 
-    bool collapse(int vertex) {
+    bool collapse(int edge, int vertex) {
         linkListDef neighbours;
-        for (const int edge : link.vertices[vertex].edges) {
-            neighbours.push_back(otherEnd(link.obj.segments[edge], vertex));
+        for (const int spoke : link.vertices[vertex].edges) {
+            neighbours.push_back(otherEnd(link.obj.segments[spoke], vertex));
         }
-        const int edge = std::exchange(choices[vertex], std::nullopt)->edge;
-        // Collapses two steps away may have spoilt the choice since it was made.
         if (!edgeCostCollapse(link, edge, vertex)) {
-            reconsider(vertex);
             return false;
         }
         for (const int neighbour : neighbours) {
-            reconsider(neighbour);
+            offer(neighbour, leastCollapseCost(link, neighbour));
         }
         return true;
     }
 
     linkObj3dDef& link;
-    std::vector<std::optional<collapseChoiceDef>> choices;
+    std::vector<std::optional<float>> costs; ///< Of the offer that stands for each vertex.
     std::priority_queue<offerDef, std::vector<offerDef>, std::greater<>> offers;
 };
 

@@ -31,9 +31,14 @@ int cornerOn(const face3dDef& face, int vertex) {
     return static_cast<int>(std::ranges::find(face.vertexIndexes, vertex) - face.vertexIndexes.begin());
 }
 
-bool isInnerEdge(const obj3dDef& obj, const segmentDef& edge) {
-    return !edge.isBorder() && edge.p1 != edge.p2 &&
-           face3dCompatibles(obj.faces[edge.face1], obj.faces[edge.face2]);
+bool isInnerVertex(const linkObj3dDef& link, int vertex) {
+    const obj3dDef& obj = link.obj;
+    const linkListDef& edges = link.vertices[vertex].edges;
+    return !edges.empty() && std::ranges::all_of(edges, [&](int index) {
+        const segmentDef& edge = obj.segments[index];
+        return !edge.isBorder() && edge.p1 != edge.p2 &&
+               face3dCompatibles(obj.faces[edge.face1], obj.faces[edge.face2]);
+    });
 }
 
 /// None when the records of the two sides do not name the face, as where more than two faces meet.
@@ -146,14 +151,26 @@ float edgeCollapseCost(const linkObj3dDef& link, int edge, int vertex) {
     return (1 - leastCosine) / 2 * vectorLen(obj.vertices[segment.p1].local - obj.vertices[segment.p2].local);
 }
 
+std::optional<float> leastCollapseCost(const linkObj3dDef& link, int vertex) {
+    if (!isInnerVertex(link, vertex)) {
+        return std::nullopt;
+    }
+    float least = std::numeric_limits<float>::infinity();
+    for (const int edge : link.vertices[vertex].edges) {
+        least = std::min(least, edgeCollapseCost(link, edge, vertex));
+        if (least == 0) {
+            break;
+        }
+    }
+    return least;
+}
+
 std::optional<collapseChoiceDef> edgeCostAtVertex(const linkObj3dDef& link, int vertex) {
-    const linkListDef& edges = link.vertices[vertex].edges;
-    if (!std::ranges::all_of(edges,
-                             [&](int edge) { return isInnerEdge(link.obj, link.obj.segments[edge]); })) {
+    if (!isInnerVertex(link, vertex)) {
         return std::nullopt;
     }
     std::optional<collapseChoiceDef> best;
-    for (const int edge : edges | std::views::reverse) {
+    for (const int edge : link.vertices[vertex].edges | std::views::reverse) {
         const float cost = edgeCollapseCost(link, edge, vertex);
         if ((best ? cost < best->cost : std::isfinite(cost)) && planCollapse(link, edge, vertex)) {
             best = {.cost = cost, .edge = edge};

@@ -16,8 +16,11 @@ struct collapseChoiceDef {
 /// The length of `edge` times how far the faces around its end `vertex` bend away from the edge's own two.
 [[nodiscard]] float edgeCollapseCost(const linkObj3dDef& link, int edge, int vertex);
 
-/// The cheapest sound collapse of `vertex`, the newest edge among equals. None when it has none, or lies on
-/// a border or between faces of different materials.
+/// The cost of the cheapest edge of `vertex`, sound or not. None when the vertex has no edge, or lies on a
+/// border or between faces of different materials.
+[[nodiscard]] std::optional<float> leastCollapseCost(const linkObj3dDef& link, int vertex);
+
+/// The cheapest sound collapse of such a vertex, if there is one; the newest edge among equals.
 [[nodiscard]] std::optional<collapseChoiceDef> edgeCostAtVertex(const linkObj3dDef& link, int vertex);
 
 /// Removes `vertex`, `edge` and the two triangles beside it. Refuses a collapse that would pinch the surface,
