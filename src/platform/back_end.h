@@ -116,6 +116,7 @@ public:
     virtual void openWindow(windowRequestDef request) = 0;
     virtual void closeWindow(int id) = 0;
     virtual void resizeWindow(int id, int width, int height) = 0;
+    virtual void raiseWindow(int id) = 0;
 
     /// Tells that a surface has been published.
     virtual void present() = 0;

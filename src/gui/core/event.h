@@ -83,6 +83,16 @@ struct eventDef {
 /// What a handler asks of the innermost running event loop.
 enum class loopAction { stop = 0, proceed = 1 };
 
+using windowFunc = void (*)(windowId);
+using windowEventFunc = loopAction (*)(windowId, const eventDef&);
+
+/// What `waitEvent` calls for a window. Each may be null.
+struct windowFuncsDef {
+    windowFunc redraw = nullptr;
+    windowEventFunc event = nullptr;
+    windowFunc close = nullptr;
+};
+
 /// A callback of the toolkit. It is made from a callable that returns a `loopAction`, or from one that
 /// returns nothing, after which the loop proceeds. An empty one does nothing.
 template <class... Arguments>

@@ -11,16 +11,6 @@ namespace vandrel {
 /// Where a window opens along one axis. A side of the other axis counts as centred.
 enum class placement { right = 0, top = 1, left = 2, bottom = 3, centre = 4 };
 
-using windowFunc = void (*)(windowId);
-using windowEventFunc = loopAction (*)(windowId, const eventDef&);
-
-/// What `waitEvent` calls for a window. Each may be null.
-struct windowFuncsDef {
-    windowFunc redraw = nullptr;
-    windowEventFunc event = nullptr;
-    windowFunc close = nullptr;
-};
-
 /// Opens a window, makes it current and queues its first redraw. Its pixels run from 0 to width + 1 and
 /// height + 1, and it never gets smaller. Ids are not used again.
 windowId openWindow(placement hMode, placement vMode, std::string_view title, int width, int height,
@@ -33,6 +23,9 @@ void closeWindow(windowId id);
 void setDrawWindow(windowId id);
 
 void setWindowSizes(windowId id, int width, int height);
+
+/// Brings the window to the front and gives it the keyboard.
+void raiseWindow(windowId id);
 
 /// Queues a call of the window's redraw function.
 void postRedraw(windowId id);

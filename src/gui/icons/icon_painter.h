@@ -74,7 +74,9 @@ public:
     [[nodiscard]] const rasterDef& raster() const { return picture; }
 
 private:
-    void cover(const std::function<bool(iconPointDef)>& inside, rgbValue color);
+    /// Paints where `inside` holds, which is nowhere farther than `reach` from the bounds of `hull`.
+    void cover(const iconPathDef& hull, double reach, const std::function<bool(iconPointDef)>& inside,
+               rgbValue color);
 
     rasterDef picture;
 };

@@ -11,7 +11,7 @@
 #include "base/draw/polygon.h"
 #include "base/image/raster.h"
 #include "gui/toolkit/graph_win.h"
-#include "platform/back_end.h"
+#include "platform/offscreen_back_end.h"
 
 #include <memory>
 #include <stdexcept>
@@ -50,6 +50,9 @@ public:
 
     /// Empty when no window is open.
     [[nodiscard]] std::string title() const;
+
+    /// For the windows' places, the clipboard and the cursor.
+    [[nodiscard]] offscreenBackEnd& desktop() const;
 
     void press(pointDef at, pointerButton button = pointerButton::primary);
     void moveTo(pointDef at);

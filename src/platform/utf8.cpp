@@ -1,0 +1,42 @@
+#include "platform/utf8.h"
+
+#include <array>
+
+namespace vandrel {
+
+decodedCharDef firstChar(std::string_view text) {
+    constexpr std::array<char32_t, 5> lowestOfLength = {0, 0, 0x80, 0x800, 0x10000};
+    const unsigned char lead = text.front();
+    const decodedCharDef singleByte = {.code = lead};
+    const int length = lead >= 0xF8 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length == 1 || length > std::ssize(text)) {
+        return singleByte;
+    }
+    char32_t code = lead & (0x7F >> length);
+    for (const unsigned char byte : text.substr(1, length - 1)) {
+        if ((byte & 0xC0) != 0x80) {
+            return singleByte;
+        }
+        code = code << 6 | (byte & 0x3F);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code < lowestOfLength[length] || code > 0x10FFFF || surrogate ? singleByte
+                                                                         : decodedCharDef{code, length};
+}
+
+std::string validUtf8(std::string_view text) {
+    std::string valid;
+    while (!text.empty()) {
+        const auto [code, length] = firstChar(text);
+        if (length == 1 && code >= 0x80) {
+            valid += static_cast<char>(0xC0 | code >> 6);
+            valid += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            valid += text.substr(0, length);
+        }
+        text.remove_prefix(length);
+    }
+    return valid;
+}
+
+} // namespace vandrel
