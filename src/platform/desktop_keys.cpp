@@ -1,0 +1,69 @@
+#include "platform/desktop_keys.h"
+
+namespace vandrel {
+
+std::optional<namedKey> namedKeyOf(SDL_Keycode key) {
+    if (key >= SDLK_F1 && key <= SDLK_F12) {
+        return static_cast<namedKey>(static_cast<int>(namedKey::f1) + key - SDLK_F1);
+    }
+    switch (key) {
+    case SDLK_BACKSPACE:
+        return namedKey::backspace;
+    case SDLK_TAB:
+        return namedKey::tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return namedKey::enter;
+    case SDLK_ESCAPE:
+        return namedKey::escape;
+    case SDLK_RIGHT:
+        return namedKey::right;
+    case SDLK_LEFT:
+        return namedKey::left;
+    case SDLK_UP:
+        return namedKey::up;
+    case SDLK_DOWN:
+        return namedKey::down;
+    case SDLK_PAGEUP:
+        return namedKey::pageUp;
+    case SDLK_PAGEDOWN:
+        return namedKey::pageDown;
+    case SDLK_HOME:
+        return namedKey::home;
+    case SDLK_END:
+        return namedKey::end;
+    case SDLK_INSERT:
+        return namedKey::insert;
+    case SDLK_DELETE:
+        return namedKey::del;
+    default:
+        return std::nullopt;
+    }
+}
+
+unsigned heldBitOfDesktopKey(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_LSHIFT:
+        return held::leftShift;
+    case SDLK_RSHIFT:
+        return held::rightShift;
+    case SDLK_LCTRL:
+        return held::leftControl;
+    case SDLK_RCTRL:
+        return held::rightControl;
+    case SDLK_LALT:
+        return held::leftOption;
+    case SDLK_RALT:
+        return held::rightOption;
+    case SDLK_ESCAPE:
+        return held::escape;
+    case SDLK_END:
+        return held::end;
+    case SDLK_RIGHT:
+        return held::right;
+    default:
+        return 0;
+    }
+}
+
+} // namespace vandrel
