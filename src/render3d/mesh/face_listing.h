@@ -1,0 +1,12 @@
+#pragma once
+
+#include "render3d/mesh/obj3d.h"
+
+#include <string>
+
+namespace vandrel {
+
+/// Writes the ".3dt" listing: the corners, normals, plane and edges of every face, as text for people.
+[[nodiscard]] bool writeAsciiFaces3d(const std::string& path, const obj3dDef& obj);
+
+} // namespace vandrel

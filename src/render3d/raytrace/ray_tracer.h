@@ -1,0 +1,11 @@
+#pragma once
+
+#include "render3d/raytrace/ray_scene.h"
+
+namespace vandrel {
+
+/// Renders `scene.output` row by row from the top, with hard shadows and mirror reflections. When
+/// `scene.perPixel` stops it, the remaining pixels keep their values.
+void rayTracing(rayTraceSceneDef& scene);
+
+} // namespace vandrel
