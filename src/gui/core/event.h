@@ -72,6 +72,11 @@ constexpr keyCode function(int number) {
 }
 } // namespace keys
 
+/// Whether typing `key` puts a byte into a text.
+[[nodiscard]] constexpr bool isTextKey(keyCode key) {
+    return key >= ' ' && key <= 0xFF;
+}
+
 /// One input event of a window. x and y are the pointer's place in that window, also for a key.
 struct eventDef {
     eventType type = eventType::press;

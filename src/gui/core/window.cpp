@@ -64,6 +64,10 @@ void setWindowSizes(windowId id, int width, int height) {
     zirov_app->platform.resizeWindow(id, width + windowMargin, height + windowMargin);
 }
 
+int screenHeight() {
+    return zirov_app->input.screen().height;
+}
+
 void raiseWindow(windowId id) {
     zirov_app->platform.raiseWindow(id);
 }

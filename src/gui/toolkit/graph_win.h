@@ -51,6 +51,14 @@ void addObjects(graphWinDef& window, Objects&... objects) {
     (addObject(window, objects), ...);
 }
 
+/// Adds every object of a container, which must not grow afterwards.
+template <class Objects>
+void addEach(graphWinDef& window, Objects& objects) {
+    for (auto& object : objects) {
+        addObject(window, object);
+    }
+}
+
 /// False when the object is not in the window.
 bool delObject(graphWinDef& window, const objectRefDef& object);
 bool rmObject(graphWinDef& window, listId id);

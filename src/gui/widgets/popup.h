@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/graphics/screen_image.h"
 #include "gui/toolkit/graph_obj.h"
 
 namespace vandrel {
@@ -8,15 +9,13 @@ namespace vandrel {
 struct popupDef {
     bool open = false;
     graphObjDef area;
-    int savedImage = 0;
-    int windowMaxX = 0;
-    int windowMaxY = 0;
+    screenImage saved;
 };
 
 /// Saves the pixels of `area` in its window.
 void openPopup(popupDef& popup, const graphObjDef& area);
 
-/// Puts them back, or redraws the window when it was resized meanwhile.
+/// Puts them back. Does nothing when it is not open.
 void closePopup(popupDef& popup);
 
 } // namespace vandrel

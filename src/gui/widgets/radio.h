@@ -21,7 +21,7 @@ loopAction radioEvent(radioObjDef& radio, const eventDef& event);
 template <>
 inline constexpr objectKindDef<radioObjDef> objectKind<radioObjDef> = {radioDraw, radioEvent};
 
-/// Freely placed radios of which one is on. The owner adds each of `radios` to its window.
+/// Freely placed radios of which one is on. The owner puts `radios` into its window with `addEach`.
 class radioGroup {
 public:
     /// `chosen` gets the index of the radio clicked, also when that one was on already.

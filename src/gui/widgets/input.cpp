@@ -1,0 +1,175 @@
+#include "gui/widgets/input.h"
+
+#include "base/core/numbers.h"
+#include "gui/core/services.h"
+#include "gui/widgets/paint.h"
+
+#include <fmt/format.h>
+
+namespace vandrel {
+
+namespace {
+
+constexpr int textIndent = 6;
+
+/// How far right of the first character shown the cursor may stand.
+int cursorReach(const inputObjDef& input) {
+    return input.head.width / charWidth - 1;
+}
+
+/// The owner may have shortened the text.
+void keepInsideText(inputObjDef& input) {
+    input.cursor = insideDomain(input.cursor, 0, countOf(input.text));
+    input.firstShown = insideDomain(input.firstShown, 0, countOf(input.text));
+}
+
+void stepRight(inputObjDef& input) {
+    input.cursor = std::min(input.cursor + 1, countOf(input.text));
+    if (input.cursor - input.firstShown > cursorReach(input)) {
+        input.firstShown += cursorReach(input) / 2;
+    }
+}
+
+void stepLeft(inputObjDef& input) {
+    input.cursor = std::max(input.cursor - 1, 0);
+    if (input.cursor <= input.firstShown) {
+        input.firstShown = std::max(0, input.firstShown - cursorReach(input) / 2);
+    }
+}
+
+void goToEnd(inputObjDef& input) {
+    input.cursor = countOf(input.text);
+    if (input.cursor - input.firstShown > cursorReach(input)) {
+        input.firstShown = std::max(0, input.cursor - cursorReach(input) / 2);
+    }
+}
+
+void applyKey(inputObjDef& input, keyCode key) {
+    switch (key) {
+    case keys::backspace:
+        if (input.cursor > 0) {
+            input.text.erase(input.cursor - 1, 1);
+            stepLeft(input);
+        }
+        break;
+    case keys::del:
+        input.text.erase(input.cursor, 1);
+        break;
+    case keys::right:
+        stepRight(input);
+        break;
+    case keys::left:
+        stepLeft(input);
+        break;
+    case keys::home:
+        input.cursor = input.firstShown = 0;
+        break;
+    case keys::end:
+        goToEnd(input);
+        break;
+    default:
+        if (isTextKey(key) && countOf(input.text) < maxInputLength) {
+            input.text.insert(input.cursor, 1, static_cast<char>(key));
+            stepRight(input);
+        }
+    }
+}
+
+/// Types the clipboard's bytes up to a RETURN, and tells whether there was one.
+bool paste(inputObjDef& input) {
+    for (const unsigned char byte : getClipboard().value_or("")) {
+        if (byte == keys::enter) {
+            return true;
+        }
+        applyKey(input, byte);
+    }
+    return false;
+}
+
+} // namespace
+
+void inputObjDef::setText(std::string_view newText) {
+    text = std::string(newText.substr(0, maxInputLength));
+    firstShown = 0;
+    cursor = std::min(cursor, cursorReach(*this));
+    objDraw(*this);
+}
+
+void inputObjDef::setInt(int value) {
+    setText(numberText(value));
+}
+
+void inputObjDef::setFloat(float value) {
+    setText(numberText(value));
+}
+
+int inputObjDef::intValue() const {
+    return typedInt(text);
+}
+
+float inputObjDef::floatValue() const {
+    return typedFloat(text);
+}
+
+int inputHeight() {
+    return lineHeight + 9;
+}
+
+void inputDraw(inputObjDef& input) {
+    keepInsideText(input);
+    const graphObjDef& box = input.head;
+    putBlackText(input.label, box.x + input.labelOffsetX, box.y + input.labelOffsetY + textHeight);
+    fillBox(box, faceColor);
+    fillBox(inset(box, 3), colors::white);
+    sunkenFrame(box);
+    clipToBox(inset(box, 3));
+    putBlackText(std::string_view(input.text).substr(input.firstShown), box.x + textIndent,
+                 box.y + box.height - 6);
+    if (input.active && !input.text.empty()) {
+        const int cursorX = box.x + textIndent + (input.cursor - input.firstShown) * charWidth;
+        putLine(cursorX, box.y + 4, cursorX, box.y + box.height - 4);
+    }
+    endClip();
+}
+
+loopAction inputEvent(inputObjDef& input, const eventDef& event) {
+    if (!input.active || (event.type != eventType::press && event.type != eventType::key)) {
+        return loopAction::proceed;
+    }
+    keepInsideText(input);
+    bool entered = false;
+    if (event.type == eventType::press) {
+        input.cursor = (event.x - input.head.x - 3) / charWidth + input.firstShown;
+    } else if (event.key == keys::paste) {
+        entered = paste(input);
+    } else if (event.key == keys::enter) {
+        entered = true;
+    } else {
+        applyKey(input, event.key);
+    }
+    objDraw(input);
+    return entered ? input.callback() : loopAction::proceed;
+}
+
+std::string numberText(int value) {
+    return std::to_string(value);
+}
+
+std::string numberText(double value) {
+    return fmt::format("{:g}", value);
+}
+
+inputObjDef inputLine(int x, int y, int width, std::string_view text, callbackFunc<> callback) {
+    return {.head = {.y = y, .x = x, .width = width, .height = inputHeight()},
+            .text = std::string(text.substr(0, maxInputLength)),
+            .callback = std::move(callback)};
+}
+
+inputObjDef labelledInput(std::string label, int labelX, int labelY, inputObjDef line) {
+    line.label = std::move(label);
+    line.labelOffsetX = labelX - line.head.x;
+    line.labelOffsetY = labelY - line.head.y;
+    return line;
+}
+
+} // namespace vandrel
