@@ -5,12 +5,12 @@
 #include "generators/blob/cube_trace.h"
 
 #include <ranges>
-#include <unordered_map>
 
 namespace vandrel {
 namespace {
 
 constexpr int bisections = 10;
+constexpr int noVertex = -1;
 constexpr materialDef blobMaterial = {.specular = 5};
 
 latticePos cornerOffset(int corner) {
@@ -25,11 +25,14 @@ public:
         for (int corner = 0; corner < countOf(cornerStrides); ++corner) {
             cornerStrides[corner] = grid.indexOf(cornerOffset(corner));
         }
+        edgeVertices[1].assign(std::size_t{3} * grid.indexOf({1, 0, 0}), noVertex);
     }
 
     /// An empty mesh when the surface has too many faces.
     obj3dDef run() && {
         for (int x = 0; x + 1 < grid.counts()[0]; ++x) {
+            std::swap(edgeVertices[0], edgeVertices[1]);
+            edgeVertices[1].assign(edgeVertices[0].size(), noVertex);
             for (int y = 0; y + 1 < grid.counts()[1]; ++y) {
                 for (int z = 0; z + 1 < grid.counts()[2]; ++z) {
                     blobCube({x, y, z});
@@ -76,19 +79,20 @@ private:
     /// The vertex on a cube's edge, which is made when the first of the cubes around that edge asks.
     int blobAddVertex(const latticePos& cube, const cubeEdgeDef& edge) {
         const int firstEnd = grid.indexOf(cube) + cornerStrides[edge[0]];
-        const int axisBit = edge[0] ^ edge[1];
-        const auto [entry, isNew] = vertexOnEdge.try_emplace(firstEnd * 3 + axisBit / 2, mesh.nbVertex());
-        if (isNew) {
+        const auto [dx, dy, dz] = cornerOffset(edge[0]);
+        const int direction = (edge[0] ^ edge[1]) / 2;
+        int& vertex = edgeVertices[dx][3 * grid.indexOf({0, cube[1] + dy, cube[2] + dz}) + direction];
+        if (vertex == noVertex) {
             const vector3dDef first = cornerPoint(cube, edge[0]);
             const vector3dDef second = cornerPoint(cube, edge[1]);
             const vector3dDef point =
                 isInside(firstEnd) ? blobConverge(cube, first, second) : blobConverge(cube, second, first);
-            mesh.addVertex(point);
+            vertex = mesh.addVertex(point);
             if (isSmooth()) {
                 mesh.addNormal(blobNormal(cube, point));
             }
         }
-        return entry->second;
+        return vertex;
     }
 
     [[nodiscard]] vector3dDef cornerPoint(const latticePos& cube, int corner) const {
@@ -137,7 +141,8 @@ private:
     float threshold;
     drawMode mode;
     std::array<int, 8> cornerStrides = {};
-    std::unordered_map<int, int> vertexOnEdge;
+    /// For the two lattice planes around the current x: the vertex on each of a point's three edges.
+    std::array<std::vector<int>, 2> edgeVertices;
     std::vector<int> polygon;
     std::vector<cornerArray<int>> faceCorners;
     obj3dDef mesh;
