@@ -105,6 +105,11 @@ virtualDesktop::virtualDesktop() {
     setenv("DISPLAY", (':' + firstLine(fileContents("display"))).c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
 
+    // SDL loads the D-Bus library, which never frees one of its tables.
+    putFile("foreign.leaks", "leak:libdbus-1.so\n");
+    setenv("LSAN_OPTIONS", ("suppressions=" + std::filesystem::absolute("foreign.leaks").string()).c_str(),
+           1);
+
     putFile("openbox.xml", R"(<openbox_config xmlns="http://openbox.org/3.4/rc">
         <keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>
         <mouse><context name="Client">
