@@ -1,0 +1,32 @@
+#pragma once
+
+#include "render3d/mesh/obj3d.h"
+
+namespace vandrel {
+
+constexpr int noEdge = -1;
+
+/// The first edge that joins two vertices, by one scan, or `noEdge`.
+[[nodiscard]] int findEdge(const obj3dDef& obj, int a, int b);
+
+/// The same for many questions. It borrows the edges, which must not change.
+class edgeFinder {
+public:
+    edgeFinder(std::span<const segmentDef> edges, int vertexCount);
+
+    [[nodiscard]] int find(int a, int b) const;
+
+private:
+    std::span<const segmentDef> edges;
+    std::vector<int> firstAtVertex; ///< Edges are chained from their larger vertex.
+    std::vector<int> nextInChain;
+};
+
+/// Brings the edges up to date after faces have changed: those that remain keep their order and direction,
+/// and new ones follow. A mesh without edges stays without.
+void updateEdges(obj3dDef& obj);
+
+/// Builds the edges afresh if the mesh has any.
+void rebuildEdges(obj3dDef& obj);
+
+} // namespace vandrel
