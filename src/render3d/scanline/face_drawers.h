@@ -1,6 +1,7 @@
 #pragma once
 
-#include "render3d/mesh/obj3d.h"
+#include "render3d/scanline/plain_drawers.h"
+#include "render3d/scanline/textured_drawers.h"
 
 #include <array>
 #include <string_view>
@@ -9,30 +10,6 @@ namespace vandrel {
 
 /// Draws a projected and lit face into the canvas of `lib3d`.
 using faceDrawFunc = void (*)(face3dDef& face, const obj3dDef& obj);
-
-void draw3dFaceFlat(face3dDef& face, const obj3dDef& obj);
-
-/// Gouraud shading. A face without vertex normals is drawn flat.
-void draw3dFacePhong(face3dDef& face, const obj3dDef& obj);
-
-void draw3dFacePoint(face3dDef& face, const obj3dDef& obj);
-void draw3dFaceEdge(face3dDef& face, const obj3dDef& obj);
-
-/// Filled with its plain colour and outlined in the border colour.
-void draw3dFaceBorder(face3dDef& face, const obj3dDef& obj);
-
-// The textures are mapped affinely and repeat. A face without a usable texture is drawn flat.
-
-void draw3dFaceTexture(face3dDef& face, const obj3dDef& obj);
-
-/// Leaves out the texels that have the colour of the face.
-void draw3dFaceTransparentTexture(face3dDef& face, const obj3dDef& obj);
-
-/// Each texel names one of 15 x 15 tilts of the normal.
-void draw3dFaceBump(face3dDef& face, const obj3dDef& obj);
-
-/// The texture faded by the flat shade of the face.
-void draw3dFaceTextureFlat(face3dDef& face, const obj3dDef& obj);
 
 /// By `drawMode`. The Phong texture mode draws like the plain one.
 constexpr std::array<faceDrawFunc, drawModeCount> draw3dFaceFuncList = {

@@ -1,0 +1,229 @@
+#include "render3d/raytrace/face_tree.h"
+
+namespace vandrel {
+namespace {
+
+constexpr float infinity = std::numeric_limits<float>::infinity();
+constexpr extent3dDef emptyBox = {{infinity, infinity, infinity}, {-infinity, -infinity, -infinity}};
+
+// Of the largest coordinate; about a hundred times the rounding of a float.
+constexpr float relativeMargin = 1e-5F;
+
+// Space is halved down to this depth and the face count from there on, which bounds the depth of a tree.
+constexpr int spatialSplitDepth = 32;
+constexpr int maxTreeDepth = spatialSplitDepth + 32;
+
+extent3dDef including(const extent3dDef& box, vector3dDef point) {
+    return {vectorMin(box.min, point), vectorMax(box.max, point)};
+}
+
+vector3dDef centreOf(const extent3dDef& box) {
+    return box.min / 2 + box.max / 2;
+}
+
+float largestMagnitude(vector3dDef v) {
+    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+}
+
+/// Around all points where `face` can be hit; none when its data is not finite. Hits lie in the stored plane,
+/// which leaves the box of the corners when the face is warped or its D is stale.
+std::optional<extent3dDef> hitBox(const face3dDef& face, const obj3dDef& obj) {
+    extent3dDef corners = emptyBox;
+    for (const int vertex : face.vertexIndexes) {
+        if (!isFinite(obj.vertices[vertex].local)) {
+            return std::nullopt;
+        }
+        corners = including(corners, obj.vertices[vertex].local);
+    }
+    const vector3dDef normal = face.normal.local;
+    const projectionAxesDef axes = projectionAxesOf(normal);
+    extent3dDef box = emptyBox;
+    for (const float u : {corners.min[axes.u], corners.max[axes.u]}) {
+        for (const float v : {corners.min[axes.v], corners.max[axes.v]}) {
+            vector3dDef lifted;
+            lifted[axes.u] = u;
+            lifted[axes.v] = v;
+            lifted[axes.dropped] = (face.D - normal[axes.u] * u - normal[axes.v] * v) / normal[axes.dropped];
+            if (!isFinite(lifted) || !isFinite(normal)) {
+                return std::nullopt;
+            }
+            box = including(box, lifted);
+        }
+    }
+    return box;
+}
+
+/// The slab test, in double so that it adds no rounding of its own to that of the hits.
+class boxProbe {
+public:
+    explicit boxProbe(const rayDef& ray)
+        : origin{ray.origin.x, ray.origin.y, ray.origin.z},
+          inverse{1.0 / ray.direction.x, 1.0 / ray.direction.y, 1.0 / ray.direction.z} {}
+
+    /// How far along the ray the box starts; NaN, which is within no limit, when the ray misses it.
+    [[nodiscard]] double entry(const extent3dDef& box) const {
+        double enter = 0;
+        double leave = infinity;
+        const auto narrow = [&](int axis, float low, float high) {
+            const double toLow = (low - origin[axis]) * inverse[axis];
+            const double toHigh = (high - origin[axis]) * inverse[axis];
+            enter = std::max(enter, std::min(toLow, toHigh));
+            leave = std::min(leave, std::max(toLow, toHigh));
+        };
+        narrow(0, box.min.x, box.max.x);
+        narrow(1, box.min.y, box.max.y);
+        narrow(2, box.min.z, box.max.z);
+        return enter <= leave ? enter : std::numeric_limits<double>::quiet_NaN();
+    }
+
+private:
+    std::array<double, 3> origin;
+    std::array<double, 3> inverse;
+};
+
+} // namespace
+
+faceTree::faceTree(const obj3dDef& obj) : obj(&obj) {
+    std::vector<boxedFaceDef> faces;
+    faces.reserve(obj.faces.size());
+    for (int index = 0; index < obj.nbFace(); ++index) {
+        const face3dDef& face = obj.faces[index];
+        if (face.nbPoints() < 3 || face.normal.local == vector3dDef{}) {
+            continue;
+        }
+        if (const auto box = hitBox(face, obj)) {
+            faces.push_back({.box = *box, .face = index});
+        } else {
+            unboxedFaces.push_back(index);
+        }
+    }
+    if (!faces.empty()) {
+        nodes.reserve(2 * faces.size());
+        nodes.emplace_back();
+        build(0, faces, 0);
+    }
+}
+
+void faceTree::build(int node, std::span<boxedFaceDef> faces, int depth) {
+    if (faces.size() == 1) {
+        nodes[node] = {.box = faces[0].box, .face = faces[0].face};
+        return;
+    }
+    extent3dDef centres = emptyBox;
+    for (const boxedFaceDef& face : faces) {
+        centres = including(centres, centreOf(face.box));
+    }
+    const int axis = projectionAxesOf(centres.max - centres.min).dropped;
+    const auto position = [axis](const boxedFaceDef& face) { return centreOf(face.box)[axis]; };
+    const auto isLow = [middle = centreOf(centres)[axis]](float value) { return value < middle; };
+    auto split = std::ranges::partition(faces, isLow, position).begin();
+    if (split == faces.begin() || split == faces.end() || depth >= spatialSplitDepth) {
+        split = faces.begin() + countOf(faces) / 2;
+        std::ranges::nth_element(faces, split, {}, position);
+    }
+
+    const int firstChild = countOf(nodes);
+    nodes.resize(firstChild + 2);
+    build(firstChild, {faces.begin(), split}, depth + 1);
+    build(firstChild + 1, {split, faces.end()}, depth + 1);
+    const extent3dDef& second = nodes[firstChild + 1].box;
+    nodes[node] = {.box = including(including(nodes[firstChild].box, second.min), second.max),
+                   .firstChild = firstChild};
+}
+
+float faceTree::reach() const {
+    return nodes.empty() ? 0
+                         : std::max(largestMagnitude(nodes[0].box.min), largestMagnitude(nodes[0].box.max));
+}
+
+void faceTree::pad(float margin) {
+    for (nodeDef& node : nodes) {
+        node.box.min -= {margin, margin, margin};
+        node.box.max += {margin, margin, margin};
+    }
+}
+
+/// Calls `onHit` for at least the hits up to `limit`, which it may lower, until it answers false.
+template <class OnHit>
+void faceTree::search(const rayDef& ray, const float& limit, OnHit onHit) const {
+    const auto endsSearch = [&](int face) {
+        const auto hit = rayHitFace(obj->faces[face], *obj, ray);
+        return hit && !onHit(*hit);
+    };
+    if (!rayHitBounds(*obj, ray) || std::ranges::any_of(unboxedFaces, endsSearch) || nodes.empty()) {
+        return;
+    }
+
+    struct visitDef {
+        int node;
+        double entry;
+    };
+    const boxProbe probe(ray);
+    const auto visitOf = [&](int node) { return visitDef{node, probe.entry(nodes[node].box)}; };
+    visitDef pending[maxTreeDepth + 1];
+    int pendingCount = 0;
+    pending[pendingCount++] = visitOf(0);
+    while (pendingCount > 0) {
+        visitDef visit = pending[--pendingCount];
+        while (visit.entry <= limit && !nodes[visit.node].isLeaf()) {
+            visitDef later = visitOf(nodes[visit.node].firstChild + 1);
+            visit = visitOf(nodes[visit.node].firstChild);
+            if (later.entry <= limit) {
+                if (!(visit.entry <= later.entry)) {
+                    std::swap(visit, later);
+                }
+                pending[pendingCount++] = later;
+            }
+        }
+        if (visit.entry <= limit && endsSearch(nodes[visit.node].face)) {
+            return;
+        }
+    }
+}
+
+std::optional<rayHitDef> faceTree::nearestHit(const rayDef& ray, float limit) const {
+    std::optional<rayHitDef> nearest;
+    search(ray, limit, [&](const rayHitDef& hit) {
+        if (hit.t < limit || (nearest && hit.t == limit && hit.face < nearest->face)) {
+            nearest = hit;
+            limit = hit.t;
+        }
+        return true;
+    });
+    return nearest;
+}
+
+bool faceTree::hitsBefore(const rayDef& ray, float limit) const {
+    bool found = false;
+    search(ray, limit, [&](const rayHitDef& hit) {
+        found = hit.t < limit;
+        return !found;
+    });
+    return found;
+}
+
+sceneTrees::sceneTrees(std::span<const obj3dDef* const> objects, vector3dDef eye) {
+    float reach = largestMagnitude(eye);
+    for (const obj3dDef* obj : objects) {
+        reach = std::max(reach, trees.emplace_back(*obj).reach());
+    }
+    for (faceTree& tree : trees) {
+        tree.pad(reach * relativeMargin);
+    }
+}
+
+std::optional<rayHitDef> sceneTrees::nearestHit(const rayDef& ray) const {
+    std::optional<rayHitDef> nearest;
+    for (const faceTree& tree : trees) {
+        if (const auto hit = tree.nearestHit(ray, nearest ? nearest->t : infinity)) {
+            nearest = hit;
+        }
+    }
+    return nearest;
+}
+
+bool sceneTrees::isBlocked(const rayDef& ray, float distance) const {
+    return std::ranges::any_of(trees, [&](const faceTree& tree) { return tree.hitsBefore(ray, distance); });
+}
+
+} // namespace vandrel

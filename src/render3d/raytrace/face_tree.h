@@ -1,0 +1,62 @@
+#pragma once
+
+#include "render3d/raytrace/ray_hit.h"
+
+namespace vandrel {
+
+/// A hierarchy of boxes over the faces of one mesh. It only spares `rayHitFace` the faces that a ray cannot
+/// hit, so its answers are those of testing them all. It borrows the mesh.
+class faceTree {
+public:
+    explicit faceTree(const obj3dDef& obj);
+
+    /// The largest magnitude among the coordinates of its boxes.
+    [[nodiscard]] float reach() const;
+
+    /// Grows every box by `margin`, which must cover the rounding of a hit point.
+    void pad(float margin);
+
+    /// The nearest hit before `limit`; of equally near ones, that of the earliest face.
+    [[nodiscard]] std::optional<rayHitDef> nearestHit(const rayDef& ray, float limit) const;
+
+    [[nodiscard]] bool hitsBefore(const rayDef& ray, float limit) const;
+
+private:
+    struct boxedFaceDef {
+        extent3dDef box;
+        int face = 0;
+    };
+
+    /// A leaf holds a face. The children of any other node are `firstChild` and the node after it.
+    struct nodeDef {
+        extent3dDef box;
+        int face = 0;
+        int firstChild = 0;
+
+        [[nodiscard]] bool isLeaf() const { return firstChild == 0; }
+    };
+
+    void build(int node, std::span<boxedFaceDef> faces, int depth);
+
+    template <class OnHit>
+    void search(const rayDef& ray, const float& limit, OnHit onHit) const;
+
+    const obj3dDef* obj;
+    trackedVector<nodeDef> nodes;
+    std::vector<int> unboxedFaces; ///< With data that is not finite. Every ray tests them.
+};
+
+/// Finds hits with one tree for each mesh.
+class sceneTrees final : public hitFinder {
+public:
+    /// Rays must start at `eye` or on the meshes.
+    sceneTrees(std::span<const obj3dDef* const> objects, vector3dDef eye);
+
+    [[nodiscard]] std::optional<rayHitDef> nearestHit(const rayDef& ray) const override;
+    [[nodiscard]] bool isBlocked(const rayDef& ray, float distance) const override;
+
+private:
+    std::vector<faceTree> trees;
+};
+
+} // namespace vandrel
