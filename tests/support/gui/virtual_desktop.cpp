@@ -115,9 +115,9 @@ virtualDesktop::virtualDesktop() {
         <mouse><context name="Client">
             <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
         </context></mouse></openbox_config>)");
-    windowManager.emplace(std::vector<std::string>{
-        "sh", "-c",
-        "exec openbox --sm-disable --config-file openbox.xml --startup 'touch managed' >/dev/null 2>&1"});
+    windowManager.emplace(std::vector<std::string>{"sh", "-c",
+                                                   "HOME=$PWD exec openbox --sm-disable --config-file "
+                                                   "openbox.xml --startup 'touch managed' >/dev/null 2>&1"});
     // The window manager can sleep through the first events that it is sent; this wakes it.
     require(
         [] {
