@@ -13,7 +13,14 @@ namespace vandrel {
 namespace {
 
 constexpr int frameMilliseconds = 16;
-constexpr int idleMilliseconds = 100;
+
+// Commands are polled for: briskly while something is going on, then rarely. SDL_PushEvent cannot serve to
+// wake the platform thread: under X11 its wake-up may reach a window that has just closed, which ends the
+// process.
+constexpr int briskPollMilliseconds = 2;
+constexpr int idlePollMilliseconds = 50;
+constexpr int millisecondsUntilIdle = 300;
+
 constexpr int cursorSide = 16;
 
 std::optional<pointerButton> buttonOf(Uint8 button) {
@@ -47,11 +54,9 @@ public:
         listener = &input;
         SDL_StartTextInput();
         for (runCommands(); running; runCommands()) {
-            SDL_Event event;
-            for (int got = SDL_WaitEventTimeout(&event, presentWhenDue()); got != 0;
-                 got = SDL_PollEvent(&event)) {
-                handle(event);
-            }
+            presentWhenDue();
+            const bool idle = SDL_GetTicks64() - lastActivity > millisecondsUntilIdle;
+            handleEvents(idle ? idlePollMilliseconds : briskPollMilliseconds);
         }
     }
 
@@ -78,6 +83,7 @@ public:
 
     void raiseWindow(int id) override { sendTo(id, &desktopWindow::raise); }
 
+    // Every frame looks at all surfaces; the empty command only keeps the frames coming quickly.
     void present() override {
         send([] {});
     }
@@ -110,10 +116,6 @@ private:
     void send(std::function<void()> command) {
         const std::lock_guard guard(commandLock);
         commands.push_back(std::move(command));
-        if (commands.size() == 1) {
-            SDL_Event wakeUp = {.type = SDL_USEREVENT};
-            SDL_PushEvent(&wakeUp);
-        }
     }
 
     void sendTo(int id, const std::function<void(desktopWindow&)>& command) {
@@ -131,18 +133,23 @@ private:
         guard.unlock();
         for (const auto& command : taken) {
             command();
+            lastActivity = SDL_GetTicks64();
         }
     }
 
-    /// Gives the milliseconds until it should be called again.
-    int presentWhenDue() {
-        const Uint64 now = SDL_GetTicks64();
-        if (now < nextFrame) {
-            return static_cast<int>(nextFrame - now);
+    void presentWhenDue() {
+        if (const Uint64 now = SDL_GetTicks64(); now >= nextFrame) {
+            nextFrame = now + frameMilliseconds;
+            std::ranges::for_each(windows, &desktopWindow::present);
         }
-        nextFrame = now + frameMilliseconds;
-        std::ranges::for_each(windows, &desktopWindow::present);
-        return idleMilliseconds;
+    }
+
+    void handleEvents(int timeout) {
+        SDL_Event event;
+        for (int got = SDL_WaitEventTimeout(&event, timeout); got != 0; got = SDL_PollEvent(&event)) {
+            handle(event);
+            lastActivity = SDL_GetTicks64();
+        }
     }
 
     desktopWindow* findWindow(Uint32 desktopId) {
@@ -241,6 +248,7 @@ private:
     std::list<desktopWindow> windows; ///< Oldest first.
     SDL_Cursor* cursor = nullptr;
     Uint64 nextFrame = 0;
+    Uint64 lastActivity = 0;
     unsigned heldKeys = 0;
     int pressedWindow = 0;
     bool running = true;
