@@ -64,6 +64,10 @@ void setWindowSizes(windowId id, int width, int height) {
     zirov_app->platform.resizeWindow(id, width + windowMargin, height + windowMargin);
 }
 
+int screenWidth() {
+    return zirov_app->input.screen().width;
+}
+
 int screenHeight() {
     return zirov_app->input.screen().height;
 }

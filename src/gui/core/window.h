@@ -27,6 +27,7 @@ void setWindowSizes(windowId id, int width, int height);
 /// Brings the window to the front and gives it the keyboard.
 void raiseWindow(windowId id);
 
+[[nodiscard]] int screenWidth();
 [[nodiscard]] int screenHeight();
 
 /// Queues a call of the window's redraw function.
