@@ -1,0 +1,213 @@
+#include "render3d/mesh/shading.h"
+#include "render3d/raytrace/ray_tracer.h"
+#include "render3d/scanline/frame.h"
+#include "support/base/pictures.h"
+#include "support/render3d/sample_meshes.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace vandrel {
+namespace {
+
+class everyFaceFinder final : public hitFinder {
+public:
+    explicit everyFaceFinder(const rayTraceSceneDef& scene) : objects(scene.objects) {}
+
+    [[nodiscard]] std::optional<rayHitDef> nearestHit(const rayDef& ray) const override {
+        std::optional<rayHitDef> nearest;
+        for (const obj3dDef* obj : objects) {
+            if (!rayHitBounds(*obj, ray)) {
+                continue;
+            }
+            for (const face3dDef& face : obj->faces) {
+                const auto hit = rayHitFace(face, *obj, ray);
+                if (hit && (!nearest || hit->t < nearest->t)) {
+                    nearest = hit;
+                }
+            }
+        }
+        return nearest;
+    }
+
+    [[nodiscard]] bool isBlocked(const rayDef& ray, float distance) const override {
+        const auto hit = nearestHit(ray);
+        return hit && hit->t < distance;
+    }
+
+private:
+    std::vector<const obj3dDef*> objects;
+};
+
+class RayTracer : public testing::Test {
+protected:
+    RayTracer() {
+        scene.camera = {.position = {0, 0, 150}, .direction = {0, 0, -1}, .up = {0, 1, 0}};
+        scene.output = newRaster(11, 11);
+    }
+
+    obj3dDef& add(obj3dPtr obj, const matrix3dDef& place = {}) {
+        transformObject(*obj, place);
+        scene.objects.push_back(obj.get());
+        return *meshes.emplace_back(std::move(obj));
+    }
+
+    rgbValue tracedCentre() {
+        rayTracing(scene);
+        return scene.output->at(scene.output->width / 2, scene.output->height / 2);
+    }
+
+    std::vector<obj3dPtr> meshes;
+    rayTraceSceneDef scene;
+};
+
+TEST_F(RayTracer, LightsAndShadowsAFaceAsWorkedOutByHand) {
+    obj3dDef& wall = add(sampleGrid(1));
+    scene.lights = {{.position = {{0, 0, 300}}}};
+    EXPECT_NEAR(redOf(tracedCentre()), 250, 1);
+
+    add(sampleCube(), translationMatrix({0, 0, 400}));
+    EXPECT_NEAR(redOf(tracedCentre()), 250, 1) << "the cube is beyond the light";
+    add(sampleCube(), translationMatrix({0, 0, 200}));
+    EXPECT_NEAR(redOf(tracedCentre()), 180, 1);
+
+    wall.faces[0].material = {.ambient = 255, .r = 510, .g = 255, .b = -9};
+    EXPECT_EQ(tracedCentre(), 0xFF7F00U);
+    wall.bounds.clear();
+    EXPECT_EQ(tracedCentre(), 0U);
+}
+
+TEST_F(RayTracer, SmoothFacesAreLitByTheirBlendedNormal) {
+    obj3dDef& wall = add(sampleGrid(1));
+    const int straight = wall.addNormal({0, 0, 1});
+    wall.faces[0].normalIndexes = {straight, straight, wall.addNormal({1, 0, 0}), straight};
+    wall.faces[0].material = {.ambient = 0, .diffuse = 255};
+    scene.lights = {{.position = {{0, 0, 300}}, .intensity = 0.5F, .r = 200, .g = 0, .b = 0}};
+    EXPECT_EQ(tracedCentre(), packRgb(70, 0, 0));
+}
+
+TEST_F(RayTracer, ReflectionsAreScaledTwiceAndEnd) {
+    materialDef& mirror = add(sampleGrid(1)).faces[0].material;
+    materialDef& behindTheEye =
+        add(sampleGrid(1), {.rows = axeRotate({0, 1, 0}, 180).rows, .t = {0, 0, 200}}).faces[0].material;
+    mirror = {.ambient = 0, .specular = 128};
+    behindTheEye = {.ambient = 255, .g = 0, .b = 0};
+    EXPECT_EQ(tracedCentre(), packRgb(64, 0, 0));
+    scene.maxDepth = 0;
+    EXPECT_EQ(tracedCentre(), 0U);
+
+    mirror.specular = behindTheEye.specular = 255;
+    scene.maxDepth = std::numeric_limits<int>::max();
+    EXPECT_EQ(tracedCentre(), 0xFF0000U);
+}
+
+TEST_F(RayTracer, TexturesAreBlendedAndWrapped) {
+    obj3dDef& wall = add(sampleGrid(1));
+    applySampleTexture(wall);
+    wall.faces[0].material = {.ambient = 255, .r = 0, .b = 0};
+    for (const int u : {7, 7 - 1600, 7 + 32}) {
+        wall.faces[0].texturePos = {{u, 0}, {u + 1, 0}, {u + 1, 0}, {u, 0}};
+        EXPECT_EQ(tracedCentre(), 0x7F007FU) << u;
+    }
+    wall.textures[0] = nullptr;
+    EXPECT_EQ(tracedCentre(), 0x00FF00U);
+}
+
+TEST_F(RayTracer, BackgroundImageIsStretchedAndBlackInMirrors) {
+    scene.backgroundMode = backgroundKind::raster;
+    scene.backgroundColor = 0x123456;
+    EXPECT_EQ(tracedCentre(), 0x123456U) << "there is no image yet";
+
+    scene.backgroundMode = backgroundKind::raster;
+    scene.backgroundRaster = newRecord(rasterDef{2, 1, {0x000000, 0xC80000}});
+    EXPECT_EQ(tracedCentre(), 0x640000U);
+
+    scene.backgroundRaster = photoLike(11, 11);
+    rayTracing(scene);
+    for (int pixel = 0; pixel < 11 * 11; ++pixel) {
+        EXPECT_NEAR(greenOf(scene.output->pixels[pixel]), greenOf(scene.backgroundRaster->pixels[pixel]), 1);
+    }
+
+    add(sampleGrid(1)).faces[0].material = {.ambient = 0, .specular = 255};
+    EXPECT_EQ(tracedCentre(), 0U);
+}
+
+TEST_F(RayTracer, AStopLeavesExactlyThePixelsSoFar) {
+    scene.backgroundColor = 0xFFFFFF;
+    scene.perPixel = [](const rayTraceSceneDef& at) { return at.y < 2 || at.x < 4; };
+    rayTracing(scene);
+    trackedVector<rgbValue> expected(2 * 11 + 5, 0xFFFFFF);
+    expected.resize(11 * 11);
+    EXPECT_EQ(scene.output->pixels, expected);
+}
+
+TEST_F(RayTracer, TheHierarchyChangesNoPixel) {
+    std::mt19937 random(3);
+    const auto within = [&](float reach) {
+        return std::uniform_real_distribution<float>(-reach, reach)(random);
+    };
+    phongObj3d(add(sampleSphere(100, 15), translationMatrix({15, 10, 20})), 60);
+    applySampleTexture(add(sampleCube(), {.rows = makeRotateMatrix(20, 30, 40).rows, .t = {-20, 0, 30}}));
+
+    obj3dDef& doubled = add(sampleGrid(16), translationMatrix({0, 0, -20}));
+    const auto firstLayer = doubled.faces;
+    doubled.faces.insert(doubled.faces.end(), firstLayer.begin(), firstLayer.end());
+    add(sampleGrid(9), translationMatrix({0, 0, -20}));
+
+    obj3dDef& warped = add(sampleGrid(36), {.rows = axeRotate({1, 0, 0}, -60).rows, .t = {0, -25, 0}});
+    for (point3dDef& vertex : warped.vertices) {
+        vertex.local.y += within(6);
+    }
+    initObj3d(warped);
+    for (face3dDef& face : warped.faces) {
+        face.D += within(8);
+    }
+    warped.faces[0].D = std::numeric_limits<float>::infinity();
+    warped.faces[20].vertexIndexes.push_back(warped.addVertex({std::nanf(""), 0, 0}));
+
+    for (const obj3dPtr& mesh : meshes) {
+        for (face3dDef& face : mesh->faces) {
+            face.material = {
+                .ambient = 120, .specular = toInt(100 + within(100)), .r = toInt(128 + within(127))};
+        }
+    }
+    scene.lights = {{.position = {{60, 80, 100}}}, {.position = {{-70, 10, 60}}, .g = 40}};
+    scene.output = newRaster(48, 36);
+    for (const vector3dDef eye : {vector3dDef{0, 0, 150}, {90, 70, 60}, {-5, 8, 14}, {900, 2000, 9000}}) {
+        scene.camera = {eye, vectorNorm(-eye), upDirectionFor(vectorNorm(-eye))};
+        scene.focal = vectorLen(eye) / 90;
+        rayTracing(scene);
+        const rasterDef fast = *scene.output;
+        rayTracing(scene, everyFaceFinder(scene));
+        EXPECT_EQ(fast, *scene.output);
+        EXPECT_LT(std::ranges::count(fast.pixels, 0U), 48 * 36 * 2 / 3);
+    }
+}
+
+TEST_F(RayTracer, TheOutlineAgreesWithTheScanLinePicture) {
+    obj3dDef& cube = add(sampleCube(25), {.rows = makeRotateMatrix(10, 20, 30).rows, .t = {20, 10, 0}});
+    scene.output = newRaster(160, 120);
+    scene.focal = 256.0F / 120;
+    rayTracing(scene);
+
+    const canvasPtr canvas = newCanvas(160, 120, colors::none);
+    lib3dInit(canvas.get());
+    lib3dSetWorldToView(lookAlong(scene.camera.position, scene.camera.direction));
+    lib3dAddObject(&cube);
+    lib3dProcessFlat();
+
+    int inBoth = 0;
+    int inOne = 0;
+    for (int pixel = 0; pixel < canvas->size(); ++pixel) {
+        const bool traced = scene.output->pixels[pixel] != 0;
+        const bool scanned = canvas->pixels[pixel] != colors::none;
+        inBoth += traced && scanned;
+        inOne += traced != scanned;
+    }
+    EXPECT_GT(inBoth, 2000);
+    EXPECT_LT(inOne, 200) << "less than one pixel along the outline";
+}
+
+} // namespace
+} // namespace vandrel
