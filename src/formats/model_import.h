@@ -1,0 +1,33 @@
+#pragma once
+
+// What all readers of foreign files take and give. A bad file is refused or repaired, never trusted.
+
+#include "render3d/mesh/obj3d.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vandrel {
+
+/// A mesh with faces, planes and a bounding sphere, but no edges. A mesh that its file leaves unnamed is
+/// named after the file's path.
+struct namedMeshDef {
+    obj3dPtr mesh;
+    std::string name;
+};
+
+/// Empty when nothing could be read.
+using importedMeshesDef = std::vector<namedMeshDef>;
+
+/// How a reader reaches the user.
+struct importHooksDef {
+    progressFunc progress = progressEmpty;
+
+    /// Asks for the image to use in place of a 3D Studio texture that cannot be loaded. May be empty.
+    std::function<std::optional<std::string>(const std::string& missingName)> findTexture;
+};
+
+using modelReaderFunc = importedMeshesDef (*)(const std::string& path, const importHooksDef& hooks);
+
+} // namespace vandrel

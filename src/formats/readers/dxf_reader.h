@@ -1,0 +1,10 @@
+#pragma once
+
+#include "formats/model_import.h"
+
+namespace vandrel {
+
+/// The 3DFACE entities of a text DXF drawing: one mesh for each layer, with equal vertices merged.
+[[nodiscard]] importedMeshesDef loadDxf3dObjects(const std::string& path, const importHooksDef& hooks = {});
+
+} // namespace vandrel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "formats/model_import.h"
+
+namespace vandrel {
+
+/// The triangle objects of a 3D Studio file, last first, moved together so that the mean of their centroids
+/// is the origin. Faces of two-sided materials get a back face.
+[[nodiscard]] importedMeshesDef load3dsFile(const std::string& path, const importHooksDef& hooks = {});
+
+} // namespace vandrel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "formats/model_export.h"
+
+namespace vandrel {
+
+/// The first mesh as initialised records of "3d.h", with its name as the prefix of every identifier. False
+/// without a mesh.
+[[nodiscard]] bool save3dObjectInC(const std::string& path, const exportSceneDef& scene);
+
+} // namespace vandrel
