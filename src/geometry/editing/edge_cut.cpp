@@ -56,6 +56,7 @@ void faceCutEgde(obj3dDef& obj, const edgeCutDef& cut, face3dDef& face) {
         }
     }
     face = faceLike(face, corners);
+    refreshFacePlane(obj, face);
 }
 
 /// The record keeps the piece at `a`; the other pieces are appended, running the same way.

@@ -1,0 +1,68 @@
+#include "bench/support/figures.h"
+#include "document/editing/groups.h"
+#include "document/editing/object_ops.h"
+#include "document/editing/undo.h"
+#include "document/files/document_file.h"
+#include "support/base/scratch_dir.h"
+#include "support/document/sample_document.h"
+#include "support/render3d/sample_meshes.h"
+
+#include <tiny_obj_loader.h>
+
+namespace vandrel {
+namespace {
+
+constexpr int manyFaces = 1'000'000;
+
+editObj3dDef& addBall(edit3dDef& document, int faceCount) {
+    return modelerNewObj3d(document, csgKind::imported, "ball", sampleSphere(faceCount));
+}
+
+double secondsOfTinyobjloader(const obj3dDef& mesh) {
+    outputFile file("ball.obj");
+    for (const point3dDef& vertex : mesh.vertices) {
+        file.print("v {:f} {:f} {:f}\n", vertex.local.x, vertex.local.y, vertex.local.z);
+    }
+    for (const face3dDef& face : mesh.faces) {
+        file.print("f {} {} {}\n", face.vertexIndexes[0] + 1, face.vertexIndexes[1] + 1,
+                   face.vertexIndexes[2] + 1);
+    }
+    std::ignore = file.commit();
+    return bestSeconds([] { tinyobj::ObjReader().ParseFromFile("ball.obj"); });
+}
+
+double againstTinyobjloader(bool (*transfer)(edit3dDef&, const std::string&)) {
+    const scratchDir folder;
+    edit3dDef document;
+    const double theirs = secondsOfTinyobjloader(addBall(document, manyFaces).mesh);
+    std::ignore = save3dEdit(document, "ball.3de");
+    return bestSeconds([&] { transfer(document, "ball.3de"); }) / theirs;
+}
+
+figureDef growthFigure(const std::string& name, void (*work)(edit3dDef&, editObj3dDef&)) {
+    const auto secondsFor = [work](int faceCount) {
+        edit3dDef document;
+        editObj3dDef& ball = addBall(document, faceCount);
+        animate(ball);
+        return bestSeconds([&] { work(document, ball); }, [&] { edit3dUndoEmpty(document); });
+    };
+    return {name + ", 10 times the faces", 15,
+            [=] { return secondsFor(manyFaces) / secondsFor(manyFaces / 10); }};
+}
+
+const figureTable figures = {
+    {"saving a document / tinyobjloader", 1, [] { return againstTinyobjloader(save3dEdit); }},
+    {"loading a document / tinyobjloader", 1, [] { return againstTinyobjloader(load3dEdit); }},
+    growthFigure("undo entry",
+                 [](edit3dDef& document, auto&) { edit3dAddUndo(document, undoKind::changed, "", {}); }),
+    growthFigure("merge and split",
+                 [](auto&, editObj3dDef& ball) {
+                     std::ignore = unmerge3dObjects(merge3dObjects(std::array{&ball}, ""));
+                 }),
+    growthFigure("perturbation", [](auto&, editObj3dDef& ball) { editObj3dPerturb(ball, 0.001F); }),
+    growthFigure("posing",
+                 [](auto&, editObj3dDef& ball) { editObj3dPose(ball, ball.sequences[0].keyframes[1]); }),
+};
+
+} // namespace
+} // namespace vandrel
