@@ -1,0 +1,181 @@
+#include "base/image_files/image_files.h"
+#include "gui/widgets/button.h"
+#include "support/base/pictures.h"
+#include "support/base/scratch_dir.h"
+#include "support/gui/gui_driver.h"
+#include "support/render3d/mesh_check.h"
+#include "support/render3d/sample_meshes.h"
+#include "toolwindows/preview/view3d.h"
+#include "toolwindows/preview/view3d_window.h"
+#include "toolwindows/ray_tracing/raster_window.h"
+#include "toolwindows/ray_tracing/ray_dialog.h"
+#include "toolwindows/ray_tracing/ray_progress.h"
+
+namespace vandrel {
+namespace {
+
+void chooseFile(guiDriver& gui, std::string_view name) {
+    gui.fillInput(0, name);
+    gui.clickButton("Ok");
+}
+
+void dismissWarning(guiDriver& gui, std::string_view title) {
+    ASSERT_EQ(gui.title(), title);
+    gui.clickButton("Ok");
+}
+
+TEST(Preview, KeysMoveTheCameraAroundTheMeshes) {
+    const obj3dPtr cube = sampleCube(40);
+    const vector3dDef centre = {20, 0, 0};
+    cube->bounds = {{.center = {centre}, .radius = 60}};
+    guiDriver gui;
+    gui.run([&] { view3dWinOpen({cube.get()}); });
+    const view3dDef& view = gui.nth<view3dDef>();
+    gui.click(view);
+    const rasterDef start = gui.pixels();
+
+    for (int press = 0; press < 18; ++press) {
+        gui.key(keys::up);
+    }
+    EXPECT_TRUE(isNear(pointTransform(centre, view.worldToView), {-20, 0, 150}, 0.01F));
+    EXPECT_TRUE(isNear(view.worldToView.rows[2], {0, 1, 0}));
+
+    gui.key('-');
+    gui.hold({keys::leftShift});
+    gui.key('+');
+    EXPECT_NEAR(pointTransform(centre, view.worldToView).z, 141, 0.01);
+    EXPECT_FALSE(gui.pixels() == start);
+    gui.key('C');
+    EXPECT_TRUE(gui.pixels() == start);
+}
+
+TEST(Preview, RemembersTheDrawTypeAndSavesItsOwnPicture) {
+    const scratchDir folder;
+    const obj3dPtr cube = sampleCube(40);
+    applySampleTexture(*cube);
+    guiDriver gui;
+    gui.run([&] { view3dWinOpen({cube.get()}); });
+    EXPECT_EQ(gui.pixel({230, 230}), 0xFF0000U);
+    gui.click({50, 50}, pointerButton::secondary);
+    gui.clickButton("Edges");
+    gui.clickButton("Ok");
+
+    gui.run([&] { view3dWinOpen({cube.get()}); });
+    EXPECT_EQ(gui.pixel({230, 230}), 0xFFFFFFU);
+    const view3dDef& view = gui.nth<view3dDef>();
+    gui.click(view);
+    gui.key('s');
+    chooseFile(gui, "cube.pcx");
+    EXPECT_EQ(*loadRaster("cube.pcx"), *canvasToRaster(*view.canvas));
+
+    gui.click(view);
+    gui.key('s');
+    chooseFile(gui, "missing/cube.pcx");
+    dismissWarning(gui, "Save Raster");
+    gui.click({50, 50}, pointerButton::secondary);
+    gui.clickButton("Textured");
+}
+
+TEST(RayDialog, TakesTheTypedValuesAndFallsBackOnBadSizes) {
+    rayTraceSceneDef scene;
+    bool accepted = true;
+    guiDriver gui;
+    gui.run([&] { accepted = rayWinOpen(scene); });
+    gui.fillInput(3, "9");
+    gui.clickButton("Cancel");
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(scene.maxDepth, 5);
+    EXPECT_EQ(scene.output, nullptr);
+
+    const std::tuple<const char*, const char*, int, int> cases[] = {
+        {"64", "10", 64, 10}, {"9", "48", 320, 48}, {"64", "x", 64, 200}, {"30000", "30000", 320, 200}};
+    for (const auto& [typedWidth, typedHeight, width, height] : cases) {
+        gui.run([&] { accepted = rayWinOpen(scene); });
+        gui.fillInput(0, typedWidth);
+        gui.fillInput(1, typedHeight);
+        gui.fillInput(2, "1.5");
+        gui.clickButton("Ok");
+        ASSERT_TRUE(accepted);
+        EXPECT_EQ(std::pair(scene.output->width, scene.output->height), std::pair(width, height));
+    }
+    EXPECT_EQ(scene.focal, 1.5F);
+    EXPECT_EQ(scene.maxDepth, 5);
+}
+
+TEST(RayDialog, ARasterBackgroundNeedsAReadableFile) {
+    const scratchDir folder;
+    const rasterPtr sky = photoLike(8, 6);
+    ASSERT_TRUE(saveRaster(*sky, "sky.tga"));
+    rayTraceSceneDef scene;
+    guiDriver gui;
+    gui.run([&] { EXPECT_TRUE(rayWinOpen(scene)); });
+    gui.click({330, 62});
+    gui.clickButton("Cfg");
+    chooseFile(gui, "missing.tga");
+    gui.clickButton("Ok");
+    dismissWarning(gui, "Ray tracing");
+
+    gui.clickButton("Cfg");
+    chooseFile(gui, "sky.tga");
+    gui.clickButton("Ok");
+    EXPECT_EQ(scene.backgroundMode, backgroundKind::raster);
+    ASSERT_TRUE(scene.backgroundRaster);
+    EXPECT_EQ(*scene.backgroundRaster, *sky);
+}
+
+TEST(RayProgress, OnlyItsOwnButtonsAnswerDuringALargeRender) {
+    // Countless lights make the render last for minutes.
+    const obj3dPtr wall = sampleGrid(1);
+    rayTraceSceneDef scene = {.objects = {wall.get()},
+                              .lights = std::vector<light3dDef>(2000, {.position = {{0, 0, 50}}}),
+                              .camera = {{0, 0, 50}, {0, 0, -1}, {0, 1, 0}},
+                              .output = newRaster(1920, 1200)};
+    int commands = 0;
+    buttonObjDef command = {.head = {.y = 10, .x = 10, .width = 70, .height = 20},
+                            .label = "Delete",
+                            .callback = [&] { ++commands; }};
+    graphWinDef mainWindow;
+    guiDriver gui;
+    gui.run([&] {
+        addObject(mainWindow, command);
+        addWindow(mainWindow, placement::left, placement::top, "Main", 100, 100);
+    });
+
+    gui.whileBusy([&] {
+        gui.run([&] { rayTracingWithProgress(scene); });
+        const windowId progress = gui.windowTitled("Ray Tracing");
+        gui.useWindow(mainWindow.id);
+        gui.clickButton("Delete");
+        gui.useWindow(progress);
+        EXPECT_LT(gui.labelled<buttonObjDef>("Stop").head.y + buttonHeight, screenDef().height);
+        gui.clickButton("Stop");
+    });
+    gui.waitUntilIdle();
+    EXPECT_EQ(gui.windowCount(), 1);
+    EXPECT_EQ(commands, 0);
+    EXPECT_NE(scene.output->pixels.front(), 0U);
+    EXPECT_EQ(scene.output->pixels.back(), 0U);
+    gui.run([&] { rmWindow(mainWindow.id); });
+}
+
+TEST(RasterWindow, FitsTheScreenAndSavesTheWholeImage) {
+    const scratchDir folder;
+    const rasterPtr picture = photoLike(1100, 800);
+    guiDriver gui;
+    gui.run([&] { rstWinOpen(*picture); });
+    EXPECT_LT(gui.pixels().width, screenDef().width);
+    EXPECT_LT(gui.pixels().height, screenDef().height);
+    EXPECT_EQ(gui.pixel({400, 210}), picture->at(300, 200));
+
+    gui.clickButton("Save ...");
+    chooseFile(gui, "image.bmp");
+    dismissWarning(gui, "Save Raster");
+    gui.clickButton("Save ...");
+    chooseFile(gui, "image.tga");
+    gui.clickButton("Ok");
+    EXPECT_EQ(gui.windowCount(), 0);
+    EXPECT_TRUE(ppmToRaster(runTool("tgatoppm image.tga")) == *picture);
+}
+
+} // namespace
+} // namespace vandrel
