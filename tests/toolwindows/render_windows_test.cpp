@@ -3,6 +3,7 @@
 #include "support/base/pictures.h"
 #include "support/base/scratch_dir.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/virtual_desktop.h"
 #include "support/render3d/mesh_check.h"
 #include "support/render3d/sample_meshes.h"
 #include "toolwindows/preview/view3d.h"
@@ -156,6 +157,35 @@ TEST(RayProgress, OnlyItsOwnButtonsAnswerDuringALargeRender) {
     EXPECT_NE(scene.output->pixels.front(), 0U);
     EXPECT_EQ(scene.output->pixels.back(), 0U);
     gui.run([&] { rmWindow(mainWindow.id); });
+}
+
+TEST(RayProgress, OnARealDesktopALargeRenderIsStoppedAndSaved) {
+    const scratchDir folder;
+    const virtualDesktop desktop;
+    childProcess demo({builtProgram("ray_demo")});
+    const auto clickQuit = [&] {
+        desktop.send("search --name '^Main$' windowactivate --sync");
+        desktop.click("Main", {40, 20});
+    };
+    const int progressHeight = desktop.pixels("Ray Tracing").height;
+    clickQuit();
+    desktop.click("Ray Tracing", {320, progressHeight - 20});
+
+    desktop.awaitFocus("Raster");
+    const int resultHeight = desktop.pixels("Raster").height;
+    desktop.click("Raster", {40, 20});
+    desktop.moveTo("File", {100, 40});
+    desktop.awaitFocus("File");
+    desktop.send("type image.tga");
+    desktop.send("key Return");
+    desktop.awaitFocus("Raster");
+    desktop.click("Raster", {40, resultHeight - 20});
+    ASSERT_TRUE(eventually([&] { return !desktop.hasWindow("Raster"); }));
+    clickQuit();
+
+    EXPECT_EQ(demo.exitStatus(), 0);
+    EXPECT_EQ(fileContents("clicks"), "+");
+    EXPECT_TRUE(runTool("tgatoppm image.tga | pamfile").ends_with("1920 by 1200  maxval 255\n"));
 }
 
 TEST(RasterWindow, FitsTheScreenAndSavesTheWholeImage) {

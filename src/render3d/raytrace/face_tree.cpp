@@ -56,29 +56,36 @@ std::optional<extent3dDef> hitBox(const face3dDef& face, const obj3dDef& obj) {
 /// The slab test, in double so that it adds no rounding of its own to that of the hits.
 class boxProbe {
 public:
-    explicit boxProbe(const rayDef& ray)
-        : origin{ray.origin.x, ray.origin.y, ray.origin.z},
-          inverse{1.0 / ray.direction.x, 1.0 / ray.direction.y, 1.0 / ray.direction.z} {}
+    explicit boxProbe(const rayDef& ray) {
+        for (int axis = 0; axis < 3; ++axis) {
+            const bool isFalling = std::signbit(ray.direction[axis]);
+            origin[axis] = ray.origin[axis];
+            inverse[axis] = 1.0 / ray.direction[axis];
+            nearSide[axis] = isFalling ? &extent3dDef::max : &extent3dDef::min;
+            farSide[axis] = isFalling ? &extent3dDef::min : &extent3dDef::max;
+        }
+    }
 
-    /// How far along the ray the box starts; NaN, which is within no limit, when the ray misses it.
+    /// How far along the ray the box starts; infinity when the ray misses it.
     [[nodiscard]] double entry(const extent3dDef& box) const {
         double enter = 0;
         double leave = infinity;
-        const auto narrow = [&](int axis, float low, float high) {
-            const double toLow = (low - origin[axis]) * inverse[axis];
-            const double toHigh = (high - origin[axis]) * inverse[axis];
-            enter = std::max(enter, std::min(toLow, toHigh));
-            leave = std::min(leave, std::max(toLow, toHigh));
-        };
-        narrow(0, box.min.x, box.max.x);
-        narrow(1, box.min.y, box.max.y);
-        narrow(2, box.min.z, box.max.z);
-        return enter <= leave ? enter : std::numeric_limits<double>::quiet_NaN();
+#pragma GCC unroll 3
+        for (int axis = 0; axis < 3; ++axis) {
+            const double toNear = ((box.*nearSide[axis])[axis] - origin[axis]) * inverse[axis];
+            const double toFar = ((box.*farSide[axis])[axis] - origin[axis]) * inverse[axis];
+            // Unlike std::max and std::min, these compile without branches.
+            enter = toNear > enter ? toNear : enter;
+            leave = toFar < leave ? toFar : leave;
+        }
+        return enter <= leave ? enter : infinity;
     }
 
 private:
-    std::array<double, 3> origin;
-    std::array<double, 3> inverse;
+    std::array<double, 3> origin{};
+    std::array<double, 3> inverse{};
+    std::array<vector3dDef extent3dDef::*, 3> nearSide{};
+    std::array<vector3dDef extent3dDef::*, 3> farSide{};
 };
 
 } // namespace
@@ -143,7 +150,8 @@ void faceTree::pad(float margin) {
     }
 }
 
-/// Calls `onHit` for at least the hits up to `limit`, which it may lower, until it answers false.
+/// Calls `onHit` for at least the hits up to `limit`, which it may lower, until it answers false. Thanks
+/// to the margin, a box starts strictly before any hit in it.
 template <class OnHit>
 void faceTree::search(const rayDef& ray, const float& limit, OnHit onHit) const {
     const auto endsSearch = [&](int face) {
@@ -165,17 +173,17 @@ void faceTree::search(const rayDef& ray, const float& limit, OnHit onHit) const 
     pending[pendingCount++] = visitOf(0);
     while (pendingCount > 0) {
         visitDef visit = pending[--pendingCount];
-        while (visit.entry <= limit && !nodes[visit.node].isLeaf()) {
+        while (visit.entry < limit && !nodes[visit.node].isLeaf()) {
             visitDef later = visitOf(nodes[visit.node].firstChild + 1);
             visit = visitOf(nodes[visit.node].firstChild);
-            if (later.entry <= limit) {
-                if (!(visit.entry <= later.entry)) {
-                    std::swap(visit, later);
-                }
+            if (later.entry < visit.entry) {
+                std::swap(visit, later);
+            }
+            if (later.entry < limit) {
                 pending[pendingCount++] = later;
             }
         }
-        if (visit.entry <= limit && endsSearch(nodes[visit.node].face)) {
+        if (visit.entry < limit && endsSearch(nodes[visit.node].face)) {
             return;
         }
     }
