@@ -105,7 +105,7 @@ bool merge3dUncheckFaces(obj3dDef& obj, int first, int second) {
     return install(obj, first, second, mergedFace(obj, first, second));
 }
 
-void simplifyObj3d(obj3dDef& obj) {
+void simplifyObj3d(obj3dDef& obj, const progressFunc& progress) {
     std::vector<int> mergedInto(obj.nbFace());
     std::iota(mergedInto.begin(), mergedInto.end(), 0);
     const auto survivor = [&](int face) {
@@ -115,7 +115,9 @@ void simplifyObj3d(obj3dDef& obj) {
         return face;
     };
     std::vector<int> dropped;
-    for (const segmentDef& edge : obj.segments) {
+    for (int index = 0; index < obj.nbSeg(); ++index) {
+        progress(index, obj.nbSeg());
+        const segmentDef& edge = obj.segments[index];
         const int first = survivor(edge.face1);
         const int second = survivor(edge.face2);
         if (auto merged = first == second ? std::nullopt : checkedMergedFace(obj, first, second)) {

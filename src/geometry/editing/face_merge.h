@@ -14,7 +14,7 @@ bool merge3dFaces(obj3dDef& obj, int first, int second);
 bool merge3dUncheckFaces(obj3dDef& obj, int first, int second);
 
 /// Walks the edges in order, merging the two faces of each as `merge3dFaces` does.
-void simplifyObj3d(obj3dDef& obj);
+void simplifyObj3d(obj3dDef& obj, const progressFunc& progress = progressEmpty);
 
 /// Merges the faces on both sides of the edge from `a` to `b`, if they have one mode and one texture.
 bool removeEgde(obj3dDef& obj, int a, int b);
