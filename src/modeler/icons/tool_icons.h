@@ -3,10 +3,9 @@
 // The 32 x 32 icons of the modeler's tools. Each leaves its bottom right corner to the shortcut letter.
 
 #include "gui/icons/icon_painter.h"
+#include "toolwindows/icons/tool_icons.h"
 
 namespace vandrel {
-
-extern const iconDef i_select, i_load, i_save, i_delete, i_zoom;
 
 /// The toolbox selector, and rows that many toolboxes have.
 extern const iconDef i_vertex, i_face, i_object, i_toolbo, i_anim, i_camera, i_light;
@@ -21,7 +20,7 @@ extern const iconDef i_cube, i_cylind, i_sphere, i_plane, i_polygo, i_patch, i_s
 extern const iconDef i_mv_cam, i_cam_to, i_mv_lt, i_del_lt, i_archit, i_blob, i_blb_ad, i_blb_mv, i_adspli;
 
 /// Paths, and polygons drawn on a face.
-extern const iconDef i_adpoly, i_add_pt, i_del_pt, i_shw_pt, i_square, i_n_poly;
+extern const iconDef i_adpoly, i_square, i_n_poly;
 extern const iconDef i_add_pl, i_nw_edg, i_dl_edg, i_rg_edg, i_sq_edg;
 
 /// Faces.

@@ -5,9 +5,9 @@ namespace vandrel {
 namespace {
 
 void paintPolylineWithPoint(iconPainter& icon, rgbValue pointColor) {
-    icon.line({{4, 27}, {11, 13}, {27, 26}}, ink::shade, 2);
+    icon.line({{4, 27}, {11, 13}, {24, 26}}, ink::shade, 2);
     icon.handle({4, 27}, ink::paper);
-    icon.handle({27, 26}, ink::paper);
+    icon.handle({24, 26}, ink::paper);
     icon.handle({11, 13}, pointColor);
 }
 
@@ -37,10 +37,10 @@ const iconDef i_save = {.paint = [](iconPainter& icon) {
 }};
 
 const iconDef i_zoom = {.paint = [](iconPainter& icon) {
-    icon.line({{19, 19}, {26, 26}}, ink::brown, 4);
-    icon.circle({13, 13}, 9, ink::light);
-    icon.line({{9, 13}, {17, 13}});
-    icon.line({{13, 9}, {13, 17}});
+    icon.line({{18, 18}, {24, 24}}, ink::brown, 4);
+    icon.circle({12, 12}, 9, ink::light);
+    icon.line({{8, 12}, {16, 12}});
+    icon.line({{12, 8}, {12, 16}});
 }};
 
 const iconDef i_add_pt = {.paint = [](iconPainter& icon) {
@@ -55,7 +55,7 @@ const iconDef i_del_pt = {.paint = [](iconPainter& icon) {
 }};
 
 const iconDef i_shw_pt = {.paint = [](iconPainter& icon) {
-    icon.line(iconPainter::arc({16, 27}, 12, 17, 0, 180), ink::shade, 2);
+    icon.line(iconPainter::arc({16, 24}, 12, 14, 0, 180), ink::shade, 2);
     icon.line({{4, 9}, {28, 9}}, ink::red);
     icon.handle({4, 9}, ink::yellow);
     icon.handle({16, 9});
