@@ -1,10 +1,11 @@
 # The everyday commands. Each installs the packages it lacks, then hands over to CMake.
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 300
 INSTALL := scripts/install_packages.sh
 SOURCES = $(shell find $(wildcard src tests bench fuzz docs) -name '*.cpp' -o -name '*.h')
 
-.PHONY: run test sanitize bench lint format check-style clean
+.PHONY: run test sanitize bench fuzz lint format check-style clean
 
 run:
 	$(INSTALL) program
@@ -25,6 +26,12 @@ bench:
 	cmake --preset bench
 	cmake --build build/bench -j $(JOBS) --target benchmarks
 	scripts/run_benchmarks.sh build/bench build/bench.tsv
+
+fuzz:
+	$(INSTALL) program test fuzz
+	cmake --preset fuzz
+	cmake --build build/fuzz -j $(JOBS) --target vandrel_fuzz
+	scripts/run_fuzzers.sh build/fuzz/vandrel_fuzz $(FUZZ_SECONDS) $(JOBS) $(FUZZ_TARGETS)
 
 lint: check-style
 	$(INSTALL) program test lint

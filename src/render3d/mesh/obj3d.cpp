@@ -15,7 +15,13 @@ void normalizePlane(const obj3dDef& obj, face3dDef& face) {
         sum += obj.vertices[vertex].local;
     }
     face.normal.local = vectorNorm(face.normal.local);
-    face.D = vectorDot(sum, face.normal.local) / static_cast<float>(face.nbPoints());
+    const float distance = vectorDot(sum, face.normal.local) / static_cast<float>(face.nbPoints());
+    // Huge coordinates overflow the sums; such a face counts as one without area.
+    if (std::isfinite(distance)) {
+        face.D = distance;
+    } else {
+        face.normal.local = {};
+    }
 }
 
 float squaredDistance(vector3dDef a, vector3dDef b) {
