@@ -1,6 +1,7 @@
 #include "geometry/operations/texture_projection.h"
 
 #include "base/core/fixed.h"
+#include "geometry/queries/tests_3d.h"
 #include "render3d/texture/midmap.h"
 
 #include <limits>
@@ -57,14 +58,6 @@ std::optional<frameDef> projectionFrame(const midmapPtr& texture, std::span<cons
                     .scale = std::max(projection.scale, 0.0F),
                     .width = texture->width(),
                     .height = texture->height()};
-}
-
-int textureSlot(obj3dDef& obj, const midmapPtr& texture) {
-    const auto slot = static_cast<int>(std::ranges::find(obj.textures, texture) - obj.textures.begin());
-    if (slot == obj.nbTexture()) {
-        obj.textures.push_back(texture);
-    }
-    return slot;
 }
 
 /// Gives `face` the texture of `slot`, with `texelAt(position)` at each corner.
@@ -147,6 +140,29 @@ std::pair<float, float> sphereCoordinates(vector3dDef offset) {
 }
 
 } // namespace
+
+int textureSlot(obj3dDef& obj, const midmapPtr& texture) {
+    const auto slot = static_cast<int>(std::ranges::find(obj.textures, texture) - obj.textures.begin());
+    if (slot == obj.nbTexture()) {
+        obj.textures.push_back(texture);
+    }
+    return slot;
+}
+
+void textureFaceObj3d(obj3dDef& obj, const midmapPtr& texture, int faceIndex) {
+    const std::optional<polygon2dDef> layout = faceToPolygon2d(obj, faceIndex);
+    if (!layout) {
+        return;
+    }
+    face3dDef& face = obj.faces[faceIndex];
+    face.textureNumber = textureSlot(obj, texture);
+    face.drawFunc = drawMode::texture;
+    face.texturePos.clear();
+    for (const point2dDef point : layout->points) {
+        face.texturePos.push_back({toInt(static_cast<float>(texture->width() - 1) * point.x),
+                                   toInt(static_cast<float>(texture->height() - 1) * point.y)});
+    }
+}
 
 void texturePlaneObj3d(obj3dDef& obj, const midmapPtr& texture, std::span<const int> faces,
                        const textureProjectionDef& projection) {

@@ -12,6 +12,12 @@ struct textureProjectionDef {
     float scale = 1;    ///< At 1 the faces just fill the texture. A negative scale counts as 0.
 };
 
+/// The slot of the mesh that holds `texture`; a new last one if there is none.
+int textureSlot(obj3dDef& obj, const midmapPtr& texture);
+
+/// Spans `texture` over one face, laid out in its own plane.
+void textureFaceObj3d(obj3dDef& obj, const midmapPtr& texture, int faceIndex);
+
 /// Textures the listed faces by parallel projection, holding texels inside the texture. The mesh gains a
 /// slot for `texture` if it has none. Does nothing when `up` lies along the normal.
 void texturePlaneObj3d(obj3dDef& obj, const midmapPtr& texture, std::span<const int> faces,
