@@ -102,6 +102,11 @@ void editObj3dPerturb(editObj3dDef& object, float maximum) {
     smoothKeepingTextures(object.mesh);
 }
 
+void editObj3dTakeCut(editObj3dDef& object, cutMeshDef cut) {
+    object.mesh = std::move(*cut.mesh);
+    editObj3dRenumbered(object, cut.vertexMap);
+}
+
 void editObj3dTriangulate(editObj3dDef& object) {
     obj3dTriangulate(object.mesh);
 }

@@ -3,6 +3,7 @@
 // Operations on a whole editable object, which keep its mesh, centre, corner and skeleton in step.
 
 #include "document/model/document.h"
+#include "geometry/operations/plane_cut.h"
 
 namespace vandrel {
 
@@ -35,6 +36,8 @@ void invert3dFaces(edit3dDef& document);
 /// faces plane again and smooths them.
 void editObj3dPerturb(editObj3dDef& object, float maximum);
 
+/// Replaces the mesh by what a cut left of it.
+void editObj3dTakeCut(editObj3dDef& object, cutMeshDef cut);
 void editObj3dTriangulate(editObj3dDef& object);
 void editObj3dTriangleAndQuadrangle(editObj3dDef& object);
 

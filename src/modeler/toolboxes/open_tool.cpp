@@ -1,0 +1,49 @@
+#include "modeler/toolboxes/open_tool.h"
+
+#include "modeler/toolboxes/blob_toolbox.h"
+#include "modeler/toolboxes/face_toolbox.h"
+#include "modeler/toolboxes/patch_toolbox.h"
+#include "modeler/toolboxes/path_toolboxes.h"
+#include "modeler/toolboxes/plane_pick.h"
+
+namespace vandrel {
+
+namespace {
+
+using enum actionCode;
+
+void endAnimating(edit3dDef& document) {
+    if (document.animation.object != nullptr) {
+        editObj3dEndPose(*document.animation.object);
+    }
+    document.action = boneSelect;
+}
+
+struct subModeDef {
+    actionCode first;
+    actionCode last;
+    void (*cancel)(edit3dDef&);
+};
+
+// A sub-mode stands before the one that its Cancel can lead to.
+constexpr subModeDef subModes[] = {
+    {.first = path2dMove, .last = path2dDelete, .cancel = path2dCancelCallback},
+    {.first = path3dMove, .last = path3dDelete, .cancel = poly3dCancelCallback},
+    {.first = blobSelect, .last = blobDuplicate, .cancel = blobCancelCallback},
+    {.first = planePick, .last = planePick, .cancel = selFaceCancelCallback},
+    {.first = patchSelect, .last = patchLast, .cancel = bezierPatchCancelCallback},
+    {.first = faceEdgeAdd, .last = faceEdgeRegular, .cancel = faceAddPolyCancelCallback},
+    {.first = pose, .last = playback, .cancel = endAnimating},
+};
+
+} // namespace
+
+void endOpenTool(edit3dDef& document) {
+    for (const subModeDef& mode : subModes) {
+        if (isBetween(document.action, mode.first, mode.last)) {
+            mode.cancel(document);
+        }
+    }
+}
+
+} // namespace vandrel
