@@ -35,9 +35,12 @@ struct faceEdgesToolDef {
     editObj3dDef* object = nullptr;
     int face = 0;
     obj3dDef savedMesh; ///< As it was when the tool opened.
+    // What cutting the face's border has added. These count as the mesh's own.
+    int borderVertices = 0;
+    int borderEdges = 0;
 
-    [[nodiscard]] int firstAddedVertex() const { return savedMesh.nbVertex(); }
-    [[nodiscard]] int firstAddedEdge() const { return savedMesh.nbSeg(); }
+    [[nodiscard]] int firstAddedVertex() const { return savedMesh.nbVertex() + borderVertices; }
+    [[nodiscard]] int firstAddedEdge() const { return savedMesh.nbSeg() + borderEdges; }
 };
 
 struct animationToolDef {
