@@ -1,7 +1,6 @@
 #include "generators/plant/default_plant.h"
 
 #include "base/core/random.h"
-#include "geometry/builders/plane_shape.h"
 
 namespace vandrel {
 
@@ -13,11 +12,12 @@ lsystemSymbolDef leafSymbol(char symbol, obj3dDef object) {
         .symbol = symbol, .object = std::move(object), .origin = origin, .direction = vectorNorm(-origin)};
 }
 
+planeShapeDef defaultLeafShape() {
+    return {.points = {{0, 5}, {-4, 4}, {-2, -3}, {0, -5}, {2, -3}, {4, 4}, {0, 5}}, .steps = 8};
+}
+
 obj3dPtr plantDefaultLeaf() {
-    constexpr rgbValue leafGreen = 0x00FF00;
-    const planeShapeDef shape = {.points = {{0, 5}, {-4, 4}, {-2, -3}, {0, -5}, {2, -3}, {4, 4}, {0, 5}},
-                                 .steps = 8};
-    return objPlaneObj3dEdit(shape, leafGreen, nullptr);
+    return objPlaneObj3dEdit(defaultLeafShape(), leafGreen, nullptr);
 }
 
 lsystemDef defaultPlant() {
