@@ -32,4 +32,16 @@ std::vector<int> obj3dNormalsIndex(const obj3dDef& obj) {
     return vertexOf;
 }
 
+std::vector<bool> verticesOfFaces(const obj3dDef& obj, const std::vector<bool>& faces) {
+    std::vector<bool> isUsed(obj.nbVertex());
+    for (int face = 0; face < obj.nbFace(); ++face) {
+        if (faces[face]) {
+            for (const int vertex : obj.faces[face].vertexIndexes) {
+                isUsed[vertex] = true;
+            }
+        }
+    }
+    return isUsed;
+}
+
 } // namespace vandrel

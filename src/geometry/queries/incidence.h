@@ -13,4 +13,7 @@ namespace vandrel {
 /// For each vertex normal the vertex at which the last face uses it; 0 for an unused one.
 [[nodiscard]] std::vector<int> obj3dNormalsIndex(const obj3dDef& obj);
 
+/// For each vertex, whether one of the faces whose flag is set uses it.
+[[nodiscard]] std::vector<bool> verticesOfFaces(const obj3dDef& obj, const std::vector<bool>& faces);
+
 } // namespace vandrel

@@ -1,0 +1,144 @@
+#include "editview/draw/wire_mesh.h"
+
+#include "editview/draw/marks.h"
+#include "editview/edited_items.h"
+#include "editview/handles.h"
+#include "geometry/queries/incidence.h"
+#include "gui/graphics/line_batch.h"
+
+namespace vandrel {
+namespace {
+
+/// A mesh as one view sees it.
+struct seenMeshDef {
+    const obj3dDef& mesh;
+    wireStyle style;
+    viewProjection projection;
+    std::vector<screenPointDef> vertices;
+    std::vector<bool> isShown; ///< For each face: whether it faces the viewer, or the style shows all.
+};
+
+seenMeshDef lookAt(const ed3dDrawDef& view, const obj3dDef& mesh, wireStyle style) {
+    seenMeshDef seen = {.mesh = mesh, .style = style, .projection = viewProjection(view)};
+    seen.vertices.reserve(mesh.nbVertex());
+    for (const point3dDef& vertex : mesh.vertices) {
+        seen.vertices.push_back(seen.projection.toScreen(vertex.local));
+    }
+    seen.isShown.assign(mesh.nbFace(), true);
+    for (int face = 0; style != wireStyle::all && face < mesh.nbFace(); ++face) {
+        seen.isShown[face] = seen.projection.isFrontFacing(mesh, mesh.faces[face]);
+    }
+    return seen;
+}
+
+void putEdge(const lineBatch& batch, const seenMeshDef& seen, int a, int b) {
+    if (seen.vertices[a].inSight && seen.vertices[b].inSight) {
+        batch.line(seen.vertices[a].pixel, seen.vertices[b].pixel);
+    } else if (const auto ends =
+                   seen.projection.segmentToScreen(seen.mesh.vertices[a].local, seen.mesh.vertices[b].local)) {
+        batch.line(ends->front(), ends->back());
+    }
+}
+
+bool isDrawn(const seenMeshDef& seen, const segmentDef& edge) {
+    if (seen.style == wireStyle::all) {
+        return true;
+    }
+    const bool first = seen.isShown[edge.face1];
+    const bool second = seen.isShown[edge.face2];
+    return seen.style == wireStyle::border && !edge.isBorder() ? first != second : first || second;
+}
+
+void putEdges(const seenMeshDef& seen) {
+    const lineBatch batch;
+    for (const segmentDef& edge : seen.mesh.segments) {
+        if (isDrawn(seen, edge)) {
+            putEdge(batch, seen, edge.p1, edge.p2);
+        }
+    }
+}
+
+void putMesh(const ed3dDrawDef& view, const seenMeshDef& seen) {
+    putEdges(seen);
+    if (view.iso && seen.style == wireStyle::all) {
+        for (const boundingSphereDef& sphere : seen.mesh.bounds) {
+            markCircle(seen.projection, sphere.center.local, toInt(sphere.radius * view.zoom));
+        }
+    }
+}
+
+void putFaceOutlines(const seenMeshDef& seen, std::span<const int> faces) {
+    setColor(colors::green);
+    const lineBatch batch;
+    for (const int index : faces) {
+        const face3dDef& face = seen.mesh.faces[index];
+        for (int corner = 0; seen.isShown[index] && corner < face.nbPoints(); ++corner) {
+            putEdge(batch, seen, face.vertexIndexes[face.previousCorner(corner)], face.vertexIndexes[corner]);
+        }
+    }
+}
+
+void putVertexBoxes(const seenMeshDef& seen, const std::vector<bool>& isMarked, colorIndex color) {
+    setColor(color);
+    const lineBatch batch;
+    for (int vertex = 0; vertex < countOf(isMarked); ++vertex) {
+        if (isMarked[vertex] && seen.vertices[vertex].inSight) {
+            batch.box(seen.vertices[vertex].pixel, boxHalfSize);
+        }
+    }
+}
+
+void putSelectedVertices(const seenMeshDef& seen, std::span<const int> selected) {
+    const bool showsAll = seen.style == wireStyle::all;
+    const std::vector<bool> isOnShownFace =
+        showsAll ? std::vector<bool>() : verticesOfFaces(seen.mesh, seen.isShown);
+    std::vector<bool> isMarked(seen.mesh.nbVertex());
+    for (const int vertex : selected) {
+        isMarked[vertex] = showsAll || isOnShownFace[vertex];
+    }
+    if (showsAll) {
+        std::vector<bool> isUnselected = isMarked;
+        isUnselected.flip();
+        putVertexBoxes(seen, isUnselected, handleColor(false));
+    }
+    putVertexBoxes(seen, isMarked, handleColor(true));
+}
+
+void putNormals(const seenMeshDef& seen) {
+    const std::vector<int> vertexOf = obj3dNormalsIndex(seen.mesh);
+    setColor(colors::green);
+    for (int normal = 0; normal < countOf(vertexOf) && seen.mesh.nbVertex() > 0; ++normal) {
+        const vector3dDef vertex = seen.mesh.vertices[vertexOf[normal]].local;
+        markLine(seen.projection, vertex, normalTip(vertex, seen.mesh.normals[normal].local));
+    }
+}
+
+} // namespace
+
+void drawWireMesh(const ed3dDrawDef& view, const obj3dDef& mesh, wireStyle style) {
+    putMesh(view, lookAt(view, mesh, style));
+}
+
+void drawToolMesh(const ed3dDrawDef& view, const obj3dDef& mesh) {
+    drawWireMesh(view, mesh, view.drawType == viewDrawType::wireVisible ? wireStyle::visible : wireStyle::all);
+}
+
+void drawWireObject(const ed3dDrawDef& view, const editObj3dDef& object, wireStyle style) {
+    const edit3dDef& document = *view.document;
+    const seenMeshDef seen = lookAt(view, object.mesh, style);
+    putMesh(view, seen);
+    if (document.selection.firstObject() != &object) {
+        return;
+    }
+    if (document.selection.kind == selectionKind::faces) {
+        putFaceOutlines(seen, selectedFaces(document));
+    } else if (document.selection.kind == selectionKind::vertices) {
+        // While a face is divided, the selection only names its object.
+        putSelectedVertices(seen, document.faceEdges ? std::vector<int>() : selectedVertices(document));
+        if (document.action == actionCode::vertexNormals) {
+            putNormals(seen);
+        }
+    }
+}
+
+} // namespace vandrel

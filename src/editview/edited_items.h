@@ -1,0 +1,38 @@
+#pragma once
+
+// What the tools work on. The object list can put elements of any object into the selection in any mode, so
+// these give only those that name something.
+
+#include "document/model/document.h"
+
+namespace vandrel {
+
+/// The selected indices below `count` of `owner` (null for a blob or a patch), newest first.
+[[nodiscard]] inline std::vector<int> selectedBelow(const edit3dDef& document, const editObj3dDef* owner,
+                                                    int count) {
+    std::vector<int> indices = document.selection.indicesOf(owner);
+    std::erase_if(indices, [count](int index) { return index >= count; });
+    return indices;
+}
+
+/// Of the object of the newest element.
+[[nodiscard]] inline std::vector<int> selectedFaces(const edit3dDef& document) {
+    const editObj3dDef* object = document.selection.firstObject();
+    return selectedBelow(document, object, object != nullptr ? object->mesh.nbFace() : 0);
+}
+
+[[nodiscard]] inline std::vector<int> selectedVertices(const edit3dDef& document) {
+    const editObj3dDef* object = document.selection.firstObject();
+    return selectedBelow(document, object, object != nullptr ? object->mesh.nbVertex() : 0);
+}
+
+/// Whether the tool that divides a face is open on a face that exists.
+[[nodiscard]] inline bool hasFaceToDivide(const edit3dDef& document) {
+    return document.faceEdges && document.faceEdges->face < document.faceEdges->object->mesh.nbFace();
+}
+
+[[nodiscard]] inline bool hasSkeleton(const edit3dDef& document) {
+    return document.animation.object != nullptr && !document.animation.object->skeleton.empty();
+}
+
+} // namespace vandrel
