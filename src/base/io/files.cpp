@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 
@@ -49,8 +50,10 @@ std::string followLinks(const std::string& path) {
 /// Creates a file of an unused name in the folder of `target`. Gives its descriptor, or -1.
 int createBeside(const std::string& target, std::string& name) {
     const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-    for (int attempt = 0;; ++attempt) {
-        const std::string candidate = folder / fmt::format(".vandrel-{}-{}.tmp", getpid(), attempt);
+    // Counted through the run, so that many unfinished files need not each try the names of the others.
+    static std::atomic<unsigned> serial = 0;
+    while (true) {
+        const std::string candidate = folder / fmt::format(".vandrel-{}-{}.tmp", getpid(), serial++);
         const int descriptor = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor >= 0) {
             name = candidate;

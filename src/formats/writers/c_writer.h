@@ -4,8 +4,8 @@
 
 namespace vandrel {
 
-/// The first mesh as initialised records of "3d.h", with its name as the prefix of every identifier. False
-/// without a mesh.
+/// The first mesh as initialised records of share/3d.h, with its name as the prefix of every identifier.
+/// False without a mesh.
 [[nodiscard]] bool save3dObjectInC(const std::string& path, const exportSceneDef& scene);
 
 } // namespace vandrel

@@ -1,0 +1,73 @@
+#include "formats/readers/import_steps.h"
+
+#include "geometry/editing/cleanup.h"
+#include "render3d/texture/midmap.h"
+
+#include <fmt/format.h>
+
+namespace vandrel {
+namespace {
+
+// Planes and bounds sum products of two coordinates in single precision.
+constexpr float maxCoordinate = 1e15F;
+
+} // namespace
+
+void setMaterialColor(materialDef& material, rgbValue color) {
+    material.r = redOf(color);
+    material.g = greenOf(color);
+    material.b = blueOf(color);
+    material.color = RGBToColor(material.r, material.g, material.b);
+}
+
+bool isUsablePosition(vector3dDef position) {
+    return std::abs(position.x) <= maxCoordinate && std::abs(position.y) <= maxCoordinate &&
+           std::abs(position.z) <= maxCoordinate;
+}
+
+bool isUsableFace(const obj3dDef& obj, const face3dDef& face) {
+    return face.nbPoints() >= 3 && std::ranges::all_of(face.vertexIndexes, [&](int vertex) {
+               return vertex >= 0 && vertex < obj.nbVertex() && isUsablePosition(obj.vertices[vertex].local);
+           });
+}
+
+void addImportedMesh(importedMeshesDef& meshes, obj3dDef mesh, std::string name) {
+    std::erase_if(mesh.faces, [&](const face3dDef& face) { return !isUsableFace(mesh, face); });
+    if (mesh.faces.empty()) {
+        return;
+    }
+    std::vector<bool> usable(mesh.vertices.size());
+    for (int vertex = 0; vertex < mesh.nbVertex(); ++vertex) {
+        usable[vertex] = isUsablePosition(mesh.vertices[vertex].local);
+    }
+    keepVertices(mesh, usable);
+    initObj3d(mesh);
+    meshes.push_back({.mesh = newRecord(std::move(mesh)), .name = std::move(name)});
+}
+
+importedMeshesDef singleImportedMesh(obj3dDef mesh, const std::string& path) {
+    importedMeshesDef meshes;
+    addImportedMesh(meshes, std::move(mesh), path);
+    return meshes;
+}
+
+void nameUnnamedMeshes(importedMeshesDef& meshes, const std::string& path) {
+    for (int position = 0; position < countOf(meshes); ++position) {
+        if (meshes[position].name.empty()) {
+            meshes[position].name = fmt::format("{}{:02}", path, position);
+        }
+    }
+}
+
+std::string_view readTerminatedString(byteReader& in) {
+    const std::string_view rest = asText(byteReader(in).bytes(in.remaining()));
+    const std::string_view text = rest.substr(0, rest.find('\0'));
+    in.skip(std::min(text.size() + 1, rest.size()));
+    return text;
+}
+
+midmapPtr textureFrom(const rasterPtr& raster) {
+    return raster ? newMidmap(*raster) : nullptr;
+}
+
+} // namespace vandrel

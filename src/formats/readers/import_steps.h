@@ -1,0 +1,49 @@
+#pragma once
+
+// The steps that the readers share.
+
+#include "base/image/raster.h"
+#include "base/io/byte_reader.h"
+#include "formats/model_import.h"
+
+#include <filesystem>
+
+namespace vandrel {
+
+constexpr rgbValue whiteRgb = 0xFFFFFF;
+
+/// Sets the channels and the cube index, and leaves the levels.
+void setMaterialColor(materialDef& material, rgbValue color);
+
+/// Whether a vertex may lie here: finite, and small enough for planes and bounds to be finite too.
+[[nodiscard]] bool isUsablePosition(vector3dDef position);
+
+/// Whether `face` has at least three corners, all of them at usable vertices of `obj`.
+[[nodiscard]] bool isUsableFace(const obj3dDef& obj, const face3dDef& face);
+
+/// Drops the faces and vertices that are not usable, and computes planes and bounds. Appends the mesh to
+/// `meshes` unless no face is left.
+void addImportedMesh(importedMeshesDef& meshes, obj3dDef mesh, std::string name);
+
+/// The same for a file that holds one mesh.
+[[nodiscard]] importedMeshesDef singleImportedMesh(obj3dDef mesh, const std::string& path);
+
+/// Names each mesh that has no name by `path` and its position.
+void nameUnnamedMeshes(importedMeshesDef& meshes, const std::string& path);
+
+/// The bytes up to the next NUL, which is dropped, or up to the end.
+std::string_view readTerminatedString(byteReader& in);
+
+/// Null for null and for a raster without pixels.
+[[nodiscard]] midmapPtr textureFrom(const rasterPtr& raster);
+
+/// Loads a file that a model names: by the name as it stands, or else from the model's folder.
+template <class Load>
+[[nodiscard]] auto loadNamedFile(std::string_view name, const std::string& modelPath, Load load) {
+    if (auto loaded = load(std::string(name))) {
+        return loaded;
+    }
+    return load(std::filesystem::path(modelPath).parent_path() / name);
+}
+
+} // namespace vandrel

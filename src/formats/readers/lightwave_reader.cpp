@@ -1,0 +1,139 @@
+#include "formats/readers/lightwave_reader.h"
+
+#include "base/io/files.h"
+#include "formats/readers/import_steps.h"
+#include "geometry/builders/assembly.h"
+
+#include <map>
+
+namespace vandrel {
+namespace {
+
+constexpr std::size_t idSize = 4;
+constexpr std::size_t formHeaderSize = 8;
+
+struct lwoPolygonDef {
+    cornerArray<int> corners;
+    int surface = 0; ///< From 1. Negative when detail polygons follow.
+};
+
+struct lwoLoadDef {
+    obj3dDef mesh;
+    std::vector<lwoPolygonDef> polygons;
+    std::vector<std::string_view> surfaceNames;
+    std::map<std::string_view, rgbValue> surfaceColors;
+};
+
+/// Everything in the file is padded to an even length.
+void skipPadding(byteReader& in) {
+    in.skip(std::min(in.position() % 2, in.remaining()));
+}
+
+/// The next `size` bytes, or as many as there are.
+byteReader readBody(byteReader& in, std::size_t size) {
+    const byteReader body = in.section(std::min(size, in.remaining()));
+    skipPadding(in);
+    return body;
+}
+
+std::string_view lwoReadString(byteReader& in) {
+    const std::string_view text = readTerminatedString(in);
+    skipPadding(in);
+    return text;
+}
+
+void lwoReadPoints(lwoLoadDef& state, byteReader& in) {
+    state.mesh.vertices.resize(in.remaining() / (3 * sizeof(float)));
+    for (point3dDef& vertex : state.mesh.vertices) {
+        vertex.local = {in.f32(), in.f32(), in.f32()};
+    }
+}
+
+void lwoReadSurfaceNames(lwoLoadDef& state, byteReader& in) {
+    while (!in.atEnd()) {
+        state.surfaceNames.push_back(lwoReadString(in));
+    }
+}
+
+lwoPolygonDef readPolygon(byteReader& in) {
+    lwoPolygonDef polygon;
+    for (int left = in.u16(); left > 0 && in.ok(); --left) {
+        polygon.corners.push_back(in.u16());
+    }
+    polygon.surface = in.i16();
+    return polygon;
+}
+
+void lwoReadPolygons(lwoLoadDef& state, byteReader& in) {
+    while (!in.atEnd()) {
+        lwoPolygonDef polygon = readPolygon(in);
+        const bool isWhole = in.ok();
+        for (int details = polygon.surface < 0 ? in.u16() : 0; details > 0 && in.ok(); --details) {
+            readPolygon(in);
+        }
+        if (isWhole) {
+            state.polygons.push_back(std::move(polygon));
+        }
+    }
+}
+
+void lwoReadSurface(lwoLoadDef& state, byteReader& in) {
+    const std::string_view name = lwoReadString(in);
+    while (!in.atEnd()) {
+        const std::string_view id = asText(in.bytes(idSize));
+        byteReader body = readBody(in, in.u16());
+        if (id == "COLR" && body.remaining() >= 3) {
+            const byteSpan channels = body.bytes(3);
+            state.surfaceColors[name] = packRgb(channels[0], channels[1], channels[2]);
+        }
+    }
+}
+
+void readChunk(lwoLoadDef& state, byteReader& file) {
+    const std::string_view id = asText(file.bytes(idSize));
+    byteReader body = readBody(file, file.u32());
+    if (id == "PNTS") {
+        lwoReadPoints(state, body);
+    } else if (id == "SRFS") {
+        lwoReadSurfaceNames(state, body);
+    } else if (id == "POLS") {
+        lwoReadPolygons(state, body);
+    } else if (id == "SURF") {
+        lwoReadSurface(state, body);
+    }
+}
+
+rgbValue surfaceColor(const lwoLoadDef& state, int surface) {
+    if (surface < 1 || surface > countOf(state.surfaceNames)) {
+        return whiteRgb;
+    }
+    const auto found = state.surfaceColors.find(state.surfaceNames[surface - 1]);
+    return found != state.surfaceColors.end() ? found->second : whiteRgb;
+}
+
+} // namespace
+
+importedMeshesDef loadLwo3dObject(const std::string& path, const importHooksDef& hooks) {
+    const std::optional<fileBytes> bytes = loadFile(path);
+    byteReader file(bytes ? byteSpan(*bytes) : byteSpan());
+    const bool isForm = asText(file.bytes(idSize)) == "FORM";
+    const std::uint32_t formSize = file.u32();
+    if (!isForm || asText(file.bytes(idSize)) != "LWOB") {
+        return {};
+    }
+    lwoLoadDef state;
+    while (!file.atEnd()) {
+        readChunk(state, file);
+        if (formSize > 0) {
+            hooks.progress(static_cast<std::int64_t>(file.position() - formHeaderSize), formSize);
+        }
+    }
+    state.mesh.faces.reserve(state.polygons.size());
+    for (lwoPolygonDef& polygon : state.polygons) {
+        face3dDef& face = addFlatFace(state.mesh, std::move(polygon.corners));
+        setMaterialColor(face.material, surfaceColor(state, std::abs(polygon.surface)));
+    }
+    return singleImportedMesh(std::move(state.mesh), path);
+}
+
+} // namespace vandrel

@@ -1,0 +1,145 @@
+#include "formats/readers/quake_reader.h"
+
+#include "base/image_files/image_files.h"
+#include "base/io/file_names.h"
+#include "base/io/files.h"
+#include "formats/readers/import_steps.h"
+#include "geometry/editing/face_corners.h"
+#include "render3d/texture/midmap.h"
+
+namespace vandrel {
+namespace {
+
+constexpr int md2Version = 8;
+constexpr int skinNameSize = 64;
+constexpr int texelSize = 4;
+constexpr int triangleSize = 12;
+constexpr int frameNameSize = 16;
+constexpr int frameHeadSize = 6 * sizeof(float) + frameNameSize;
+constexpr int packedVertexSize = 4;
+
+/// The parts of a model that are used, each known to lie inside the file.
+struct md2SectionsDef {
+    int skinWidth = 0;
+    int skinHeight = 0;
+    byteReader firstSkin;
+    byteReader texels;
+    byteReader triangles;
+    byteReader firstFrame;
+};
+
+/// Fails `file` when the section does not lie inside it.
+byteReader sectionAt(byteReader& file, std::int32_t offset, std::int64_t size) {
+    if (size == 0) {
+        return {};
+    }
+    // A negative number becomes one beyond any file.
+    file.seek(static_cast<std::size_t>(offset));
+    return file.section(static_cast<std::size_t>(size));
+}
+
+std::optional<md2SectionsDef> readSections(byteReader file) {
+    if (asText(file.bytes(4)) != "IDP2" || file.i32Little() != md2Version) {
+        return std::nullopt;
+    }
+    std::array<std::int32_t, 15> header{};
+    std::ranges::generate(header, [&] { return file.i32Little(); });
+    const auto [skinWidth, skinHeight, frameSize, skinCount, vertexCount, texelCount, triangleCount,
+                commandCount, frameCount, skinOffset, texelOffset, triangleOffset, frameOffset, commandOffset,
+                endOffset] = header;
+    if (frameCount < 1 || vertexCount < 1) {
+        return std::nullopt;
+    }
+    const md2SectionsDef sections = {
+        .skinWidth = skinWidth,
+        .skinHeight = skinHeight,
+        .firstSkin = sectionAt(file, skinOffset, skinCount > 0 ? skinNameSize : 0),
+        .texels = sectionAt(file, texelOffset, std::int64_t{texelCount} * texelSize),
+        .triangles = sectionAt(file, triangleOffset, std::int64_t{triangleCount} * triangleSize),
+        .firstFrame =
+            sectionAt(file, frameOffset, frameHeadSize + std::int64_t{vertexCount} * packedVertexSize),
+    };
+    return file.checked(sections);
+}
+
+midmapPtr loadSkin(byteReader firstSkin, const std::string& path) {
+    std::string_view name = readTerminatedString(firstSkin);
+    if (const std::size_t backslash = name.rfind('\\'); backslash != std::string_view::npos) {
+        name.remove_prefix(backslash + 1);
+    }
+    const midmapPtr named = textureFrom(loadNamedFile(name, path, readPcxFile));
+    return named ? named : textureFrom(readPcxFile(fileWithoutSuffix(path) + ".pcx"));
+}
+
+/// In pixels of `skin`, whose size may differ from the one in the header.
+std::vector<texelDef> readTexels(const md2SectionsDef& sections, const midmapDef* skin) {
+    const auto scaled = [](int value, int actual, int stated) {
+        return stated > 0 ? value * actual / stated : value;
+    };
+    byteReader in = sections.texels;
+    std::vector<texelDef> texels(in.size() / texelSize);
+    for (texelDef& texel : texels) {
+        texel = {in.i16Little(), in.i16Little()};
+        if (skin != nullptr) {
+            texel = {scaled(texel.u, skin->width(), sections.skinWidth),
+                     scaled(texel.v, skin->height(), sections.skinHeight)};
+        }
+    }
+    return texels;
+}
+
+void readFrame(byteReader in, obj3dDef& mesh) {
+    const vector3dDef scale = {in.f32Little(), in.f32Little(), in.f32Little()};
+    const vector3dDef translate = {in.f32Little(), in.f32Little(), in.f32Little()};
+    in.skip(frameNameSize);
+    mesh.vertices.resize(in.remaining() / packedVertexSize);
+    for (point3dDef& vertex : mesh.vertices) {
+        const byteSpan packed = in.bytes(packedVertexSize);
+        for (int axis = 0; axis < 3; ++axis) {
+            vertex.local[axis] = static_cast<float>(packed[axis]) * scale[axis] + translate[axis];
+        }
+    }
+}
+
+/// False when an index is out of range. A model without any texels is fine, and stays untextured.
+bool readTriangles(byteReader in, const std::vector<texelDef>& texels, obj3dDef& mesh) {
+    mesh.faces.resize(in.size() / triangleSize);
+    for (face3dDef& face : mesh.faces) {
+        face.vertexIndexes = {in.u16Little(), in.u16Little(), in.u16Little()};
+        const std::array<int, 3> texelIndexes = {in.u16Little(), in.u16Little(), in.u16Little()};
+        if (std::ranges::max(face.vertexIndexes) >= mesh.nbVertex() ||
+            (!texels.empty() && std::ranges::max(texelIndexes) >= countOf(texels))) {
+            return false;
+        }
+        if (!mesh.textures.empty()) {
+            face.textureNumber = 0;
+            face.drawFunc = drawMode::texture;
+            face.texturePos = {texels[texelIndexes[0]], texels[texelIndexes[1]], texels[texelIndexes[2]]};
+        }
+        reverseCorners(face);
+    }
+    return true;
+}
+
+} // namespace
+
+importedMeshesDef loadMd23dObject(const std::string& path, const importHooksDef& /*hooks*/) {
+    const std::optional<fileBytes> bytes = loadFile(path);
+    const std::optional<md2SectionsDef> sections = bytes ? readSections(byteReader(*bytes)) : std::nullopt;
+    if (!sections) {
+        return {};
+    }
+    const midmapPtr skin = loadSkin(sections->firstSkin, path);
+    const std::vector<texelDef> texels = readTexels(*sections, skin.get());
+    obj3dDef mesh;
+    if (skin && !texels.empty()) {
+        mesh.textures = {skin};
+    }
+    readFrame(sections->firstFrame, mesh);
+    if (!readTriangles(sections->triangles, texels, mesh)) {
+        return {};
+    }
+    return singleImportedMesh(std::move(mesh), path);
+}
+
+} // namespace vandrel

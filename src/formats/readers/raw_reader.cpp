@@ -1,0 +1,52 @@
+#include "formats/readers/raw_reader.h"
+
+#include "base/io/files.h"
+#include "formats/readers/import_steps.h"
+#include "formats/readers/text_scan.h"
+#include "formats/readers/vertex_merger.h"
+#include "geometry/builders/assembly.h"
+
+namespace vandrel {
+namespace {
+
+using triangleDef = std::array<vector3dDef, 3>;
+
+std::optional<triangleDef> parseTriangle(std::string_view line) {
+    triangleDef triangle;
+    for (vector3dDef& corner : triangle) {
+        for (int axis = 0; axis < 3; ++axis) {
+            const std::optional<float> number = parseFloat(takeWord(line));
+            if (!number) {
+                return std::nullopt;
+            }
+            corner[axis] = *number;
+        }
+    }
+    return triangle;
+}
+
+} // namespace
+
+importedMeshesDef loadRaw3dObject(const std::string& path, const importHooksDef& hooks) {
+    const std::optional<fileBytes> bytes = loadFile(path);
+    if (!bytes) {
+        return {};
+    }
+    vertexMerger merger;
+    std::vector<std::array<int, 3>> triangles;
+    for (std::string_view text = asText(*bytes); !text.empty();) {
+        if (const std::optional<triangleDef> corners = parseTriangle(takeLine(text))) {
+            const auto& [a, b, c] = *corners;
+            triangles.push_back({merger.vertexAt(a), merger.vertexAt(b), merger.vertexAt(c)});
+        }
+        hooks.progress(std::ssize(*bytes) - std::ssize(text), std::ssize(*bytes));
+    }
+    std::ranges::reverse(triangles);
+    merger.mesh.faces.reserve(triangles.size());
+    for (const auto& [a, b, c] : triangles) {
+        addFlatFace(merger.mesh, {c, b, a});
+    }
+    return singleImportedMesh(std::move(merger.mesh), path);
+}
+
+} // namespace vandrel

@@ -1,0 +1,189 @@
+#include "formats/readers/vrml_reader.h"
+
+#include "base/core/limits.h"
+#include "base/io/files.h"
+#include "formats/readers/import_steps.h"
+#include "formats/readers/text_scan.h"
+#include "formats/readers/vertex_merger.h"
+
+namespace vandrel {
+namespace {
+
+constexpr materialDef vrmlMaterial = {.ambient = 51, .diffuse = 204};
+constexpr int endOfFace = -1;
+
+struct vrmlReadDef {
+    std::string_view text;
+    std::string_view defName;
+    obj3dDef points; ///< Of the last Coordinate3.
+    std::int64_t copiedPoints = 0;
+    importedMeshesDef meshes;
+};
+
+bool isBracket(char character) {
+    return character == '{' || character == '}' || character == '[' || character == ']';
+}
+
+bool isGap(char character) {
+    return isSpace(character) || character == ',';
+}
+
+void skipGapsAndComments(std::string_view& text) {
+    while (!text.empty() && (isGap(text.front()) || text.front() == '#')) {
+        if (text.front() == '#') {
+            takeUntil(text, [](char character) { return character == '\n' || character == '\r'; });
+        } else {
+            text.remove_prefix(1);
+        }
+    }
+}
+
+std::size_t quotedLength(std::string_view text) {
+    std::size_t length = 1;
+    while (length < text.size() && text[length] != '"') {
+        length += text[length] == '\\' ? 2 : 1;
+    }
+    return std::min(length + 1, text.size());
+}
+
+/// A bracket, a brace, a quoted string or a run of other characters. Empty at the end of the text.
+std::string_view vrmlReadWord(std::string_view& text) {
+    skipGapsAndComments(text);
+    if (text.empty() || (!isBracket(text.front()) && text.front() != '"')) {
+        return takeUntil(text, [](char character) { return isGap(character) || isBracket(character); });
+    }
+    const std::string_view word = text.substr(0, text.front() == '"' ? quotedLength(text) : 1);
+    text.remove_prefix(word.size());
+    return word;
+}
+
+/// Takes the next word only when it is `wanted`.
+bool acceptWord(std::string_view& text, std::string_view wanted) {
+    skipGapsAndComments(text);
+    std::string_view rest = text;
+    const bool matches = vrmlReadWord(rest) == wanted;
+    text = matches ? rest : text;
+    return matches;
+}
+
+/// Reads a node from its "{" to its own "}", handing `visit` each word that is no brace. `visit` may read on.
+template <class Visit>
+void readNode(std::string_view& text, Visit visit) {
+    for (std::int64_t depth = acceptWord(text, "{") ? 1 : 0; depth > 0 && !text.empty();) {
+        const std::string_view word = vrmlReadWord(text);
+        if (word == "{") {
+            ++depth;
+        } else if (word == "}") {
+            --depth;
+        } else {
+            visit(word);
+        }
+    }
+}
+
+/// Reads a node, handing `visit` each value in the bracketed list of its field `field`.
+template <class Visit>
+void readListField(std::string_view& text, std::string_view field, Visit visit) {
+    bool inList = false;
+    readNode(text, [&](std::string_view word) {
+        if (!inList) {
+            inList = word == field && acceptWord(text, "[");
+        } else if (word == "]" || word.empty()) {
+            inList = false;
+        } else {
+            visit(word);
+        }
+    });
+}
+
+void vrmlReadCoordinate3(vrmlReadDef& state) {
+    state.points.vertices.clear();
+    vector3dDef point;
+    int axis = 0;
+    readListField(state.text, "point", [&](std::string_view word) {
+        point[axis] = parseCoordinate(word);
+        axis = (axis + 1) % 3;
+        if (axis == 0) {
+            state.points.addVertex(point);
+        }
+    });
+}
+
+/// The usable faces of an IndexedFaceSet, last first.
+trackedVector<face3dDef> readFaces(vrmlReadDef& state) {
+    std::vector<cornerArray<int>> runs(1);
+    readListField(state.text, "coordIndex", [&](std::string_view word) {
+        const int index = parseInt(word).value_or(0);
+        if (index != endOfFace) {
+            runs.back().push_back(index);
+        } else if (!runs.back().empty()) {
+            runs.emplace_back();
+        }
+    });
+    trackedVector<face3dDef> faces;
+    faces.reserve(runs.size());
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        face3dDef face = {.vertexIndexes = std::move(*run), .material = vrmlMaterial};
+        if (isUsableFace(state.points, face)) {
+            faces.push_back(std::move(face));
+        }
+    }
+    return faces;
+}
+
+/// Renumbers `faces` and gives the points that they use.
+trackedVector<point3dDef> pointsUsedBy(trackedVector<face3dDef>& faces, const obj3dDef& points) {
+    vertexMerger merger;
+    for (face3dDef& face : faces) {
+        for (int& vertex : face.vertexIndexes) {
+            vertex = merger.vertexAt(points.vertices[vertex].local);
+        }
+    }
+    return std::move(merger.mesh.vertices);
+}
+
+void vrmlReadIndexedFaceSet(vrmlReadDef& state) {
+    obj3dDef mesh = {.faces = readFaces(state)};
+    if (mesh.faces.empty()) {
+        return;
+    }
+    // A mesh takes all points, used or not, until the copies of a small file would fill the memory.
+    state.copiedPoints += state.points.nbVertex();
+    const bool copiesFit = meshSizeFits(static_cast<double>(state.copiedPoints));
+    mesh.vertices = copiesFit ? state.points.vertices : pointsUsedBy(mesh.faces, state.points);
+    addImportedMesh(state.meshes, std::move(mesh), std::string(state.defName));
+}
+
+void vrmlReadSeparator(vrmlReadDef& state) {
+    readNode(state.text, [&](std::string_view word) {
+        if (word == "DEF") {
+            state.defName = vrmlReadWord(state.text);
+        } else if (word == "Coordinate3") {
+            vrmlReadCoordinate3(state);
+        } else if (word == "IndexedFaceSet") {
+            vrmlReadIndexedFaceSet(state);
+        }
+    });
+}
+
+} // namespace
+
+importedMeshesDef loadVrml3dObjects(const std::string& path, const importHooksDef& /*hooks*/) {
+    const std::optional<fileBytes> bytes = loadFile(path);
+    if (!bytes || !asText(*bytes).starts_with("#VRML V")) {
+        return {};
+    }
+    vrmlReadDef state = {.text = asText(*bytes)};
+    for (std::string_view word; word != "Separator" && !state.text.empty();) {
+        word = vrmlReadWord(state.text);
+        if (word == "DEF") {
+            state.defName = vrmlReadWord(state.text);
+        }
+    }
+    vrmlReadSeparator(state);
+    std::ranges::reverse(state.meshes);
+    nameUnnamedMeshes(state.meshes, path);
+    return std::move(state.meshes);
+}
+
+} // namespace vandrel

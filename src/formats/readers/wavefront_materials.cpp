@@ -1,0 +1,72 @@
+#include "formats/readers/wavefront_materials.h"
+
+#include "base/image_files/image_files.h"
+#include "base/io/files.h"
+#include "formats/readers/import_steps.h"
+#include "formats/readers/text_scan.h"
+
+namespace vandrel {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    skipSpace(text);
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+/// The words of `text` with one blank between them.
+std::string wobjCleanLine(std::string_view text) {
+    std::string cleaned(takeWord(text));
+    for (std::string_view word = takeWord(text); !word.empty(); word = takeWord(text)) {
+        cleaned.append(" ").append(word);
+    }
+    return cleaned;
+}
+
+rgbValue parseColor(std::string_view text) {
+    const auto channel = [](float share) { return toInt(std::round(share * 255)); };
+    const auto [red, green, blue] = takeVector(text);
+    return packRgb(channel(red), channel(green), channel(blue));
+}
+
+void setTexture(wobjLibraryDef& library, wobjMaterialDef& material, midmapPtr texture) {
+    if (!texture) {
+        return;
+    }
+    if (material.textureNumber == noTexture) {
+        material.textureNumber = countOf(library.textures);
+        library.textures.emplace_back();
+    }
+    library.textures[material.textureNumber] = std::move(texture);
+}
+
+} // namespace
+
+void loadWObjMtl(wobjLibraryDef& library, std::string_view argument, const std::string& modelPath) {
+    const std::optional<fileBytes> bytes = loadNamedFile(trimmed(argument), modelPath, loadFile);
+    if (!bytes) {
+        return;
+    }
+    wobjMaterialDef* current = nullptr;
+    for (std::string_view text = asText(*bytes); !text.empty();) {
+        std::string_view line = takeLine(text);
+        const std::string_view key = takeWord(line);
+        if (key == "newmtl") {
+            current = &library.materials[wobjCleanLine(line)];
+            *current = {};
+        } else if (current != nullptr && key == "Kd") {
+            setMaterialColor(current->material, parseColor(line));
+        } else if (current != nullptr && (key == "map_Kd" || key == "map_")) {
+            setTexture(library, *current, textureFrom(loadNamedFile(trimmed(line), modelPath, loadRaster)));
+        }
+    }
+}
+
+wobjMaterialDef findWObjMaterial(const wobjLibraryDef& library, std::string_view argument) {
+    const auto found = library.materials.find(wobjCleanLine(argument));
+    return found != library.materials.end() ? found->second : wobjMaterialDef{};
+}
+
+} // namespace vandrel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "render3d/mesh/obj3d.h"
+
+#include <map>
+#include <string>
+
+namespace vandrel {
+
+struct wobjMaterialDef {
+    materialDef material = {.diffuse = 75};
+    int textureNumber = noTexture;
+};
+
+/// The materials of all libraries of one Wavefront model.
+struct wobjLibraryDef {
+    std::map<std::string, wobjMaterialDef> materials; ///< The newest of each name.
+    trackedVector<midmapPtr> textures;
+};
+
+/// Adds the library that a "mtllib" line of the model names by `argument`, if it can be opened.
+void loadWObjMtl(wobjLibraryDef& library, std::string_view argument, const std::string& modelPath);
+
+/// The material that a "usemtl" line names by `argument`, or else the default one.
+[[nodiscard]] wobjMaterialDef findWObjMaterial(const wobjLibraryDef& library, std::string_view argument);
+
+} // namespace vandrel
