@@ -2,7 +2,7 @@
 
 #include "base/io/operation_log.h"
 #include "document/editing/face_commands.h"
-#include "document/editing/face_loops.h"
+#include "document/editing/face_edges_tool.h"
 #include "document/editing/undo.h"
 #include "gui/dialogs/prompts.h"
 #include "modeler/icons/tool_icons.h"
@@ -93,25 +93,18 @@ void addPoly3dFaceCallback(edit3dDef& document) {
     document.action = faceEdgeAdd;
 }
 
-/// The saved mesh takes the place of the one that was drawn on.
-void closeFaceEdgesTool(edit3dDef& document) {
-    if (std::optional<faceEdgesToolDef> tool = std::exchange(document.faceEdges, std::nullopt)) {
-        tool->object->mesh = std::move(tool->savedMesh);
-        document.selection.selectOnly({.object = tool->object});
+/// Closes the tool by `close`, and goes back to picking faces of its object.
+void endDrawingOnFace(edit3dDef& document, void (*close)(edit3dDef&)) {
+    if (document.faceEdges) {
+        document.selection.selectOnly({.object = document.faceEdges->object});
         document.selection.kind = selectionKind::faces;
+        close(document);
     }
     document.action = faceSelect;
 }
 
 void faceAddPolyOkCallback(edit3dDef& document) {
-    if (std::optional<faceEdgesToolDef>& tool = document.faceEdges) {
-        // Undo must bring back the mesh without the drawn edges.
-        std::swap(tool->object->mesh, tool->savedMesh);
-        edit3dAddObjectUndo(document, *tool->object, undoKind::changed, "Face insert polygons", faceSelect);
-        std::swap(tool->object->mesh, tool->savedMesh);
-        ed3ddrawFaceProceed(*tool);
-    }
-    closeFaceEdgesTool(document);
+    endDrawingOnFace(document, ed3ddrawFaceProceed);
 }
 
 constexpr toolFuncDef faceRows[] = {
@@ -162,7 +155,7 @@ const toolTableDef face3dFunc = faceRows;
 const toolTableDef faceAddPolyFunc = faceAddPolyRows;
 
 void faceAddPolyCancelCallback(edit3dDef& document) {
-    closeFaceEdgesTool(document);
+    endDrawingOnFace(document, ed3ddrawFaceCancel);
 }
 
 } // namespace vandrel
