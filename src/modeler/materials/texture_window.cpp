@@ -11,13 +11,17 @@
 #include "render3d/texture/midmap.h"
 #include "toolwindows/preview/view3d.h"
 #include "toolwindows/textures/texture_list_window.h"
+#include "toolwindows/window_parts.h"
 
 namespace vandrel {
 
 namespace {
 
-graphObjDef buttonAt(int x, int y, int width, int resizeFlags) {
-    return {.y = y, .x = x, .width = width, .height = buttonHeight, .resizeFlags = resizeFlags};
+radioObjDef toggleAt(int x, int y, std::string label, bool state, callbackFunc<> callback) {
+    return following(follows::x, radioObjDef{.head = buttonPlace(x, y, 130),
+                                             .label = std::move(label),
+                                             .state = state,
+                                             .callback = std::move(callback)});
 }
 
 class textureWindow {
@@ -131,30 +135,19 @@ private:
     groupObjDef group = {
         .head = {.y = 240, .x = 300, .width = 320, .height = 120, .resizeFlags = follows::x | follows::width},
         .label = "Texture Place"};
-    radioObjDef proportionalMode = {.head = buttonAt(310, 260, 130, follows::x),
-                                    .label = "Proportional",
-                                    .state = true,
-                                    .callback = [this] { setMode(texelMode::rotate); }};
-    radioObjDef freeMode = {.head = buttonAt(460, 260, 130, follows::x), .label = "Free", .callback = [this] {
-                                setMode(texelMode::free);
-                            }};
-    radioObjDef rotateMode = {.head = buttonAt(310, 294, 130, follows::x),
-                              .label = "Rotate",
-                              .state = true,
-                              .callback = [this] { setHandleMode(texelMode::rotate); }};
-    radioObjDef scaleMode = {.head = buttonAt(310, 330, 130, follows::x),
-                             .label = "Scale",
-                             .callback = [this] { setHandleMode(texelMode::scale); }};
-    buttonObjDef symmetry = {
-        .head = buttonAt(460, 330, 80, follows::x), .label = "Symmetry", .callback = [this] { mirror(); }};
-    buttonObjDef load = {.head = buttonAt(20, 310, 110, follows::y),
-                         .label = "Load image...",
-                         .callback = [this] { loadTexture(); }};
-    buttonObjDef ok = okButton(buttonAt(20, 375, 70, follows::y), accepted);
-    buttonObjDef cancel = cancelButton(buttonAt(110, 375, 70, follows::y));
-    buttonObjDef change = {.head = buttonAt(210, 375, 80, follows::y),
-                           .label = "change...",
-                           .callback = [this] { return changeShading(); }};
+    radioObjDef proportionalMode =
+        toggleAt(310, 260, "Proportional", true, [this] { setMode(texelMode::rotate); });
+    radioObjDef freeMode = toggleAt(460, 260, "Free", false, [this] { setMode(texelMode::free); });
+    radioObjDef rotateMode = toggleAt(310, 294, "Rotate", true, [this] { setHandleMode(texelMode::rotate); });
+    radioObjDef scaleMode = toggleAt(310, 330, "Scale", false, [this] { setHandleMode(texelMode::scale); });
+    buttonObjDef symmetry =
+        following(follows::x, pushButton(buttonPlace(460, 330, 80), "Symmetry", [this] { mirror(); }));
+    buttonObjDef load = following(
+        follows::y, pushButton(buttonPlace(20, 310, 110), "Load image...", [this] { loadTexture(); }));
+    buttonObjDef ok = following(follows::y, okButton(buttonPlace(20, 375), accepted));
+    buttonObjDef cancel = following(follows::y, cancelButton(buttonPlace(110, 375)));
+    buttonObjDef change = following(
+        follows::y, pushButton(buttonPlace(210, 375, 80), "change...", [this] { return changeShading(); }));
 };
 
 } // namespace
