@@ -31,7 +31,9 @@ public:
     [[nodiscard]] screenPointDef toScreen(vector3dDef point) const;
     /// The same in pixels to the right of and below the centre, before any rounding.
     [[nodiscard]] point2dDef offsetFromCentre(vector3dDef point) const;
-    [[nodiscard]] bool isInSight(vector3dDef point) const { return iso || depthOf(point) >= nearestViewDepth; }
+    [[nodiscard]] bool isInSight(vector3dDef point) const {
+        return iso || depthOf(point) >= nearestViewDepth;
+    }
     [[nodiscard]] float depthOf(vector3dDef point) const { return vectorDot(forward(), point) + matrix.t.z; }
 
     /// The ends of the part of a segment that is in sight.

@@ -36,12 +36,12 @@ constexpr graphObjDef rowAt(int x, int y, int width) {
 
 void ed3ddrawCfgWinOpen(ed3dDrawDef& view) {
     buttonObjDef ok = closeButton(rowAt(10, 250, 70), "Ok");
-    buttonObjDef image = {.head = rowAt(120, 200, 100),
-                          .label = "Back. Image",
-                          .callback = [&] { ed3ddrawCfgImageCallback(view); }};
-    buttonObjDef color = {.head = rowAt(10, 200, 100),
-                          .label = "back. Color",
-                          .callback = [&] { ed3ddrawCfgColorCallback(view); }};
+    buttonObjDef image = {.head = rowAt(120, 200, 100), .label = "Back. Image", .callback = [&] {
+                              ed3ddrawCfgImageCallback(view);
+                          }};
+    buttonObjDef color = {.head = rowAt(10, 200, 100), .label = "back. Color", .callback = [&] {
+                              ed3ddrawCfgColorCallback(view);
+                          }};
     comboObjDef zoom = {.head = rowAt(10, 160, 150)};
     zoom.callback = [&] { view.zoom = takeZoomChoice(zoom, zoomPresets); };
     showZoomChoice(zoom, zoomPresets, view.zoom);

@@ -30,7 +30,8 @@ float takeZoomChoice(comboObjDef& combo, std::span<const float> presets) {
         return presets[combo.selected];
     }
     const bool asks = combo.selected > countOf(presets);
-    const float typed = asks ? askFloat("Zoom", "Zoom factor :", "1") : typedFloat(combo.texts[combo.selected]);
+    const float typed =
+        asks ? askFloat("Zoom", "Zoom factor :", "1") : typedFloat(combo.texts[combo.selected]);
     const float zoom = typed > 0 ? typed : 1;
     selectTypedZoom(combo, presets, zoom);
     objDraw(combo);

@@ -42,7 +42,8 @@ void showFrame(const ed3dDrawDef& view, colorIndex background) {
 void ed3ddrawAdd3dSquare(obj3dDef& squares, vector3dDef centre, vector3dDef normal, vector3dDef halfSide) {
     const vector3dDef across = vectorCross(normal, halfSide);
     const int first = squares.nbVertex();
-    for (const vector3dDef corner : {halfSide + across, across - halfSide, -halfSide - across, halfSide - across}) {
+    for (const vector3dDef corner :
+         {halfSide + across, across - halfSide, -halfSide - across, halfSide - across}) {
         squares.addVertex(centre + corner);
     }
     face3dDef& face = addFlatFace(squares, consecutiveCorners(first, 4));

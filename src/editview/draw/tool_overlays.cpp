@@ -134,7 +134,8 @@ void drawToolOverlays(const ed3dDrawDef& view) {
     markStar(projection, {});
     if (isBetween(action, ghostEllipse, ghostRectangle) && document.ghost) {
         ed3ddrawPutTmpObj(view, *document.ghost);
-    } else if (isBetween(action, deformSelect, deformMove) && document.deformNet && document.deformNet->shown) {
+    } else if (isBetween(action, deformSelect, deformMove) && document.deformNet &&
+               document.deformNet->shown) {
         ed3ddrawDeformDraw(projection, *document.deformNet);
     } else if (isBetween(action, mirrorSelect, mirrorThickness)) {
         ed3ddrawMirorDraw(projection, document);

@@ -34,8 +34,8 @@ seenMeshDef lookAt(const ed3dDrawDef& view, const obj3dDef& mesh, wireStyle styl
 void putEdge(const lineBatch& batch, const seenMeshDef& seen, int a, int b) {
     if (seen.vertices[a].inSight && seen.vertices[b].inSight) {
         batch.line(seen.vertices[a].pixel, seen.vertices[b].pixel);
-    } else if (const auto ends =
-                   seen.projection.segmentToScreen(seen.mesh.vertices[a].local, seen.mesh.vertices[b].local)) {
+    } else if (const auto ends = seen.projection.segmentToScreen(seen.mesh.vertices[a].local,
+                                                                 seen.mesh.vertices[b].local)) {
         batch.line(ends->front(), ends->back());
     }
 }
@@ -120,7 +120,8 @@ void drawWireMesh(const ed3dDrawDef& view, const obj3dDef& mesh, wireStyle style
 }
 
 void drawToolMesh(const ed3dDrawDef& view, const obj3dDef& mesh) {
-    drawWireMesh(view, mesh, view.drawType == viewDrawType::wireVisible ? wireStyle::visible : wireStyle::all);
+    drawWireMesh(view, mesh,
+                 view.drawType == viewDrawType::wireVisible ? wireStyle::visible : wireStyle::all);
 }
 
 void drawWireObject(const ed3dDrawDef& view, const editObj3dDef& object, wireStyle style) {

@@ -28,7 +28,8 @@ void reportPoint(const ed3dDrawDef& view, vector3dDef point, std::string_view he
 void showRubberBand(ed3dDrawDef& view, std::function<void()> invert);
 
 /// A dialog with the fields "x :", "y :" and "z :", each after `prefix`.
-[[nodiscard]] vector3dDef askVector(const std::string& title, vector3dDef initial, const std::string& prefix = {});
+[[nodiscard]] vector3dDef askVector(const std::string& title, vector3dDef initial,
+                                    const std::string& prefix = {});
 
 /// Makes `action` the document's tool and tells the host.
 void switchAction(ed3dDrawDef& view, actionCode action);

@@ -8,7 +8,7 @@ namespace vandrel {
 struct modeDef {
     actionCode action;
     const modeHandlerDef* handler = nullptr;
-    std::optional<actionCode> partner;          ///< The tool that a secondary click switches to.
+    std::optional<actionCode> partner;         ///< The tool that a secondary click switches to.
     bool (*needs)(const edit3dDef&) = nullptr; ///< Without this the mode ignores every event.
 };
 

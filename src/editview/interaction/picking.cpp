@@ -14,8 +14,8 @@ std::optional<int> pickVertex(const ed3dDrawDef& view, pointDef pointer, std::sp
     return pickPoint(view, pointer, points, &point3dDef::local, style);
 }
 
-std::optional<int> pickListedVertex(const ed3dDrawDef& view, pointDef pointer, std::span<const point3dDef> points,
-                                    std::span<const int> among) {
+std::optional<int> pickListedVertex(const ed3dDrawDef& view, pointDef pointer,
+                                    std::span<const point3dDef> points, std::span<const int> among) {
     const auto place = pickPoint(view, pointer, among, [points](int index) { return points[index].local; });
     return place ? std::optional(among[*place]) : std::nullopt;
 }
@@ -26,7 +26,8 @@ bool segmentPickDef::isCloserThan(pointDef pointer, int squaredPixels) const {
     return mark.inSight && dx * dx + dy * dy < squaredPixels;
 }
 
-segmentPickDef pickOnSegment(const viewProjection& projection, vector3dDef target, vector3dDef a, vector3dDef b) {
+segmentPickDef pickOnSegment(const viewProjection& projection, vector3dDef target, vector3dDef a,
+                             vector3dDef b) {
     const auto [point, t] = nearestPointOfSegment(target, a, b);
     return {.point = point, .t = t, .mark = projection.toScreen(point)};
 }

@@ -10,7 +10,8 @@ namespace vandrel {
 constexpr int pickRadius = 2;
 constexpr int finePickRadius = 1;
 
-[[nodiscard]] inline bool isUnderPointer(const screenPointDef& mark, pointDef pointer, int radius = pickRadius) {
+[[nodiscard]] inline bool isUnderPointer(const screenPointDef& mark, pointDef pointer,
+                                         int radius = pickRadius) {
     return mark.inSight && std::abs(mark.pixel.x - pointer.x) <= radius &&
            std::abs(mark.pixel.y - pointer.y) <= radius;
 }
@@ -55,7 +56,8 @@ template <class Candidates, class PositionOf>
 
 /// The first of the indices `among` whose point is under the pointer.
 [[nodiscard]] std::optional<int> pickListedVertex(const ed3dDrawDef& view, pointDef pointer,
-                                                  std::span<const point3dDef> points, std::span<const int> among);
+                                                  std::span<const point3dDef> points,
+                                                  std::span<const int> among);
 
 /// The point of a segment that is nearest to a point under the pointer.
 struct segmentPickDef {
@@ -66,8 +68,8 @@ struct segmentPickDef {
     [[nodiscard]] bool isCloserThan(pointDef pointer, int squaredPixels) const;
 };
 
-[[nodiscard]] segmentPickDef pickOnSegment(const viewProjection& projection, vector3dDef target, vector3dDef a,
-                                           vector3dDef b);
+[[nodiscard]] segmentPickDef pickOnSegment(const viewProjection& projection, vector3dDef target,
+                                           vector3dDef a, vector3dDef b);
 
 /// The grid point nearest to the point under the pointer that is as deep as `reference`.
 [[nodiscard]] vector3dDef snappedAtDepthOf(const ed3dDrawDef& view, pointDef pointer, vector3dDef reference);

@@ -26,7 +26,8 @@ void selectWhere(edit3dDef& document, Test test) {
             offer({.object = &object});
         }
     } else if (editObj3dDef* object = document.selection.firstObject()) {
-        const int count = chosen.kind == selectionKind::faces ? object->mesh.nbFace() : object->mesh.nbVertex();
+        const int count =
+            chosen.kind == selectionKind::faces ? object->mesh.nbFace() : object->mesh.nbVertex();
         for (int index = 0; index < count; ++index) {
             offer({.object = object, .index = index});
         }

@@ -12,7 +12,8 @@ struct modeHandlerDef {
 };
 
 // scene/objects.cpp
-extern const modeHandlerDef ed3ddrawObjSelectEv, ed3ddrawObjTransEv, ed3ddrawObjRotateEv, ed3ddrawObjScaleEv, ed3ddrawObjDupEv;
+extern const modeHandlerDef ed3ddrawObjSelectEv, ed3ddrawObjTransEv, ed3ddrawObjRotateEv, ed3ddrawObjScaleEv,
+    ed3ddrawObjDupEv;
 // scene/camera.cpp
 extern const modeHandlerDef ed3ddrawCamEv;
 // scene/lights.cpp
@@ -22,7 +23,8 @@ extern const modeHandlerDef ed3ddrawTmpObjEv;
 // scene/paths.cpp
 extern const modeHandlerDef ed3ddrawPoly2dEv, ed3ddrawPoly3dEv;
 // scene/blobs.cpp
-extern const modeHandlerDef ed3ddrawBlobSelEv, ed3ddrawBlobAddEv, ed3ddrawBlobParamEv, ed3ddrawBlobMoveEv, ed3ddrawBlobDupEv;
+extern const modeHandlerDef ed3ddrawBlobSelEv, ed3ddrawBlobAddEv, ed3ddrawBlobParamEv, ed3ddrawBlobMoveEv,
+    ed3ddrawBlobDupEv;
 // scene/patches.cpp
 extern const modeHandlerDef ed3ddrawPatchSelectEv, ed3ddrawPatchMoveEv;
 // mesh/face_selection.cpp
@@ -42,7 +44,8 @@ extern const modeHandlerDef ed3ddrawMirorSelectEv, ed3ddrawMirorThicknessEv;
 // mesh/lattice.cpp
 extern const modeHandlerDef ed3ddrawDeformSelectEv, ed3ddrawDeformMoveEv;
 // animation/bones.cpp
-extern const modeHandlerDef ed3ddrawAnimSelectEv, ed3ddrawAnimMoveEv, ed3ddrawAnimAddEv, ed3ddrawAnimAttachEv, ed3ddrawAnimWeightEv;
+extern const modeHandlerDef ed3ddrawAnimSelectEv, ed3ddrawAnimMoveEv, ed3ddrawAnimAddEv, ed3ddrawAnimAttachEv,
+    ed3ddrawAnimWeightEv;
 // animation/posing.cpp
 extern const modeHandlerDef ed3ddrawAnimPoseEv;
 

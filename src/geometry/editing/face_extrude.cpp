@@ -135,7 +135,8 @@ faceRegionDef ed3ddrawFaceExtrudeRegion(obj3dDef& mesh, std::span<const int> fac
     const auto duplicateOf = [&](int vertex) { return added.vertices[placeOf[vertex]].vertex; };
     std::vector<int> pieceCounts;
     const faceMapDef newIndexOf = replace3dFaces(mesh, region, [&](const face3dDef&) {
-        faceListDef pieces = ed3ddrawFaceExtrudeFace(mesh, region[pieceCounts.size()], neighbours, duplicateOf);
+        faceListDef pieces =
+            ed3ddrawFaceExtrudeFace(mesh, region[pieceCounts.size()], neighbours, duplicateOf);
         pieceCounts.push_back(countOf(pieces));
         return pieces;
     });

@@ -94,7 +94,8 @@ std::vector<stepDef> stepsOf(const face3dDef& face, std::span<const segmentDef> 
 
 } // namespace
 
-faceListDef facesBoundedByEdges(const obj3dDef& obj, const face3dDef& face, std::span<const segmentDef> edges) {
+faceListDef facesBoundedByEdges(const obj3dDef& obj, const face3dDef& face,
+                                std::span<const segmentDef> edges) {
     const std::vector<stepDef> steps = stepsOf(face, edges);
     faceGraphDef graph = layOut(obj, face, steps);
     removeDanglingEdges(graph);

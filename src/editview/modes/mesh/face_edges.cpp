@@ -80,7 +80,8 @@ pressResult drawEdge(ed3dDrawDef& view, pointDef press) {
     }
     const auto move = [&view, from = meshOf(view).vertices[*start].local](pointDef pointer) {
         if (const std::optional<vector3dDef> to = onFace(view, pointer)) {
-            showRubberBand(view, [=, projection = viewProjection(view)] { invertLine(projection, from, *to); });
+            showRubberBand(view,
+                           [=, projection = viewProjection(view)] { invertLine(projection, from, *to); });
             reportPoint(view, *to);
         }
     };
@@ -93,8 +94,9 @@ void removeEdgeAt(const ed3dDrawDef& view, pointDef pointer) {
     const obj3dDef& mesh = meshOf(view);
     const std::optional<vector3dDef> target = onFace(view, pointer);
     for (int edge = toolOf(view).firstAddedEdge(); target && edge < mesh.nbSeg(); ++edge) {
-        const segmentPickDef pick = pickOnSegment(projection, *target, mesh.vertices[mesh.segments[edge].p1].local,
-                                                  mesh.vertices[mesh.segments[edge].p2].local);
+        const segmentPickDef pick =
+            pickOnSegment(projection, *target, mesh.vertices[mesh.segments[edge].p1].local,
+                          mesh.vertices[mesh.segments[edge].p2].local);
         if (pick.t > 0 && pick.t < 1 && pick.isCloserThan(pointer, squaredReach)) {
             removeDrawnEdge(toolOf(view), edge);
             return;

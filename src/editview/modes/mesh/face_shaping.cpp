@@ -62,7 +62,8 @@ std::vector<scaledCornerDef> cornersToScale(const obj3dDef& mesh, std::span<cons
     for (const int face : faces) {
         const vector3dDef centre = faceCenter(mesh, mesh.faces[face]);
         for (const int vertex : mesh.faces[face].vertexIndexes) {
-            corners.push_back({.vertex = vertex, .centre = centre, .offset = mesh.vertices[vertex].local - centre});
+            corners.push_back(
+                {.vertex = vertex, .centre = centre, .offset = mesh.vertices[vertex].local - centre});
         }
     }
     return corners;

@@ -28,8 +28,8 @@ pressResult dragHandles(ed3dDrawDef& view, pointDef press) {
             moved.push_back({.index = index, .start = net.handles[index].position});
         }
     }
-    const auto place =
-        pickPoint(view, press, moved, &movedVertexDef::start, {.rule = pickRule::last, .radius = finePickRadius});
+    const auto place = pickPoint(view, press, moved, &movedVertexDef::start,
+                                 {.rule = pickRule::last, .radius = finePickRadius});
     if (!place) {
         return noDrag;
     }

@@ -30,12 +30,14 @@ pressResult dragThickness(ed3dDrawDef& view, pointDef press) {
         thickness = std::abs(pixelsRight(press, pointer) * unitsPerPixel + start);
         report(view, "plane thickness :\n{:g}", thickness);
     };
-    return dragDef{move, [&](const dragEndDef&) { addModelerLogFile("miror: set miror thickness : {:g}", thickness); }};
+    return dragDef{
+        move, [&](const dragEndDef&) { addModelerLogFile("miror: set miror thickness : {:g}", thickness); }};
 }
 
 void typeThickness(ed3dDrawDef& view, keyCode key) {
     if (key == keys::enter) {
-        view.document->mirrorTolerance = askFloat("Miror", "Plane thickness :", view.document->mirrorTolerance);
+        view.document->mirrorTolerance =
+            askFloat("Miror", "Plane thickness :", view.document->mirrorTolerance);
         view.host.refresh();
     }
 }

@@ -64,7 +64,8 @@ pressResult dragNormal(ed3dDrawDef& view, pointDef press) {
     const viewProjection projection(view);
     const vector3dDef vertex = mesh.vertices[vertexOf[*picked]].local;
     const auto move = [=, &view, &normal](pointDef pointer) {
-        const vector3dDef turned = vectorNorm(projection.atDepthOf(pointer, normalTip(vertex, normal)) - vertex);
+        const vector3dDef turned =
+            vectorNorm(projection.atDepthOf(pointer, normalTip(vertex, normal)) - vertex);
         if (turned != vector3dDef{}) {
             normal = turned;
         }

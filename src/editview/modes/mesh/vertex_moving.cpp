@@ -14,7 +14,8 @@ void addVertexUndo(const ed3dDrawDef& view, std::string description) {
 
 /// The part of `offset` that the current tool lets through.
 vector3dDef constrained(const edit3dDef& document, vector3dDef offset) {
-    const vector3dDef alongNormal = document.pickedPlane.normal * vectorDot(offset, document.pickedPlane.normal);
+    const vector3dDef alongNormal =
+        document.pickedPlane.normal * vectorDot(offset, document.pickedPlane.normal);
     return document.action == actionCode::vertexMoveInPlane       ? offset - alongNormal
            : document.action == actionCode::vertexMoveAlongNormal ? alongNormal
                                                                   : offset;
@@ -69,7 +70,8 @@ pressResult dragVertices(ed3dDrawDef& view, pointDef press) {
 }
 
 void typeVertexMove(ed3dDrawDef& view, keyCode key) {
-    const std::vector<int> selected = key == keys::enter ? selectedVertices(*view.document) : std::vector<int>();
+    const std::vector<int> selected =
+        key == keys::enter ? selectedVertices(*view.document) : std::vector<int>();
     if (selected.empty()) {
         return;
     }
@@ -127,7 +129,8 @@ pressResult dragSpread(ed3dDrawDef& view, pointDef press) {
 }
 
 void typeSpread(ed3dDrawDef& view, keyCode key) {
-    const std::vector<int> selected = key == keys::enter ? selectedVertices(*view.document) : std::vector<int>();
+    const std::vector<int> selected =
+        key == keys::enter ? selectedVertices(*view.document) : std::vector<int>();
     if (selected.empty()) {
         return;
     }

@@ -38,7 +38,8 @@ std::optional<int> pickSphere(const ed3dDrawDef& view, pointDef pointer, std::ve
                               vector3dDef (*handle)(const blobComponentDef&) = centreHandle) {
     const auto& components = blobOf(view).components;
     std::erase_if(candidates, [&](int index) { return components[index].type != blobShape::sphere; });
-    const auto place = pickPoint(view, pointer, candidates, [&](int index) { return handle(components[index]); });
+    const auto place =
+        pickPoint(view, pointer, candidates, [&](int index) { return handle(components[index]); });
     return place ? std::optional(candidates[*place]) : std::nullopt;
 }
 
@@ -117,7 +118,8 @@ pressResult typeParameters(ed3dDrawDef& view, pointDef press) {
 
 /// At each move, calls `change(component&, pointer)` on every selected component as it was at the press.
 template <class Change>
-dragDef dragComponents(ed3dDrawDef& view, int picked, Change change, decltype(&reportRadius) show = reportRadius) {
+dragDef dragComponents(ed3dDrawDef& view, int picked, Change change,
+                       decltype(&reportRadius) show = reportRadius) {
     reportRadius(view, blobOf(view).components[picked]);
     return {.move = [=, &view, start = blobOf(view), selected = selectedComponents(view)](pointDef pointer) {
         auto& components = blobOf(view).components;
@@ -185,7 +187,8 @@ pressResult duplicateComponents(ed3dDrawDef& view, pointDef press) {
     }
     blobDef& blob = blobOf(view);
     const int firstCopy = blob.count();
-    const int pickedCopy = firstCopy + static_cast<int>(std::ranges::find(sources, *picked) - sources.begin());
+    const int pickedCopy =
+        firstCopy + static_cast<int>(std::ranges::find(sources, *picked) - sources.begin());
     for (const int source : sources) {
         blobAddComponent(blob, blobComponentDef(blob.components[source]));
     }

@@ -12,9 +12,11 @@ namespace {
 
 pressResult pickObject(ed3dDrawDef& view, pointDef pointer) {
     edit3dDef& document = *view.document;
-    const auto place = pickPoint(view, pointer, document.objects, [](auto& elem) { return elem.data.center; });
+    const auto place =
+        pickPoint(view, pointer, document.objects, [](auto& elem) { return elem.data.center; });
     if (place) {
-        const clickEffect effect = clickSelect(document.selection, {.object = document.objects.getNthElem(*place)});
+        const clickEffect effect =
+            clickSelect(document.selection, {.object = document.objects.getNthElem(*place)});
         addModelerLogFile(effect == clickEffect::replaced ? "object: select object"
                           : effect == clickEffect::added  ? "object: add to selection"
                                                           : "object: remove from selection");
@@ -124,7 +126,9 @@ pressResult dragObjects(ed3dDrawDef& view, pointDef press) {
     edit3dAddUndo(document, mode.movesCopies ? undoKind::added : undoKind::changed,
                   std::string(mode.undoDescription), actionCode::objectSelect);
     const auto preview = std::make_shared<transformPreview>(document.selection);
-    const auto move = [=, &view](pointDef pointer) { preview->show(mode.transformAt(view, handles, pointer)); };
+    const auto move = [=, &view](pointDef pointer) {
+        preview->show(mode.transformAt(view, handles, pointer));
+    };
     const auto release = [=, &view](const dragEndDef&) {
         addModelerLogFile(mode.logLine);
         preview->commit();

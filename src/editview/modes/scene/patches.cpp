@@ -37,7 +37,8 @@ pressResult dragControlPoints(ed3dDrawDef& view, pointDef press) {
     std::ranges::stable_partition(selected, [&](int index) { return index != *grabbed; });
     const vector3dDef& position = tool.patch->controlPoints[*grabbed].local;
     const auto move = [&, moved = startsOf(tool.patch->controlPoints, selected)](pointDef pointer) {
-        const vector3dDef offset = viewProjection(view).atDepthOf(pointer, moved.back().start) - moved.back().start;
+        const vector3dDef offset =
+            viewProjection(view).atDepthOf(pointer, moved.back().start) - moved.back().start;
         for (const movedVertexDef& point : moved) {
             patch3dMoveCtrlPt(*tool.patch, point.index, point.start + offset);
         }
