@@ -1,0 +1,66 @@
+#include "imgedit/commands/file_commands.h"
+
+#include "base/image_files/image_files.h"
+#include "base/io/file_names.h"
+#include "gui/dialogs/file_selector.h"
+#include "gui/dialogs/prompts.h"
+#include "imgedit/windows/controls.h"
+
+namespace vandrel {
+namespace {
+
+void newCallback(imgeditDef& editor) {
+    const auto [width, height] =
+        askInts("Size", {{"width :", defaultPictureSide}, {"height :", defaultPictureSide}});
+    changeRaster(editor,
+                 newRaster(positiveOr(width, defaultPictureSide), positiveOr(height, defaultPictureSide)));
+}
+
+void loadCallback(imgeditDef& editor) {
+    const std::optional<std::string> name = askFile("*.pcx");
+    if (!name) {
+        return;
+    }
+    if (rasterPtr loaded = loadRaster(*name); loaded && !loaded->empty()) {
+        editor.fileName = absolutePath(*name);
+        showRaster(editor, std::move(loaded));
+    } else {
+        displayWarningMsg("Load", fmt::format("Cannot read the image {}", *name));
+    }
+}
+
+void saveUnder(imgeditDef& editor, const std::string& name) {
+    if (saveRaster(editor.picture(), name)) {
+        editor.fileName = absolutePath(name);
+    } else {
+        displayWarningMsg("Save",
+                          fmt::format("The image was not saved as {}. The name must end in .pcx, .tga or "
+                                      ".jpg, and its folder must be writable.",
+                                      name));
+    }
+}
+
+void saveAsCallback(imgeditDef& editor) {
+    if (const std::string name = askString("Save As", "File Name", editor.fileName); !name.empty()) {
+        saveUnder(editor, name);
+    }
+}
+
+void saveCallback(imgeditDef& editor) {
+    editor.fileName.empty() ? saveAsCallback(editor) : saveUnder(editor, editor.fileName);
+}
+
+constexpr editorCommandDef commands[] = {
+    {"New", newCallback},
+    {"Load...", loadCallback},
+    {"Save", saveCallback},
+    {"Save as...", saveAsCallback},
+};
+
+} // namespace
+
+editorCommands fileCommands() {
+    return commands;
+}
+
+} // namespace vandrel

@@ -1,0 +1,58 @@
+#include "imgedit/windows/fire_window.h"
+
+#include "base/core/clock.h"
+#include "gui/toolkit/modal_dialog.h"
+#include "imgedit/generators/fire.h"
+
+namespace vandrel {
+namespace {
+
+constexpr fireParamsDef defaults;
+
+inputObjDef numberField(const char* label, int x, int y, int value) {
+    return fieldUnder(label, x, y, 20, 70, numberText(value));
+}
+
+/// What is kept from one opening to the next.
+struct fireWinDef {
+    inputObjDef decay = numberField("Decay :", 25, 20, defaults.decay);
+    inputObjDef smooth = numberField("Smooth :", 150, 20, defaults.smooth);
+    inputObjDef moreFire = numberField("More Fire :", 25, 80, defaults.moreFire);
+    inputObjDef fireIncrement = numberField("Fire Inc :", 150, 80, defaults.fireIncrement);
+    inputObjDef width = numberField("Width :", 25, 165, defaults.width);
+    inputObjDef height = numberField("Height :", 150, 165, defaults.height);
+    inputObjDef frameCount = fieldUnder("Nb Frames :", 100, 230, 20, 70);
+    fireDef flames;
+} fireWin;
+
+fireParamsDef typedParams() {
+    return {.width = fireWin.width.intValue(),
+            .height = fireWin.height.intValue(),
+            .decay = fireWin.decay.intValue(),
+            .smooth = fireWin.smooth.intValue(),
+            .moreFire = fireWin.moreFire.intValue(),
+            .fireIncrement = fireWin.fireIncrement.intValue()};
+}
+
+} // namespace
+
+void fireWinOpen(const frameFunc& showFrame) {
+    groupObjDef parameters{.head = {.y = 5, .x = 5, .width = 275, .height = 135}, .label = "Parameters"};
+    groupObjDef size{.head = {.y = 155, .x = 5, .width = 275, .height = 65}, .label = "Size"};
+    buttonObjDef buttons[] = {
+        {.head = buttonAt(15, 300),
+         .label = "New",
+         .callback = [&] { showFrame(initFire(fireWin.flames, typedParams(), clockSeed())); }},
+        {.head = buttonAt(125, 300), .label = "<<"},
+        {.head = buttonAt(205, 300), .label = ">", .callback = [&] { showFrame(nextFire(fireWin.flames)); }},
+        closeButton(buttonAt(15, 340), "Close"),
+    };
+
+    graphWinDef window;
+    addObjects(window, parameters, size, fireWin.decay, fireWin.smooth, fireWin.moreFire,
+               fireWin.fireIncrement, fireWin.width, fireWin.height, fireWin.frameCount);
+    addEach(window, buttons);
+    runDialog(window, "Fire Create", 290, 375);
+}
+
+} // namespace vandrel
