@@ -13,11 +13,6 @@ inputObjDef underPrompt(std::string prompt, inputObjDef line, int rise) {
     return labelledInput(std::move(prompt), place.x, place.y - rise, std::move(line));
 }
 
-inputObjDef displayOnly(inputObjDef line) {
-    line.active = false;
-    return line;
-}
-
 scrollObjDef horizontalBar(int x, int y, int width, int position, callbackFunc<> callback) {
     return {.head = {.y = y, .x = x, .width = width, .height = scrollBarThickness},
             .direction = orientation::horizontal,

@@ -7,6 +7,7 @@
 #include "gui/widgets/labels.h"
 #include "gui/widgets/scroll_bar.h"
 #include "gui/widgets/tool_group.h"
+#include "imgedit/windows/controls.h"
 
 namespace vandrel {
 
@@ -25,9 +26,6 @@ constexpr int toolSide = 33;
 
 /// An input line whose prompt stands `rise` pixels higher.
 [[nodiscard]] inputObjDef underPrompt(std::string prompt, inputObjDef line, int rise = 20);
-
-/// `line` as a field that only shows a value.
-[[nodiscard]] inputObjDef displayOnly(inputObjDef line);
 
 [[nodiscard]] scrollObjDef horizontalBar(int x, int y, int width, int position, callbackFunc<> callback);
 
