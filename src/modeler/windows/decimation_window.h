@@ -1,0 +1,12 @@
+#pragma once
+
+#include "render3d/mesh/obj3d.h"
+#include "render3d/scene/camera.h"
+
+namespace vandrel {
+
+/// Lets the user reduce a copy of `mesh`, both seen from `camera`. Null after Cancel.
+[[nodiscard]] obj3dPtr decimationWinOpen(const obj3dDef& mesh,
+                                         const camera3dDef& camera = {{0, 0, 150}, {0, 0, -1}});
+
+} // namespace vandrel
