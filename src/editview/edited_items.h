@@ -28,7 +28,7 @@ namespace vandrel {
 
 /// Whether the tool that divides a face is open on a face that exists.
 [[nodiscard]] inline bool hasFaceToDivide(const edit3dDef& document) {
-    return document.faceEdges && document.faceEdges->face < document.faceEdges->object->mesh.nbFace();
+    return document.faceEdges && document.faceEdges->fitsItsMesh();
 }
 
 [[nodiscard]] inline bool hasSkeleton(const edit3dDef& document) {

@@ -37,6 +37,9 @@ void dropLooseVertices(obj3dDef& mesh, int firstFree) {
 
 /// The convex faces that the drawn edges make of the tool's face. None when they bound nothing.
 faceListDef piecesOf(const faceEdgesToolDef& tool) {
+    if (!tool.fitsItsMesh()) {
+        return {};
+    }
     const obj3dDef& mesh = tool.object->mesh;
     const auto drawn = std::span(mesh.segments).subspan(tool.firstAddedEdge());
     faceListDef pieces;

@@ -41,6 +41,12 @@ struct faceEdgesToolDef {
 
     [[nodiscard]] int firstAddedVertex() const { return savedMesh.nbVertex() + borderVertices; }
     [[nodiscard]] int firstAddedEdge() const { return savedMesh.nbSeg() + borderEdges; }
+    /// False once some other command has taken the face, vertices or edges out of the mesh.
+    [[nodiscard]] bool fitsItsMesh() const {
+        const obj3dDef& mesh = object->mesh;
+        return face < mesh.nbFace() && firstAddedVertex() <= mesh.nbVertex() &&
+               firstAddedEdge() <= mesh.nbSeg();
+    }
 };
 
 struct animationToolDef {
