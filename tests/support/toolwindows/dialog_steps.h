@@ -1,0 +1,32 @@
+#pragma once
+
+#include "support/gui/gui_driver.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace vandrel {
+
+/// What no input field may crash or hang on.
+constexpr const char* badAnswers[] = {"", "0", "-1", "abc", "1e39", "nan", "99999999999"};
+
+/// Types over the first fields of a dialog and presses its Ok.
+void answerDialog(guiDriver& gui, std::initializer_list<std::string_view> answers = {});
+
+/// Types `text` into every field that takes input, and gives each a RETURN when `withReturn` is set.
+void fillEveryInput(guiDriver& gui, std::string_view text, bool withReturn = false);
+
+/// A tool of the window's first tool group.
+void clickTool(guiDriver& gui, int index);
+void clickTool(guiDriver& gui, std::string_view label);
+
+void chooseMenuItem(guiDriver& gui, std::string_view menuLabel, std::string_view itemLabel);
+
+/// What the window's n-th input line shows.
+[[nodiscard]] std::string inputText(const guiDriver& gui, int index);
+
+/// How many pixels of the window have the colour.
+[[nodiscard]] int countPixels(const guiDriver& gui, rgbValue color);
+
+} // namespace vandrel

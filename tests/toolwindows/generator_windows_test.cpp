@@ -1,0 +1,390 @@
+#include "document/editing/builders.h"
+#include "document/files/document_file.h"
+#include "generators/plant/default_plant.h"
+#include "generators/text/text_mesh.h"
+#include "gui/widgets/radio.h"
+#include "gui/widgets/tool_group.h"
+#include "support/base/scratch_dir.h"
+#include "support/generators/tiny_font.h"
+#include "support/render3d/mesh_check.h"
+#include "support/toolwindows/dialog_steps.h"
+#include "toolwindows/generators/material_window.h"
+#include "toolwindows/generators/plant_window.h"
+#include "toolwindows/generators/surface_window.h"
+#include "toolwindows/generators/text_window.h"
+#include "toolwindows/preview/view3d.h"
+#include "toolwindows/terrain/curve_editor.h"
+#include "toolwindows/terrain/curve_window.h"
+#include "toolwindows/terrain/heightfield_window.h"
+
+#include <gtest/gtest.h>
+
+namespace vandrel {
+namespace {
+
+constexpr rgbValue yellow = 0xFFFF00;
+
+/// The construction record of the document's one object, after saving and loading.
+csg3dDef recordThroughFile(edit3dDef& document) {
+    const scratchDir folder;
+    edit3dDef loaded;
+    EXPECT_TRUE(save3dEdit(document, "one.3de") && load3dEdit(loaded, "one.3de"));
+    return loaded.objects.front().data.record;
+}
+
+TEST(SurfaceWindow, RemembersWhatWasTypedAndChecksNothing) {
+    const equation3dDef given = {.expression = "sin x", .x = {0, 360, 10}, .y = {-5, 5, 0.5}};
+    std::optional<equation3dDef> equation;
+    guiDriver gui;
+    const auto open = [&](const equation3dDef* initial) {
+        gui.run([&, initial] { equation = surfaceEquationWinOpen(initial); });
+    };
+    open(&given);
+    gui.fillInput(3, "abc\r");
+    gui.clickButton("Cancel");
+    EXPECT_FALSE(equation);
+
+    open(nullptr);
+    EXPECT_EQ(inputText(gui, 3), "abc");
+    gui.fillInput(0, "x*y\r");
+    EXPECT_EQ(equation, (equation3dDef{.expression = "x*y", .x = {0, 360, 0}, .y = given.y}));
+
+    for (const char* answer : badAnswers) {
+        open(nullptr);
+        fillEveryInput(gui, answer);
+        answerDialog(gui);
+        EXPECT_FALSE(build3dSurface(equation.value())) << answer;
+    }
+}
+
+struct PlantWindow : testing::Test {
+    void open(const lsystemDef* initial = nullptr) {
+        gui.run([this, initial] { plant = plantWinOpen(document, initial); });
+    }
+
+    edit3dDef document;
+    std::optional<lsystemDef> plant;
+    guiDriver gui;
+};
+
+TEST_F(PlantWindow, GivesThePlantLastPreviewedAndReopensItFromAFile) {
+    open();
+    answerDialog(gui);
+    EXPECT_FALSE(plant);
+
+    open();
+    gui.fillInput(1, "45");
+    gui.clickButton("Init");
+    EXPECT_EQ(gui.nth<view3dDef>().objects.at(0)->nbVertex(), 180);
+    gui.fillInput(1, "60");
+    answerDialog(gui);
+    ASSERT_TRUE(modelerNewPlant(document, plant.value()));
+
+    const lsystemDef stored = recordThroughFile(document).lsystem.value();
+    open(&stored);
+    EXPECT_EQ(inputText(gui, 1), "45");
+    gui.fillInput(0, "FF");
+    gui.clickButton("Next");
+    answerDialog(gui);
+    EXPECT_EQ(plant.value().generations, 2);
+    EXPECT_EQ(plant->axiom, "FF");
+
+    open(&stored);
+    gui.clickButton("Next");
+    gui.clickButton("Cancel");
+    EXPECT_FALSE(plant);
+}
+
+TEST_F(PlantWindow, GrowthStopsAtTheLimit) {
+    lsystemDef runaway = defaultPlant();
+    runaway.rules = {{'X', std::string(20, 'X')}};
+    runaway.axiom = "FX";
+    open(&runaway);
+    for (int press = 0; press < 12; ++press) {
+        gui.clickButton("Next");
+    }
+    EXPECT_EQ(inputText(gui, 4), "4");
+    answerDialog(gui);
+    EXPECT_EQ(plant.value().generations, 4);
+}
+
+TEST_F(PlantWindow, TakesANewLeafAndTheBranchSettings) {
+    document.textures.addElem(newTextureElem("bark", *newRaster(8, 8, 0xFF0000)));
+    open();
+    gui.clickButton("Edit Leaves");
+    gui.drag({261, 201}, {261, 231});
+    answerDialog(gui);
+    gui.clickButton("Branches");
+    gui.clickButton("Texture...");
+    answerDialog(gui);
+    EXPECT_GE(redOf(gui.pixel({445, 155})), 250);
+    answerDialog(gui, {"2.5", "1", "2", "7", "3", "4"});
+    gui.clickButton("Init");
+    answerDialog(gui);
+
+    const lsystemDef first = plant.value();
+    EXPECT_TRUE(isNear(first.symbols.at(0).origin, {0, -8, 0}));
+    EXPECT_EQ(std::tuple(first.diameter, first.diameterVariation, first.diameterRandom),
+              std::tuple(2.5F, 1, 2));
+    EXPECT_EQ(std::tuple(first.length, first.lengthVariation, first.lengthRandom), std::tuple(7.0F, 3, 4));
+    EXPECT_TRUE(first.texture);
+
+    open(&first);
+    gui.clickButton("Branches");
+    gui.clickButton("Color...");
+    answerDialog(gui);
+    answerDialog(gui);
+    gui.clickButton("Init");
+    answerDialog(gui);
+    EXPECT_FALSE(plant.value().texture);
+}
+
+TEST_F(PlantWindow, SurvivesBadAnswers) {
+    open();
+    for (const char* answer : badAnswers) {
+        gui.clickButton("Branches");
+        fillEveryInput(gui, answer);
+        answerDialog(gui);
+        fillEveryInput(gui, answer);
+        gui.clickButton("Init");
+        gui.fillInput(0, "F");
+        gui.clickButton("Next");
+        EXPECT_EQ(inputText(gui, 4), "2") << answer;
+    }
+}
+
+TEST(MaterialWindow, BarsFillTheFieldsAndEveryOpeningStartsAfresh) {
+    std::optional<material3dDef> material;
+    guiDriver gui;
+    gui.run([&] { material = material3dWinOpen(material3dKind::marble); });
+    gui.clickButton("Default");
+    EXPECT_EQ(gui.pixel({30, 45}), 0xFFFFFFU);
+    gui.click({400, 157});
+    gui.drag({176, 227}, {460, 227});
+    gui.drag({148, 297}, {260, 297});
+    answerDialog(gui);
+    const grainDef grain = material.value().grain;
+    EXPECT_EQ(std::tuple(grain.veins, grain.frequency, grain.amplitude), std::tuple(50, 2.0F, 500.0F));
+
+    gui.run([&] { material = material3dWinOpen(material3dKind::wood); });
+    EXPECT_EQ(gui.pixel({30, 45}), 0U);
+    gui.clickButton("Default");
+    EXPECT_EQ(gui.pixel({30, 45}), 0xC79600U);
+    for (const char* answer : badAnswers) {
+        fillEveryInput(gui, answer, true);
+    }
+    gui.clickButton("Cancel");
+    EXPECT_FALSE(material);
+}
+
+struct TextWindow : testing::Test {
+    TextWindow() {
+        putFile("tiny.ttf", tinyFont());
+        gui.run([this] { text = ttfTextWinOpen(" A", 1, 0.04F); });
+    }
+
+    void load(std::string_view path) {
+        gui.clickButton("Load...");
+        answerDialog(gui, {path});
+    }
+
+    scratchDir folder;
+    obj3dPtr text;
+    guiDriver gui;
+};
+
+TEST_F(TextWindow, AFailedLoadKeepsTheFontAndOnlyEnteredNumbersCount) {
+    load("tiny.ttf");
+    const int outlinePixels = countPixels(gui, yellow);
+    EXPECT_GT(outlinePixels, 0);
+    load("missing.ttf");
+    EXPECT_EQ(gui.title(), "Load TTF Font");
+    answerDialog(gui);
+    EXPECT_EQ(inputText(gui, 0), "tiny.ttf");
+    EXPECT_EQ(countPixels(gui, yellow), outlinePixels);
+
+    gui.click(gui.labelled<radioObjDef>("Italic"));
+    EXPECT_TRUE(gui.labelled<radioObjDef>("Italic").state);
+    gui.moveTo({50, 50});
+    gui.type("A");
+    gui.fillInput(3, "0.02\r");
+    gui.fillInput(2, "9");
+    const std::string typed = inputText(gui, 1);
+    EXPECT_EQ(typed.size(), 3U);
+    answerDialog(gui);
+    const obj3dPtr expected = ttfGetStringObj3d(readTtfFile("tiny.ttf").value(), typed, 1, 0.02F);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->nbVertex(), expected->nbVertex());
+    EXPECT_EQ(meshVolume(*text), meshVolume(*expected));
+}
+
+TEST_F(TextWindow, GivesNothingWithoutAFont) {
+    answerDialog(gui);
+    EXPECT_FALSE(text);
+}
+
+TEST_F(TextWindow, SurvivesBadAnswersAndKeepsOutlinesInThePreview) {
+    load("tiny.ttf");
+    for (const char* answer : badAnswers) {
+        gui.fillInput(2, std::string(answer) + "\r");
+        gui.fillInput(3, std::string(answer) + "\r");
+        const rasterDef window = gui.pixels();
+        EXPECT_EQ(std::ranges::count(window.row(5), yellow), 0) << answer;
+    }
+    answerDialog(gui);
+    EXPECT_TRUE(text);
+}
+
+struct TerrainWindow : testing::Test {
+    void open(const heightfieldDef* initial = nullptr) {
+        gui.run([this, initial] { terrain = heightfieldWinOpen(initial); });
+    }
+
+    void command(std::string_view tool, std::initializer_list<std::string_view> answers) {
+        clickTool(gui, tool);
+        answerDialog(gui, answers);
+    }
+
+    /// The size, the lowest and the highest height.
+    std::string readings() { return inputText(gui, 3) + ", " + inputText(gui, 4) + ", " + inputText(gui, 5); }
+
+    std::optional<heightfieldDef> terrain;
+    guiDriver gui;
+};
+
+TEST_F(TerrainWindow, MakesATerrainThatIsReopenedFromAFile) {
+    open();
+    command("new", {});
+    command("set", {"-5", "20", "10", "7"});
+    clickTool(gui, "ero");
+    answerDialog(gui, {"4"});
+    EXPECT_EQ(heightfieldExtent(terrain.value()).lowest, 4);
+    EXPECT_EQ(terrain->texture.value().width, 192);
+
+    edit3dDef document;
+    const obj3dDef& mesh = modelerNewTerrain(document, *terrain, 5)->mesh;
+    EXPECT_EQ(std::pair(mesh.nbVertex(), mesh.nbFace()), std::pair(4096, 7938));
+    const heightfieldDef stored = recordThroughFile(document).heightfield.value();
+    open(&stored);
+    EXPECT_EQ(inputText(gui, 0), "4");
+    EXPECT_GT(countPixels(gui, 0x0000FF), 0);
+    answerDialog(gui);
+    EXPECT_EQ(terrain.value().samples, stored.samples);
+
+    open(&stored);
+    gui.clickButton("Cancel");
+    EXPECT_FALSE(terrain);
+}
+
+TEST_F(TerrainWindow, CommandsWorkOnTheStack) {
+    open();
+    clickTool(gui, "Add");
+    EXPECT_EQ(gui.nth<toolGrpObjDef>().selected, -1);
+    command("new", {"8", "4"});
+    command("Inc", {"3"});
+    clickTool(gui, "Dup");
+    command("Scl", {"2"});
+    EXPECT_EQ(readings(), "(2) 8 x 4, 6, 6");
+    clickTool(gui, "Mul");
+    clickTool(gui, "new");
+    clickTool(gui, "Swp");
+    EXPECT_EQ(readings(), "(2) 8 x 4, 18, 18");
+    clickTool(gui, "Dup");
+    command("addi", {"10"});
+    clickTool(gui, "Add");
+    command("flt", {});
+    EXPECT_EQ(readings(), "(1) 8 x 4, 36, 36");
+    clickTool(gui, "Del");
+    EXPECT_EQ(readings(), ", , ");
+    answerDialog(gui);
+    EXPECT_FALSE(terrain);
+}
+
+TEST_F(TerrainWindow, TheBrushRaisesTheSampleUnderThePointerUntilItIsCancelled) {
+    open();
+    command("new", {});
+    clickTool(gui, "Drw");
+    gui.drag({283, 201}, {290, 181});
+    answerDialog(gui);
+    gui.click({50, 70});
+    clickTool(gui, "Drw");
+    gui.clickButton("Cancel");
+    gui.click({50, 70});
+
+    clickTool(gui, "View");
+    const rasterDef before = gui.pixels();
+    gui.moveTo({100, 100});
+    gui.key(keys::pageUp);
+    EXPECT_FALSE(gui.pixels() == before);
+    gui.key(keys::pageDown);
+    EXPECT_TRUE(gui.pixels() == before);
+    gui.clickButton("Close");
+
+    answerDialog(gui);
+    EXPECT_EQ(terrain.value().at(10, 15), 20);
+}
+
+TEST_F(TerrainWindow, ALargeMapStaysInsideItsDisplay) {
+    open();
+    command("new", {"400", "2"});
+    EXPECT_EQ(gui.pixel({305, 10}), 0x0000FFU);
+    EXPECT_NE(gui.pixel({320, 10}), 0x0000FFU);
+}
+
+TEST_F(TerrainWindow, SurvivesBadAnswers) {
+    for (const char* answer : badAnswers) {
+        open();
+        command("new", {answer, answer});
+        EXPECT_EQ(inputText(gui, 3), "") << answer;
+        command("new", {"256", "2"});
+        command("set", {answer, answer, answer, answer});
+        clickTool(gui, "Dup");
+        for (const char* tool : {"ptb", "Inc", "Scl", "addi"}) {
+            command(tool, {answer});
+        }
+        clickTool(gui, "ero");
+        fillEveryInput(gui, answer, true);
+        answerDialog(gui);
+        EXPECT_TRUE(terrain.value().texture) << answer;
+    }
+}
+
+TEST(CurveWindow, PointsAreInsertedDraggedWithinLimitsAndDeleted) {
+    std::optional<polygon2dDef> profile;
+    guiDriver gui;
+    gui.run([&] { profile = curveEditWinOpen({{{0, 0}, {100, 0}}}); });
+    const auto pixelOf = [](int x, int y) { return pointDef{283 + x, 201 - y}; };
+    gui.click(pixelOf(30, 9), pointerButton::secondary);
+    gui.click(pixelOf(60, -9), pointerButton::secondary);
+    gui.click(pixelOf(30, 1), pointerButton::secondary);
+    gui.drag(pixelOf(0, 0), pixelOf(20, 150));
+    gui.drag(pixelOf(100, 0), pixelOf(-20, -5));
+    answerDialog(gui);
+    ASSERT_EQ(profile.value().nbPoints(), 3);
+    EXPECT_EQ(profile->points[0], (point2dDef{0, 100}));
+    EXPECT_NEAR(profile->points[1].x, 60, 1e-3);
+    EXPECT_EQ(profile->points[2], (point2dDef{0, -5}));
+}
+
+TEST(CurveWindow, SurvivesAnyZoomAndGridStepAndRemembersThem) {
+    guiDriver gui;
+    const auto enter = [&](const char* answer) {
+        for (const int tool : {1, 3}) {
+            clickTool(gui, tool);
+            answerDialog(gui, {answer});
+        }
+    };
+    gui.run([] { EXPECT_FALSE(curveEditWinOpen()); });
+    gui.click({300, 402});
+    std::ranges::for_each(badAnswers, enter);
+    std::ranges::for_each(std::array{"1e-38", "3e38", "4", "0"}, enter);
+    gui.clickButton("Cancel");
+
+    gui.run([] { EXPECT_FALSE(curveEditWinOpen()); });
+    curveDisplayDef& display = gui.nth<curveEditDef>().display;
+    EXPECT_EQ(std::pair(display.view.zoom, display.gridStep), std::pair(4.0F, 4.0F));
+    display = {};
+}
+
+} // namespace
+} // namespace vandrel
