@@ -6,6 +6,7 @@
 #include "formats/readers/import_steps.h"
 #include "geometry/editing/cleanup.h"
 #include "geometry/editing/face_corners.h"
+#include "geometry/operations/texture_projection.h"
 #include "render3d/texture/midmap.h"
 
 #include <map>
@@ -215,20 +216,12 @@ materialDef faceMaterialOf(const material3dsDef& material) {
     return result;
 }
 
-int textureSlotOf(obj3dDef& mesh, const midmapPtr& texture) {
-    const auto slot = static_cast<int>(std::ranges::find(mesh.textures, texture) - mesh.textures.begin());
-    if (slot == mesh.nbTexture()) {
-        mesh.textures.push_back(texture);
-    }
-    return slot;
-}
-
 /// Leaves a face as it is when a corner has no mapping coordinates.
 void applyTexture(object3dsDef& object, face3dDef& face, const midmapPtr& texture) {
     if (std::ranges::max(face.vertexIndexes) >= countOf(object.mapping)) {
         return;
     }
-    face.textureNumber = textureSlotOf(object.mesh, texture);
+    face.textureNumber = textureSlot(object.mesh, texture);
     face.drawFunc = drawMode::texture;
     face.texturePos.clear();
     for (const int vertex : face.vertexIndexes) {

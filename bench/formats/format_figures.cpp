@@ -1,0 +1,80 @@
+#include "bench/support/figures.h"
+#include "formats/readers/wavefront_reader.h"
+#include "formats/writers/c_writer.h"
+#include "formats/writers/dxf_writer.h"
+#include "formats/writers/pov_writer.h"
+#include "formats/writers/vrml_writer.h"
+#include "formats/writers/wavefront_writer.h"
+#include "support/base/scratch_dir.h"
+#include "support/formats/model_files.h"
+#include "support/render3d/sample_meshes.h"
+
+#include <tiny_obj_loader.h>
+
+namespace vandrel {
+namespace {
+
+// Ten times as many still fit the 16-bit counts of the binary formats.
+constexpr int fewFaces = 6'000;
+constexpr double tenfoldLimit = 15;
+
+/// A failure must not pass for a quick success.
+void require(bool succeeded) {
+    if (!succeeded) {
+        std::abort();
+    }
+}
+
+double wavefrontOverTinyObj() {
+    const scratchDir folder;
+    require(saveWObj3dObjects("big.obj", {.meshes = {{*sampleSphere(1'000'000)}}}));
+    return bestSeconds([] { require(!loadWObj3dObjects("big.obj").empty()); }) /
+           bestSeconds([] { require(tinyobj::ObjReader().ParseFromFile("big.obj")); });
+}
+
+template <class Seconds>
+figureDef tenfoldFigure(const std::string& what, Seconds secondsFor) {
+    return {.name = what + ": ten times the faces", .limit = tenfoldLimit, .measure = [=] {
+                const scratchDir folder;
+                return secondsFor(*sampleSphere(10 * fewFaces)) / secondsFor(*sampleSphere(fewFaces));
+            }};
+}
+
+figureDef readerFigure(const std::string& suffix) {
+    return tenfoldFigure("read " + suffix, [=](const obj3dDef& mesh) {
+        const modelFormatDef& format = *std::ranges::find(modelFormats(), suffix, &modelFormatDef::suffix);
+        putFile("model", format.make(mesh));
+        return bestSeconds([&] { require(!format.read("model", {}).empty()); });
+    });
+}
+
+/// Every face has a material of its own, the hardest case for the writers that group them.
+figureDef writerFigure(const std::string& suffix, modelWriterFunc write) {
+    return tenfoldFigure("write " + suffix, [=](obj3dDef mesh) {
+        for (int face = 0; face < mesh.nbFace(); ++face) {
+            mesh.faces[face].material = {.r = face % 256, .g = face / 256};
+        }
+        return bestSeconds([&] { require(write("model", {.meshes = {{mesh}}})); });
+    });
+}
+
+const figureTable figures = {
+    {.name = "read an OBJ of a million triangles / tinyobjloader",
+     .limit = 1,
+     .measure = wavefrontOverTinyObj},
+    readerFigure(".3ds"),
+    readerFigure(".wrl"),
+    readerFigure(".lwo"),
+    readerFigure(".md2"),
+    readerFigure(".dxf"),
+    readerFigure(".obj"),
+    readerFigure(".raw"),
+    writerFigure(".wrl", saveVrml3dObjects),
+    writerFigure(".dxf", saveDxf3dObjects),
+    writerFigure(".obj", saveWObj3dObjects),
+    writerFigure(".pov", writePovFile),
+    writerFigure(".c", save3dObjectInC),
+};
+
+} // namespace
+} // namespace vandrel

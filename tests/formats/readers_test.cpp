@@ -1,0 +1,301 @@
+#include "base/image_files/image_files.h"
+#include "base/io/file_names.h"
+#include "formats/dxf_colors.h"
+#include "support/base/damage.h"
+#include "support/base/scratch_dir.h"
+#include "support/formats/model_files.h"
+#include "support/render3d/mesh_check.h"
+#include "support/render3d/sample_meshes.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+namespace vandrel {
+namespace {
+
+using testing::ElementsAre;
+
+modelReaderFunc readerFor(const std::string& path) {
+    return std::ranges::find(modelFormats(), fileSuffix(path), &modelFormatDef::suffix)->read;
+}
+
+class readers : public testing::Test {
+protected:
+    readers() { std::filesystem::create_directory("models"); }
+
+    static importedMeshesDef importAll(const std::string& path, const std::string& contents,
+                                       const importHooksDef& hooks = {}) {
+        putFile(path, contents);
+        importedMeshesDef meshes = readerFor(path)(path, hooks);
+        for (const namedMeshDef& named : meshes) {
+            EXPECT_TRUE(isSoundMesh(*named.mesh)) << path;
+        }
+        return meshes;
+    }
+
+    /// Throws, which fails the test, when nothing was read.
+    static obj3dDef importOne(const std::string& path, const std::string& contents,
+                              const importHooksDef& hooks = {}) {
+        return *importAll(path, contents, hooks).at(0).mesh;
+    }
+
+    scratchDir folder;
+};
+
+rgbValue colorOf(const face3dDef& face) {
+    return packRgb(face.material.r, face.material.g, face.material.b);
+}
+
+obj3dPtr triangleAround(vector3dDef centre) {
+    return meshOf(
+        {centre + vector3dDef{-1, -1, 0}, centre + vector3dDef{1, -1, 0}, centre + vector3dDef{0, 2, 0}},
+        {{0, 1, 2}});
+}
+
+TEST_F(readers, aCubeComesClosedAndRightSideOutFromEveryFormat) {
+    for (const modelFormatDef& format : modelFormats()) {
+        SCOPED_TRACE(format.suffix);
+        const obj3dDef cube = importOne("cube" + format.suffix, format.make(*triangleCube()));
+        EXPECT_TRUE(isClosedSolid(cube));
+        EXPECT_EQ(cube.nbVertex(), 8);
+        EXPECT_NEAR(meshVolume(cube), format.suffix == ".raw" ? -8000 : 8000, 0.1);
+        EXPECT_GT(cube.bounds.at(0).radius, 17.3);
+    }
+}
+
+TEST_F(readers, nothingComesOfMissingEmptyOrAlienFiles) {
+    for (const modelFormatDef& format : modelFormats()) {
+        EXPECT_TRUE(format.read("missing" + format.suffix, {}).empty());
+        for (const char* contents : {"", "#VRML V2.0 utf8\nShape { }\n", "v 1 2 3\nf 1 1\n"}) {
+            EXPECT_TRUE(importAll("model" + format.suffix, contents).empty()) << format.suffix << contents;
+        }
+    }
+}
+
+TEST_F(readers, damagedFilesGiveSoundMeshesOrNone) {
+    for (const modelFormatDef& format : modelFormats()) {
+        forEachDamage(format.make(*triangleCube()),
+                      [&](const std::string& damaged) { importAll("damaged" + format.suffix, damaged); });
+    }
+}
+
+TEST_F(readers, facesAtImpossiblePositionsAreDropped) {
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), 1e30F}) {
+        const obj3dPtr source = triangleCube();
+        source->faces[0].vertexIndexes[0] = source->addVertex({bad, 0, 0});
+        for (const modelFormatDef& format : modelFormats()) {
+            if (format.suffix != ".md2") {
+                EXPECT_EQ(importOne("bad" + format.suffix, format.make(*source)).nbFace(), 11)
+                    << format.suffix;
+            }
+        }
+    }
+}
+
+TEST_F(readers, sixteenBitIndicesAreUnsigned) {
+    const obj3dPtr source = triangleAround({});
+    source->vertices.insert(source->vertices.begin(), 40000, {});
+    source->faces[0].vertexIndexes = {40000, 40001, 40002};
+    for (const modelFormatDef& format : modelFormats()) {
+        EXPECT_NEAR(meshArea(importOne("big" + format.suffix, format.make(*source))), 3, 0.05)
+            << format.suffix;
+    }
+}
+
+TEST_F(readers, studioObjectsComeLastFirstAroundTheirCommonCentre) {
+    const std::string longName(300, 'n');
+    const std::string file = studioFile(studioObject("a", *triangleAround({})) + studioObject("dummy", {}) +
+                                        studioObject("points", *meshOf({{99, 99, 99}}, {})) +
+                                        studioObject("b", *triangleAround({3, 0, 0})) +
+                                        studioObject(longName, *triangleAround({0, 6, 0})));
+    const importedMeshesDef meshes = importAll("m.3ds", file);
+    ASSERT_EQ(meshes.size(), 3U);
+    EXPECT_EQ(meshes[0].name, longName);
+    EXPECT_EQ(meshes[2].name, "a");
+    EXPECT_TRUE(isNear(obj3dBarycentre(*meshes[2].mesh), {-1, -2, 0}));
+    EXPECT_TRUE(importAll("m.3ds", file.substr(0, file.size() - 1)).empty());
+}
+
+TEST_F(readers, studioMaterialsGiveColoursTexelsAndOneBackFace) {
+    const std::string material = studioChunk(
+        0xAFFF,
+        studioChunk(0xA000, terminated("skin")) + studioChunk(0xA010, studioChunk(0x0011, "\x0A\x14\x3C")) +
+            studioChunk(0xA020, studioChunk(0x0010, littleFloats({9, -1, 0}))) + studioChunk(0xA081, "") +
+            studioChunk(0xA200, studioChunk(0xA300, terminated("wood.tga"))));
+    const std::string group = studioChunk(0x4130, terminated("skin") + littleWords({2, 0, 7}));
+    const std::string mapping = studioChunk(0x4140, littleWords({3}) + littleFloats({0, 0, 1, 0, 0.5, 1}));
+    const std::string file = studioFile(material + studioObject("bare", *triangleAround({}), group) +
+                                        studioObject("mapped", *triangleAround({}), group + group, mapping));
+    EXPECT_EQ(importOne("m.3ds", file).faces[0].textureNumber, noTexture);
+
+    ASSERT_TRUE(writeTgaFile(sampleTexture(), "models/wood.tga"));
+    testing::MockFunction<std::optional<std::string>(const std::string&)> search;
+    EXPECT_CALL(search, Call("wood.tga")).WillOnce(testing::Return("models/wood.tga"));
+    for (const char* path : {"m.3ds", "models/m.3ds"}) {
+        const importedMeshesDef meshes = importAll(path, file, {.findTexture = search.AsStdFunction()});
+        const trackedVector<face3dDef>& faces = meshes.at(0).mesh->faces;
+        ASSERT_EQ(faces.size(), 2U);
+        EXPECT_EQ(faces[0].material, (materialDef{30, 85, 0, 10, 20, 60, 1}));
+        EXPECT_THAT(faces[0].texturePos, ElementsAre(texelDef{0, 15}, texelDef{15, 15}, texelDef{7, 0}));
+        EXPECT_THAT(faces[1].vertexIndexes, ElementsAre(2, 1, 0));
+        EXPECT_EQ(faces[1].texturePos[0], (texelDef{7, 0}));
+        EXPECT_EQ(meshes.at(1).mesh->faces[0].drawFunc, drawMode::flat);
+    }
+}
+
+TEST_F(readers, vrmlNodesAreReadToTheirOwnBrace) {
+    const importedMeshesDef meshes = importAll("m.wrl", R"(#VRML V1.0 ascii
+        Separator {
+            Info { string "a } b" } # }
+            Coordinate3 { point [ 0 0 0, 1 0 0 , 1 1 0, 0 1 0, 5 5 5 ] }
+            IndexedFaceSet { coordIndex [ 0, 1 , 2, -1, 2, 3, 0 ] normalIndex [ 4, 4, 4 ] }
+            Switch { Material { } }
+            DEF Box Separator { IndexedFaceSet { materialIndex [ 1 ] coordIndex [ 0, 1, 9, -1, 0, 1, 2, 3 ] } }
+        }
+        Separator { IndexedFaceSet { coordIndex [ 0, 1, 2 ] } })");
+    ASSERT_EQ(meshes.size(), 2U);
+    EXPECT_EQ(meshes[0].name, "Box");
+    EXPECT_EQ(meshes[0].mesh->nbFace(), 1);
+    EXPECT_EQ(meshes[1].name, "m.wrl01");
+    const obj3dDef& first = *meshes[1].mesh;
+    EXPECT_EQ(first.nbVertex(), 5);
+    ASSERT_EQ(first.nbFace(), 2);
+    EXPECT_THAT(first.faces[0].vertexIndexes, ElementsAre(2, 3, 0));
+    EXPECT_EQ(first.faces[0].material, (materialDef{.ambient = 51, .diffuse = 204}));
+
+    std::string deep = "#VRML V1.0 ascii\n";
+    for (int depth = 0; depth < 100'000; ++depth) {
+        deep += "Separator{";
+    }
+    EXPECT_TRUE(importAll("deep.wrl", deep).empty());
+}
+
+TEST_F(readers, lightwaveKeepsItsPlaceAfterDetailsAndOddChunks) {
+    const std::string polygons = bigWords({3, 0, 1, 2, -2, 1, 3, 2, 1, 0, 1}) + bigWords({4, 0, 1, 2, 3, 1}) +
+                                 bigWords({3, 0, 1, 2, 9}) + bigWords({3, 0, 1, 99, 1});
+    const std::string green = "COLR" + bigWords({4, 0x00FF, 0});
+    const std::string file =
+        lightwaveFile(lightwaveChunk("XTRA", "odd") + lightwavePoints(*sampleCube()) +
+                      lightwaveChunk("SRFS", terminated(terminated("ab")) + terminated("abc")) +
+                      lightwaveChunk("POLS", polygons) + lightwaveChunk("SURF", terminated("who") + green) +
+                      lightwaveChunk("SURF", terminated("abc") + "FLAG" + bigWords({2, 0}) + green));
+    std::vector<std::int64_t> left;
+    const obj3dDef mesh =
+        importOne("m.lwo", file,
+                  {.progress = [&](std::int64_t done, std::int64_t total) { left.push_back(total - done); }});
+    ASSERT_EQ(mesh.nbFace(), 3);
+    EXPECT_EQ(colorOf(mesh.faces[0]), 0x00FF00U);
+    EXPECT_EQ(colorOf(mesh.faces[1]), 0xFFFFFFU);
+    EXPECT_EQ(colorOf(mesh.faces[2]), 0xFFFFFFU);
+    EXPECT_THAT(mesh.faces[1].vertexIndexes, ElementsAre(0, 1, 2, 3));
+    ASSERT_EQ(left.size(), 6U);
+    EXPECT_EQ(left.back(), 0);
+}
+
+TEST_F(readers, quakeSkinsAreFoundAndScaled) {
+    const std::string file = quakeFile(*triangleCube());
+    EXPECT_EQ(importOne("models/m.md2", file).nbTexture(), 0);
+    ASSERT_TRUE(writePcxFile(sampleTexture(0, 0, 8), "models/m.pcx"));
+    EXPECT_EQ(importOne("models/m.md2", file).faces[0].texturePos[1], (texelDef{1, 2}));
+    ASSERT_TRUE(writePcxFile(sampleTexture(0, 0, 16), "models/skin.pcx"));
+    EXPECT_THAT(importOne("models/m.md2", file).faces[0].texturePos,
+                ElementsAre(texelDef{0, 0}, texelDef{2, 4}, texelDef{4, 8}));
+
+    // The version, the counts of vertices, texels and frames, and the offset of the frame.
+    for (const auto& [at, value] : {std::pair{4, 7}, {24, 7}, {28, 2}, {40, 0}, {57, 100}}) {
+        std::string bad = file;
+        bad[at] = static_cast<char>(value);
+        EXPECT_TRUE(importAll("bad.md2", bad).empty()) << at;
+    }
+}
+
+std::string inLines(std::string words) {
+    std::ranges::replace(words, ' ', '\n');
+    return words;
+}
+
+TEST_F(readers, dxfLayersBecomeMeshesInTheirColours) {
+    const std::string entities = "0 SECTION 2 ENTITIES 0 LINE 8 BOX 10 7 "
+                                 "0 3DFACE 62 3 8 BOX 11 1 22 1 "
+                                 "0 3DFACE 8 BOX 62 256 10 -0 11 1 22 1 23 1 33 1 "
+                                 "0 3DFACE 8 0 62 5 11 1 22 1 23 1 0 ENDSEC 0 EOF";
+    const importedMeshesDef meshes =
+        importAll("m.dxf", inLines("999 hello 70 0 0 SECTION 2 BLOCKS 0 3DFACE 11 5 22 5 0 ENDSEC "
+                                   "0 SECTION 2 TABLES 0 TABLE 2 LAYER 0 LAYER 2 0 62 7 0 LAYER 62 2 "
+                                   "0 LAYER 2 BOX 62 -1 0 ENDTAB 0 ENDSEC " +
+                                   entities));
+    ASSERT_EQ(meshes.size(), 2U);
+    EXPECT_EQ(meshes[0].name, "0");
+    EXPECT_EQ(colorOf(meshes[0].mesh->faces[0]), 0x0000FFU);
+    EXPECT_EQ(meshes[0].mesh->faces[0].nbPoints(), 3);
+    const obj3dDef& box = *meshes[1].mesh;
+    ASSERT_EQ(box.nbFace(), 2);
+    EXPECT_THAT(box.faces[0].vertexIndexes, ElementsAre(0, 1, 2));
+    EXPECT_THAT(box.faces[1].vertexIndexes, ElementsAre(0, 1, 2, 3));
+    EXPECT_EQ(colorOf(box.faces[0]), 0xFF0000U);
+    EXPECT_EQ(colorOf(box.faces[1]), 0xFF0000U);
+
+    const importedMeshesDef plain = importAll("models/plain.dxf", inLines(entities));
+    ASSERT_EQ(plain.size(), 1U);
+    EXPECT_EQ(plain[0].name, "models/plain");
+}
+
+TEST(dxfColors, followThePalette) {
+    const std::pair<int, rgbValue> entries[] = {
+        {11, 0xFF7F7F},  {12, 0xA50000},  {13, 0xA55252},  {20, 0xFF3F00},  {50, 0xFFFF00}, {130, 0x00FFFF},
+        {170, 0x0000FF}, {249, 0x261317}, {250, 0x545454}, {256, 0xFFFFFF}, {-1, 0xFFFFFF}};
+    for (const auto& [number, color] : entries) {
+        EXPECT_EQ(dxfColor(number), color) << number;
+    }
+    for (const auto& [color, number] :
+         {std::pair{0xFFFFFF, 0}, {0xFF0000, 1}, {0x808080, 251}, {0xB4B4B4, 253}, {0, 18}}) {
+        EXPECT_EQ(dxfRgbToIndex(color), number);
+    }
+}
+
+TEST_F(readers, wavefrontCornersChooseTheDrawMode) {
+    ASSERT_TRUE(writeTgaFile(sampleTexture(), "models/old.tga"));
+    ASSERT_TRUE(writeTgaFile(*newRaster(64, 32), "models/new.tga"));
+    putFile("models/m.mtl", "Kd 0 0 0\nnewmtl dark  red\n\tKd 2 0.5 -1\nmap_ old.tga\nmap_Kd new.tga");
+    const obj3dDef mesh = importOne("models/m.obj", "v 1 2 3\n  v\t1 0 0\r\nv 0 1 0\nvn 0 0 2\n"
+                                                    "vt 0 0\nvt 1 0\nvt 0.5 1\n"
+                                                    "usemtl dark red\n"
+                                                    "f 1/1 2/2 3/3\n"
+                                                    "f 1/1/1 2/2/1 3/3/1\n"
+                                                    "f 1//1 2//1 3//1\n"
+                                                    "f 1/1/1 2 3/3/1\n"
+                                                    "usemtl unknown\n"
+                                                    "f 0 -2 9\nfoo 1 2 3\nv 5 5 5\nmtllib m.mtl");
+    ASSERT_EQ(mesh.nbFace(), 5);
+    EXPECT_EQ(mesh.nbTexture(), 1);
+    EXPECT_EQ(mesh.vertices[0].local, (vector3dDef{1, 2, -3}));
+    EXPECT_EQ(mesh.normals[0].local, (vector3dDef{0, 0, -1}));
+    EXPECT_EQ(mesh.faces[0].material, (materialDef{180, 75, 0, 255, 128, 0, cubeColor(5, 2, 0)}));
+    EXPECT_THAT(mesh.faces[0].texturePos, ElementsAre(texelDef{32, 0}, texelDef{64, 32}, texelDef{0, 32}));
+    const drawMode modes[] = {drawMode::textureFlat, drawMode::texturePhong, drawMode::phong, drawMode::flat};
+    for (int face = 0; face < countOf(modes); ++face) {
+        EXPECT_EQ(mesh.faces[face].drawFunc, modes[face]) << face;
+    }
+    EXPECT_THAT(mesh.faces[4].vertexIndexes, ElementsAre(3, 1, 0));
+    EXPECT_EQ(mesh.faces[4].material, materialDef{.diffuse = 75});
+}
+
+TEST_F(readers, aPipeOrDeviceNamedByAModelIsNotRead) {
+    ASSERT_EQ(mkfifo("pipe.mtl", 0600), 0);
+    EXPECT_EQ(
+        importOne("m.obj", "mtllib pipe.mtl\nmtllib /dev/zero\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3").nbFace(),
+        1);
+}
+
+TEST_F(readers, rawTrianglesAreLinesOfNineNumbers) {
+    const importedMeshesDef meshes = importAll("m.raw", "# name\n1 2 3\n.0 0 0 1 0 0 0 1 0\n\t+1 -0 0" +
+                                                            std::string(2000, ' ') + "1e0 1 0 0 1 0");
+    const obj3dDef& mesh = *meshes.at(0).mesh;
+    EXPECT_EQ(meshes[0].name, "m.raw");
+    EXPECT_EQ(mesh.nbVertex(), 4);
+    ASSERT_EQ(mesh.nbFace(), 2);
+    EXPECT_THAT(mesh.faces[0].vertexIndexes, ElementsAre(2, 3, 1));
+}
+
+} // namespace
+} // namespace vandrel
