@@ -46,6 +46,7 @@ struct ed3dDrawDef {
     bool lightAtUser = false;
     bool iso = false;
     bool bonesShown = false; ///< While posing and playing.
+    bool frozen = false;     ///< While meshes are being rewritten: the view paints only its scroll bars.
 
     colorIndex backgroundColor = colors::black; ///< Of the shaded draw types.
     screenImage backgroundImage;                ///< Of the wire draw types; may be empty.

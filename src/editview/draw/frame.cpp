@@ -35,7 +35,8 @@ void ed3ddrawDraw(ed3dDrawDef& view) {
         scrollDraw(bar);
     }
     const pixelRectDef area = view.drawingArea();
-    if (area.right <= area.left || area.bottom <= area.top || isPlanAction(view.document->action)) {
+    if (view.frozen || area.right <= area.left || area.bottom <= area.top ||
+        isPlanAction(view.document->action)) {
         return;
     }
     const clipScope clip(area.left, area.top, area.right, area.bottom);

@@ -63,12 +63,17 @@ void toolGrpDraw(toolGrpObjDef& group) {
     }
 }
 
+loopAction toolGrpCall(const toolGrpObjDef& group, int tool) {
+    const callbackFunc<> keptAlive = group.tools[tool].callback;
+    return keptAlive();
+}
+
 loopAction toolGrpEvent(toolGrpObjDef& group, const eventDef& event) {
     const std::optional<int> tool = toolAt(group, event.x, event.y);
     if (event.type == eventType::press && tool && *tool != group.selected) {
         group.selected = *tool;
         objDraw(group);
-        return group.tools[*tool].callback();
+        return toolGrpCall(group, *tool);
     }
     if (event.type == eventType::secondaryPress && tool && !group.tools[*tool].name.empty()) {
         showTip(group, group.tools[*tool].name, event.x, event.y);

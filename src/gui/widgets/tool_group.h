@@ -31,6 +31,9 @@ struct toolGrpObjDef {
 /// Where each tool lies.
 [[nodiscard]] std::vector<graphObjDef> toolGrpLayout(const toolGrpObjDef& group);
 
+/// Calls a tool back. The callback may replace the group's tools.
+loopAction toolGrpCall(const toolGrpObjDef& group, int tool);
+
 void toolGrpDraw(toolGrpObjDef& group);
 loopAction toolGrpEvent(toolGrpObjDef& group, const eventDef& event);
 

@@ -1,6 +1,7 @@
 #include "modeler/toolboxes/open_tool.h"
 
 #include "modeler/toolboxes/blob_toolbox.h"
+#include "modeler/toolboxes/deform_toolbox.h"
 #include "modeler/toolboxes/face_toolbox.h"
 #include "modeler/toolboxes/patch_toolbox.h"
 #include "modeler/toolboxes/path_toolboxes.h"
@@ -19,6 +20,11 @@ void endAnimating(edit3dDef& document) {
     document.action = boneSelect;
 }
 
+void returnToObjects(edit3dDef& document) {
+    document.ghost.reset();
+    document.action = objectSelect;
+}
+
 struct subModeDef {
     actionCode first;
     actionCode last;
@@ -33,6 +39,11 @@ constexpr subModeDef subModes[] = {
     {.first = planePick, .last = planePick, .cancel = selFaceCancelCallback},
     {.first = patchSelect, .last = patchLast, .cancel = bezierPatchCancelCallback},
     {.first = faceEdgeAdd, .last = faceEdgeRegular, .cancel = faceAddPolyCancelCallback},
+    {.first = deformSelect, .last = deformMove, .cancel = deformCancelCallback},
+    {.first = mirrorSelect, .last = mirrorThickness, .cancel = returnToObjects},
+    {.first = ghostEllipse, .last = ghostEllipse, .cancel = returnToObjects},
+    {.first = ghostRectangle, .last = ghostRectangle, .cancel = returnToObjects},
+    {.first = architecturePlan, .last = architecturePlan, .cancel = returnToObjects},
     {.first = pose, .last = playback, .cancel = endAnimating},
 };
 

@@ -4,8 +4,8 @@
 
 namespace vandrel {
 
-/// Ends an open path, pick, blob, patch, drawing on a face or pose as its Cancel or End row does, and the
-/// tool from which that was opened. The caller applies the action code that this leaves.
+/// Ends the open sub-mode, if any, as its Cancel or End row does, and the one from which that was opened.
+/// The caller applies the action code that this leaves.
 void endOpenTool(edit3dDef& document);
 
 } // namespace vandrel

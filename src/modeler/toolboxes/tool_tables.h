@@ -19,6 +19,8 @@ struct toolFuncDef {
 
 using toolTableDef = std::span<const toolFuncDef>;
 
+extern const toolTableDef obj3dFunc, camera3dFunc, light3dFunc, architecture3dFunc;
+extern const toolTableDef deformFunc, miror3dFunc, ellipse3dFunc, rectangle3dFunc;
 extern const toolTableDef path2dFunc, poly3dFunc, face3dFunc, faceAddPolyFunc, modif3dFunc, selFace3dFunc;
 extern const toolTableDef vertex3dFunc, normal3dFunc, blobFunc, bezierPatchFunc;
 extern const toolTableDef animation3dFunc, animWeight3dFunc, sequence3dFunc, keyframe3dFunc, posEdit3dFunc,

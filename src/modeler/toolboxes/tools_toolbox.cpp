@@ -1,3 +1,5 @@
+#include "modeler/toolboxes/tools_toolbox.h"
+
 #include "base/io/operation_log.h"
 #include "document/editing/object_ops.h"
 #include "document/editing/selection_geometry.h"
@@ -48,11 +50,6 @@ void rotation3dObjCallback(edit3dDef& document) {
     changeObjects(
         document, fmt::format("45 deg {}", descriptions[axis]), descriptions[axis],
         [&](editObj3dDef& object) { editObj3dRotate(object, degrees[2], degrees[0], degrees[1], center); });
-}
-
-void simplify3dObjCallback(edit3dDef& document) {
-    changeObjects(document, "simplify", "Simplify object",
-                  [](editObj3dDef& object) { simplifyObj3d(object.mesh, progress3dSimplify); });
 }
 
 void triangulate3dObjCallback(edit3dDef& document) {
@@ -152,6 +149,11 @@ constexpr toolFuncDef toolsRows[] = {
 };
 
 } // namespace
+
+void simplify3dObjCallback(edit3dDef& document) {
+    changeObjects(document, "simplify", "Simplify object",
+                  [](editObj3dDef& object) { simplifyObj3d(object.mesh, progress3dSimplify); });
+}
 
 const toolTableDef modif3dFunc = toolsRows;
 

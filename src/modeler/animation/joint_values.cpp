@@ -1,0 +1,58 @@
+#include "modeler/animation/joint_values.h"
+
+#include "gui/dialogs/prompts.h"
+
+namespace vandrel {
+namespace {
+
+/// Each turn is about the root's axis as the turns before it have left it.
+matrix3dDef rootRotation(const bone3dDef& root, vector3dDef angles) {
+    matrix3dDef rotation;
+    for (const auto& [axis, degrees] :
+         {std::pair{root.xAxis, angles.x}, {root.yAxis, angles.y}, {root.zAxis, angles.z}}) {
+        rotation = matrix4x4Mul(rotation, axeRotate(vectorTransform(axis, rotation), toInt(degrees)));
+    }
+    return rotation;
+}
+
+void askRootValues(keyframeDef& keyframe, const bone3dDef& root, vector3dDef& angles) {
+    const vector3dDef offset = keyframe.matrix.t;
+    const auto [x, y, z, aboutX, aboutY, aboutZ] =
+        askFloats("Bone : " + root.name, {{"Translation on x :", offset.x},
+                                          {"Translation on y :", offset.y},
+                                          {"Translation on z :", offset.z},
+                                          {"Rotation around x :", angles.x},
+                                          {"Rotation around y :", angles.y},
+                                          {"Rotation around z :", angles.z}});
+    angles = {aboutX, aboutY, aboutZ};
+    keyframe.matrix = {.rows = rootRotation(root, angles).rows, .t = {x, y, z}};
+}
+
+/// A minimum above the maximum wins.
+float limited(float value, limitsDef limits) {
+    return std::max(std::min(value, limits.max), limits.min);
+}
+
+void askLimitedValues(const bone3dDef& bone, jointValuesDef& values) {
+    const auto typed = askFloats("Bone : " + bone.name, {{"Rotation around x :", values.angles.x},
+                                                         {"Rotation around y :", values.angles.y},
+                                                         {"Rotation around z :", values.angles.z},
+                                                         {"Translation on z :", values.slide}});
+    for (int axis = 0; axis < 3; ++axis) {
+        values.angles[axis] = limited(typed[axis], bone.angleLimits[axis]);
+    }
+    values.slide = limited(typed.back(), bone.slideLimits);
+}
+
+} // namespace
+
+void askJointValues(keyframeDef& keyframe, const bone3dDef& bone) {
+    joint3dDef* joint = keyframe.jointOf(bone.id);
+    if (joint != nullptr && bone.parent == noBone) {
+        askRootValues(keyframe, bone, joint->values.angles);
+    } else if (joint != nullptr) {
+        askLimitedValues(bone, joint->values);
+    }
+}
+
+} // namespace vandrel

@@ -1,0 +1,162 @@
+#include "modeler/menus/edit_commands.h"
+
+#include "base/io/operation_log.h"
+#include "document/editing/object_ops.h"
+#include "document/editing/selection_geometry.h"
+#include "document/editing/selection_rules.h"
+#include "document/editing/undo.h"
+#include "gui/dialogs/prompts.h"
+#include "modeler/toolboxes/open_tool.h"
+
+namespace vandrel {
+namespace {
+
+/// The frame of the transforms: log, record the step, then `transform(object, barycentre)` for each object.
+template <class Transform>
+void transformSelection(edit3dDef& document, std::string_view logLabel, vector3dDef logged,
+                        std::string description, Transform transform) {
+    endOpenTool(document);
+    const vector3dDef center = computeBarycenter(document);
+    addVectorModelerLogFile(logLabel, logged);
+    edit3dAddUndo(document, undoKind::changed, std::move(description), actionCode::objectSelect);
+    for (editObj3dDef* object : selectedWholeObjects(document)) {
+        transform(*object, center);
+    }
+}
+
+void scaleSelection(edit3dDef& document, vector3dDef factors) {
+    transformSelection(
+        document, "menu scale :", factors, "Scale",
+        [&](editObj3dDef& object, vector3dDef center) { editObj3dScale(object, factors, center); });
+}
+
+bool isDrawing2dPath(const edit3dDef& document) {
+    return isBetween(document.action, actionCode::path2dMove, actionCode::path2dDelete);
+}
+
+bool isDrawing3dPath(const edit3dDef& document) {
+    return isBetween(document.action, actionCode::path3dMove, actionCode::path3dDelete);
+}
+
+template <class Path>
+void pastePath(Path& drawn, const std::optional<Path>& copied, std::string_view logLine) {
+    if (copied) {
+        addModelerLogFile(logLine);
+        drawn = *copied;
+    }
+}
+
+void pasteObject(edit3dDef& document) {
+    addModelerLogFile("menu past of 3d object");
+    endOpenTool(document);
+    if (!isMeshSelection(document.selection.kind)) {
+        document.action = actionCode::objectSelect;
+        document.selection.kind = selectionKind::objects;
+    }
+    editObj3dDef& pasted = edit3dAddObject(document, dupEditObj3d(*document.copyBuffer.object));
+    editObj3dTranslate(pasted, pasted.maxCorner - pasted.center);
+    document.selection.selectOnly({.object = &pasted});
+    edit3dAddUndo(document, undoKind::added, "Duplicate", actionCode::objectSelect);
+}
+
+} // namespace
+
+void undo3dCallback(edit3dDef& document) {
+    if (!isMeshSelection(document.selection.kind)) {
+        return;
+    }
+    std::vector<std::string> rows = edit3dUndoDescriptions(document);
+    if (rows.empty()) {
+        displayWarningMsg("Undo", "Nothing to Undo");
+        return;
+    }
+    // Choosing a step goes back to just after it, so row k takes back k steps.
+    rows.emplace_back("undo all");
+    if (const std::optional<int> steps = selectWinOpen("Undo", "Ok", "Cancel", std::move(rows))) {
+        addModelerLogFile("undo: {} back", *steps);
+        if (*steps > 0) {
+            endOpenTool(document);
+            edit3dUndoSteps(document, *steps);
+        }
+    }
+}
+
+void translate3dCallback(edit3dDef& document) {
+    const auto [dx, dy, dz] = askFloats("Translate parameters", {{"dx :", 0}, {"dy :", 0}, {"dz :", 0}});
+    const vector3dDef offset = {dx, dy, dz};
+    transformSelection(
+        document, "menu translate :", offset, "Translate",
+        [&](editObj3dDef& object, vector3dDef /*center*/) { editObj3dTranslate(object, offset); });
+}
+
+void rotate3dCallback(edit3dDef& document) {
+    const auto degrees =
+        askInts("Rotate parameters", {{"around x :", 0}, {"around y :", 0}, {"around z :", 0}});
+    const auto logged = [&](int axis) { return static_cast<float>(degrees[axis]); };
+    transformSelection(document, "menu rotate :", {logged(0), logged(1), logged(2)}, "Rotate",
+                       [&](editObj3dDef& object, vector3dDef center) {
+                           editObj3dRotate(object, degrees[2], degrees[0], degrees[1], center);
+                       });
+}
+
+void scale3dCallback(edit3dDef& document) {
+    const auto [x, y, z] = askFloats("Scale parameters", {{"x :", 1}, {"y :", 1}, {"z :", 1}});
+    scaleSelection(document, {x, y, z});
+}
+
+void scaleXYZ3dCallback(edit3dDef& document) {
+    if (const float factor = askFloat("Scale", "Scale parameter", 1); factor != 1) {
+        scaleSelection(document, {factor, factor, factor});
+    }
+}
+
+void center3dCallback(edit3dDef& document) {
+    transformSelection(document, "menu center :", computeBarycenter(document), "Center",
+                       [](editObj3dDef& object, vector3dDef center) { editObj3dTranslate(object, -center); });
+}
+
+void invert3dCallback(edit3dDef& document) {
+    endOpenTool(document);
+    addModelerLogFile("invert faces");
+    edit3dAddUndo(document, undoKind::changed, "Invert objects' faces", actionCode::objectSelect);
+    invert3dFaces(document);
+}
+
+void copy3dCallback(edit3dDef& document) {
+    if (isDrawing2dPath(document)) {
+        addModelerLogFile("menu copy of 2d polygon");
+        document.copyBuffer = {.path2d = document.path2d};
+    } else if (isDrawing3dPath(document)) {
+        addModelerLogFile("menu copy of 3d polygon");
+        document.copyBuffer = {.path3d = document.path3d};
+    } else if (const editObj3dDef* object = document.selection.firstObject()) {
+        addModelerLogFile("menu copy of {} 3d objects", document.selection.size());
+        document.copyBuffer = {.object = snapshotEditObj3d(*object)};
+    }
+}
+
+void past3dCallback(edit3dDef& document) {
+    if (isDrawing2dPath(document)) {
+        pastePath(document.path2d, document.copyBuffer.path2d, "menu past of 2d polygon");
+    } else if (isDrawing3dPath(document)) {
+        pastePath(document.path3d, document.copyBuffer.path3d, "menu past of 3d polygon");
+    } else if (document.copyBuffer.object) {
+        pasteObject(document);
+    }
+}
+
+void cut3dCallback(edit3dDef& /*document*/) {}
+
+void del3dObjCallback(edit3dDef& document) {
+    // Ending a tool can hand the selection back as whole objects, which the user did not ask to delete.
+    const bool deletes = document.selection.kind == selectionKind::objects;
+    endOpenTool(document);
+    addModelerLogFile("object: delete {} objects", document.selection.size());
+    if (deletes) {
+        edit3dAddUndo(document, undoKind::deleted, "Delete object(s)", actionCode::objectSelect);
+        delSelected3dObj(document);
+    }
+    document.action = actionCode::objectSelect;
+}
+
+} // namespace vandrel

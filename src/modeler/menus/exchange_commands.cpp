@@ -1,0 +1,160 @@
+#include "modeler/menus/exchange_commands.h"
+
+#include "base/io/file_names.h"
+#include "base/io/operation_log.h"
+#include "document/files/object_file.h"
+#include "formats/readers/dxf_reader.h"
+#include "formats/readers/lightwave_reader.h"
+#include "formats/readers/quake_reader.h"
+#include "formats/readers/raw_reader.h"
+#include "formats/readers/studio_reader.h"
+#include "formats/readers/vrml_reader.h"
+#include "formats/readers/wavefront_reader.h"
+#include "formats/writers/c_writer.h"
+#include "formats/writers/dxf_writer.h"
+#include "formats/writers/pov_writer.h"
+#include "formats/writers/vrml_writer.h"
+#include "formats/writers/wavefront_writer.h"
+#include "gui/dialogs/file_selector.h"
+#include "gui/dialogs/standard_dialogs.h"
+#include "modeler/main_window/modeler.h"
+#include "modeler/toolboxes/open_tool.h"
+#include "render3d/mesh/face_listing.h"
+
+#include <list>
+
+namespace vandrel {
+namespace {
+
+bool writeObjectFile(const std::string& path, const exportSceneDef& scene) {
+    return save3dObject(path, scene.meshes.front().mesh);
+}
+
+bool writeFaceListing(const std::string& path, const exportSceneDef& scene) {
+    return writeAsciiFaces3d(path, scene.meshes.front().mesh);
+}
+
+bool writeCWithPrefix(const std::string& path, const exportSceneDef& scene) {
+    const auto& [mesh, name] = scene.meshes.front();
+    const std::string prefix = askString("Object prefix", "What is the added prefix :", name.value_or(""));
+    return save3dObjectInC(path, {.meshes = {{mesh, prefix}}});
+}
+
+importedMeshesDef readObjectFile(const std::string& path, const importHooksDef& /*hooks*/) {
+    importedMeshesDef meshes;
+    if (obj3dPtr mesh = load3dObject(path)) {
+        meshes.push_back({.mesh = std::move(mesh), .name = path});
+    }
+    return meshes;
+}
+
+constexpr exportRowDef exports[] = {
+    {"Export to POV", "*.pov", "POV", exportScope::firstSelectedOrTell, writePovFile},
+    {"Export to BMRT"},
+    {"Export to 3do", "*.3do", "3do", exportScope::firstSelectedOrTell, writeObjectFile},
+    {"Export to text", "*.3dt", "3dtext", exportScope::firstSelected, writeFaceListing},
+    {"Export to C code", "*.c", "C", exportScope::firstSelected, writeCWithPrefix},
+    {"Export to VRML 2.0", "*.wrl", "VRML", exportScope::everything, saveVrml3dObjects},
+    {"Export to DXF", "*.dxf", "DXF", exportScope::everything, saveDxf3dObjects},
+    {"Export to OBJ", "*.obj", "OBJ", exportScope::everything, saveWObj3dObjects},
+};
+
+constexpr importRowDef imports[] = {
+    {.label = "Import from 3ds", .filter = "*.3ds", .logName = "3ds", .read = load3dsFile, .logsCount = true},
+    {.label = "Import from 3do", .filter = "*.3do", .logName = "3do", .read = readObjectFile},
+    {.label = "Import from raw", .filter = "*.raw", .logName = "raw", .read = loadRaw3dObject},
+    {.label = "Import from Vrml 1.0",
+     .filter = "*.wrl",
+     .logName = "vrml",
+     .read = loadVrml3dObjects,
+     .logsCount = true},
+    {.label = "Import from LightWave (lwo)", .filter = "*.lwo", .logName = "lwo", .read = loadLwo3dObject},
+    {.label = "Import from Quake 2 (md2)", .filter = "*.md2", .logName = "md2", .read = loadMd23dObject},
+    {.label = "Import from AutoCAD (dxf)",
+     .filter = "*.dxf",
+     .logName = "dxf",
+     .read = loadDxf3dObjects,
+     .logsCount = true},
+    {.label = "Import from WaveFront (obj)", .filter = "*.obj", .logName = "obj", .read = loadWObj3dObjects},
+};
+
+/// Oldest first.
+std::vector<const editObj3dDef*> objectsInScope(const edit3dDef& document, exportScope scope) {
+    if (scope != exportScope::everything) {
+        return {document.selection.firstObject()};
+    }
+    std::vector<const editObj3dDef*> objects;
+    for (const auto& [object, id] : document.objects) {
+        objects.push_back(&object);
+    }
+    std::ranges::reverse(objects);
+    return objects;
+}
+
+bool writeScene(const edit3dDef& document, const exportRowDef& row, const std::string& path) {
+    exportSceneDef scene = {.lights = {document.lights.begin(), document.lights.end()},
+                            .camera = document.camera};
+    std::list<editObj3dDef> copiesAtRest;
+    for (const editObj3dDef* object : objectsInScope(document, row.scope)) {
+        const editObj3dDef& atRest =
+            object->isPosed() ? copiesAtRest.emplace_back(snapshotEditObj3d(*object)) : *object;
+        scene.meshes.push_back({.mesh = atRest.mesh, .name = atRest.record.name});
+    }
+    return row.write(path, scene);
+}
+
+std::optional<std::string> askForMissingTexture(const std::string& missingName) {
+    displayWarningMsg("3ds load",
+                      "Can't found the texture file : " + missingName + "\n Search for the file.");
+    return askFile(fileSuffix(missingName));
+}
+
+} // namespace
+
+constexpr std::span<const exportRowDef> exportRows = exports;
+constexpr std::span<const importRowDef> importRows = imports;
+
+void exportCommand(edit3dDef& document, const exportRowDef& row) {
+    if (row.scope != exportScope::everything && document.selection.firstObject() == nullptr) {
+        if (row.scope == exportScope::firstSelectedOrTell) {
+            showStatus(fmt::format("{} : No selected object", row.label));
+        }
+        return;
+    }
+    const std::optional<std::string> chosen = row.write != nullptr ? askFile(row.filter) : std::nullopt;
+    if (!chosen) {
+        return;
+    }
+    const bool isPov = row.write == writePovFile;
+    const std::string path = isPov ? fileWithoutSuffix(*chosen) + ".pov" : *chosen;
+    addModelerLogFile("export {} to file : {}", row.logName, path);
+    if (!writeScene(document, row, path)) {
+        displayWarningMsg("Export", "Saving failed :\n" + path);
+    } else if (isPov) {
+        showStatus("Save POV file : " + path);
+    }
+}
+
+void importCommand(edit3dDef& document, const importRowDef& row) {
+    const std::optional<std::string> path = askFile(row.filter);
+    if (!path) {
+        return;
+    }
+    addModelerLogFile("import {} from file : {}", row.logName, *path);
+    importedMeshesDef meshes =
+        row.read(*path, {.progress = progress3dLoad, .findTexture = askForMissingTexture});
+    if (meshes.empty()) {
+        displayWarningMsg("Import", "Loading failed :\n" + *path);
+        return;
+    }
+    endOpenTool(document);
+    for (auto& [mesh, name] : meshes) {
+        modelerNewObj3d(document, csgKind::imported, std::move(name), std::move(mesh));
+    }
+    if (row.logsCount) {
+        addModelerLogFile("import {} objects", meshes.size());
+    }
+    document.action = actionCode::objectSelect;
+}
+
+} // namespace vandrel

@@ -1,0 +1,104 @@
+#include "modeler/menus/object_commands.h"
+
+#include "base/io/operation_log.h"
+#include "document/editing/builders.h"
+#include "document/editing/undo.h"
+#include "gui/dialogs/standard_dialogs.h"
+#include "modeler/toolboxes/blob_toolbox.h"
+#include "modeler/toolboxes/open_tool.h"
+#include "modeler/toolboxes/size_prompts.h"
+#include "modeler/windows/image_modeler_window.h"
+#include "toolwindows/generators/plant_window.h"
+#include "toolwindows/generators/surface_window.h"
+#include "toolwindows/generators/text_window.h"
+#include "toolwindows/shape/shape_window.h"
+#include "toolwindows/terrain/heightfield_window.h"
+
+namespace vandrel {
+namespace {
+
+editObj3dDef& addNumberedMesh(edit3dDef& document, csgKind kind, std::string_view word, obj3dPtr mesh) {
+    endOpenTool(document);
+    document.action = actionCode::objectSelect;
+    return modelerNewObj3d(document, kind, edit3dNextName(document, word), std::move(mesh));
+}
+
+} // namespace
+
+void finishAdding(edit3dDef& document, const editObj3dDef* added, std::string description, actionCode next) {
+    if (added == nullptr) {
+        displayWarningMsg(description, "No object can be built from these values");
+        return;
+    }
+    document.action = next;
+    edit3dAddUndo(document, undoKind::added, std::move(description), actionCode::objectSelect);
+}
+
+void addGrid3dCallback(edit3dDef& document) {
+    const auto [xCells, yCells] = askGridDivisions();
+    logTriple("object: add grid : ", {xCells, yCells, 0});
+    endOpenTool(document);
+    finishAdding(document, modelerNewGrid(document, saturate(xCells + 1LL), saturate(yCells + 1LL), false),
+                 "Add grid", actionCode::objectTranslate);
+}
+
+void blob3dCallback(edit3dDef& document) {
+    endOpenTool(document);
+    document.blobTool.gridStep = defaultBlobGridStep;
+    startBlobTool(document, {.threshold = 0.7F});
+}
+
+void terrain3dCallback(edit3dDef& document) {
+    constexpr float unitsPerCell = 5;
+    addModelerLogFile("open heightfiled");
+    if (std::optional<heightfieldDef> field = heightfieldWinOpen()) {
+        endOpenTool(document);
+        finishAdding(document, modelerNewTerrain(document, std::move(*field), unitsPerCell), "Add hieghfield",
+                     actionCode::objectSelect);
+    }
+}
+
+void plant3dCallback(edit3dDef& document) {
+    addModelerLogFile("open l-system");
+    if (std::optional<lsystemDef> plant = plantWinOpen(document)) {
+        endOpenTool(document);
+        finishAdding(document, modelerNewPlant(document, std::move(*plant)), "Add plant",
+                     actionCode::objectSelect);
+    }
+}
+
+void texturedPoly2dCallback(edit3dDef& document) {
+    addModelerLogFile("open poly2d");
+    if (obj3dPtr mesh = editPoly2dObjWinOpen(document, "2d polygon")) {
+        finishAdding(document, &addNumberedMesh(document, csgKind::texturedPolygon, "Poly ", std::move(mesh)),
+                     "Add Textured polygon", actionCode::objectSelect);
+    }
+}
+
+void architectureCallback(edit3dDef& document) {
+    endOpenTool(document);
+    document.action = actionCode::architecturePlan;
+}
+
+void mathSurface3dCallback(edit3dDef& document) {
+    addModelerLogFile("open math surface");
+    const std::optional<equation3dDef> equation = surfaceEquationWinOpen();
+    if (obj3dPtr mesh = equation ? build3dSurface(*equation) : nullptr) {
+        addNumberedMesh(document, csgKind::surfaceOrText, "Surface ", std::move(mesh));
+    } else if (equation) {
+        displayWarningMsg("Evalaute expression", "Error !");
+    }
+}
+
+void ttf3dCallback(edit3dDef& document) {
+    addModelerLogFile("open ttf window");
+    if (obj3dPtr mesh = ttfTextWinOpen("ttf", 1, 0.04F)) {
+        addNumberedMesh(document, csgKind::surfaceOrText, "Text ", std::move(mesh));
+    }
+}
+
+void objectFromImages3dCallback(edit3dDef& /*document*/) {
+    imgModelerWinOpen();
+}
+
+} // namespace vandrel

@@ -1,0 +1,67 @@
+#include "modeler/menus/option_commands.h"
+
+#include "base/core/limits.h"
+#include "base/io/operation_log.h"
+#include "generators/surface/expression.h"
+#include "gui/dialogs/color_dialogs.h"
+#include "gui/dialogs/prompts.h"
+#include "modeler/main_window/main_window.h"
+#include "modeler/main_window/modeler.h"
+#include "modeler/windows/about_window.h"
+#include "modeler/windows/statistics_window.h"
+#include "render3d/scanline/lib3d.h"
+#include "toolwindows/textures/texture_list_window.h"
+
+namespace vandrel {
+
+void resolution3dCallback(edit3dDef& document) {
+    constexpr int lowestResolution = 4;
+    const int resolution = askInt("New Res", "Number of step per curve :", document.curveResolution);
+    // A sphere has the square of it in faces, and splines are sampled at every redraw.
+    if (resolution >= lowestResolution && meshSizeFits(static_cast<double>(resolution) * resolution)) {
+        document.curveResolution = resolution;
+        addModelerLogFile("Change subDiv : {}", resolution);
+    }
+}
+
+void stat3dCallback(edit3dDef& document) {
+    stat3dWinOpen(document.objects);
+}
+
+void config3dCallback(edit3dDef& /*document*/) {
+    colorIndex& background = win3d().lastVisibleView().backgroundColor;
+    background = rgbToColor(colorSelectWinOpen(colorToRgb(background)));
+}
+
+void mipmap3dCallback(edit3dDef& /*document*/) {
+    lib3d.mipmap = !lib3d.mipmap;
+    addModelerLogFile("midmap set to : {:d}", lib3d.mipmap);
+    showStatus(lib3d.mipmap ? "midmap on" : "midmap off");
+}
+
+void grid3dCallback(edit3dDef& document) {
+    vector3dDef& step = document.gridStep;
+    const auto [x, y, z] = askFloats("Grid parameters", {{"x :", step.x}, {"y :", step.y}, {"z :", step.z}});
+    step = {x, y, z};
+    addVectorModelerLogFile("new grid :", step);
+}
+
+void viewTextureList3dCallback(edit3dDef& document) {
+    textureListWinOpen(document);
+}
+
+void evaluateEquation3dCallback(edit3dDef& /*document*/) {
+    addModelerLogFile("open calculator");
+    const std::string expression = askString("Calculator", "Exp :", "");
+    if (const std::optional<double> value = evaluate(expression)) {
+        displayWarningMsg("Calculator", fmt::format("{}\nresult = {:g}", expression, *value));
+    } else {
+        displayWarningMsg("Error", "Bad equation");
+    }
+}
+
+void modelerAbout3dCallback(edit3dDef& /*document*/) {
+    edit3dAboutWinOpen();
+}
+
+} // namespace vandrel

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vandrel {
+
+void edit3dAboutWinOpen();
+
+} // namespace vandrel
