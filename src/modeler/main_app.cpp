@@ -116,6 +116,7 @@ void mainApp() {
     win3dDef window;
     setWin3d(&window);
     window.document.edgeProgress = progress3dSeg;
+    window.commandRunner = runCommand;
     win3dInit(window);
     addWindow(window.toolkitWindow, placement::centre, placement::centre, "3D Modeler", mainWindowWidth,
               mainWindowHeight);

@@ -2,7 +2,6 @@
 
 #include "document/editing/selection_rules.h"
 #include "modeler/icons/tool_icons.h"
-#include "modeler/main_window/modeler.h"
 #include "modeler/main_window/tool_panel.h"
 
 namespace vandrel {
@@ -235,7 +234,8 @@ actionCode enterableAction(const edit3dDef& document) {
                : document.action;
 }
 
-void fillSelector(toolGrpObjDef& selector, const actionRowDef& row) {
+void fillSelector(win3dDef& window, const actionRowDef& row) {
+    toolGrpObjDef& selector = window.selector;
     selector.selected = 0;
     if (!row.toolbox) {
         selector.tools = {toolButton(row.subMode.icon, row.subMode.name)};
@@ -246,8 +246,8 @@ void fillSelector(toolGrpObjDef& selector, const actionRowDef& row) {
         if (toolbox.icon != nullptr && toolbox.action == row.toolbox) {
             selector.selected = countOf(selector.tools);
         }
-        const auto toolChangeCallback = [&toolbox] {
-            runCommand([&](edit3dDef& document) { document.action = toolbox.action; });
+        const auto toolChangeCallback = [&window, &toolbox] {
+            window.commandRunner([&](edit3dDef& document) { document.action = toolbox.action; });
         };
         selector.tools.push_back(toolButton(toolbox.icon, toolbox.name, toolChangeCallback));
     }
@@ -262,8 +262,8 @@ void changeActionCallback(win3dDef& window) {
     if (row.adaptSelection != nullptr) {
         row.adaptSelection(document);
     }
-    fillSelector(window.selector, row);
-    fillToolPanel(window.panel, *row.table);
+    fillSelector(window, row);
+    fillToolPanel(window, *row.table);
     window.panel.selected = panelRow;
     window.stateBar.text = row.status;
 }

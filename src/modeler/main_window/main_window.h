@@ -41,6 +41,8 @@ struct win3dDef {
     exStateBarObjDef stateBar;
     graphWinDef toolkitWindow;
 
+    /// How the selector and the panel run what the user has pressed.
+    void (*commandRunner)(const std::function<void(edit3dDef&)>&) = nullptr;
     std::optional<std::string> commandStatus; ///< What the running command wants the state bar to say.
     std::uint32_t lastPumpTime = 0;
     int busyCount = 0;

@@ -1,7 +1,5 @@
 #include "modeler/main_window/tool_panel.h"
 
-#include "modeler/main_window/modeler.h"
-
 namespace vandrel {
 namespace {
 
@@ -40,8 +38,8 @@ void stampLetter(rasterDef& icon, std::string_view glyph) {
     }
 }
 
-void runToolRow(const toolFuncDef& row) {
-    runCommand([&](edit3dDef& document) {
+void runToolRow(const win3dDef& window, const toolFuncDef& row) {
+    window.commandRunner([&](edit3dDef& document) {
         if (row.callback != nullptr) {
             row.callback(document);
         }
@@ -61,10 +59,11 @@ toolGrpItemDef toolButton(const iconDef* icon, std::string_view tip, callbackFun
             .callback = std::move(callback)};
 }
 
-void fillToolPanel(toolGrpObjDef& panel, toolTableDef table) {
+void fillToolPanel(win3dDef& window, toolTableDef table) {
+    toolGrpObjDef& panel = window.panel;
     panel.tools.clear();
     for (const toolFuncDef& row : table) {
-        toolGrpItemDef tool = toolButton(row.icon, row.help, [&row] { runToolRow(row); });
+        toolGrpItemDef tool = toolButton(row.icon, row.help, [&window, &row] { runToolRow(window, row); });
         tool.label = row.label;
         if (!tool.icon.empty()) {
             stampLetter(tool.icon, fontFreeLetters[panel.tools.size()].glyph);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/widgets/tool_group.h"
+#include "modeler/main_window/main_window.h"
 #include "modeler/toolboxes/tool_tables.h"
 
 namespace vandrel {
@@ -10,7 +10,7 @@ namespace vandrel {
                                         callbackFunc<> callback = {});
 
 /// Replaces the panel's tools by the rows of `table`, each icon stamped with the letter of its shortcut.
-void fillToolPanel(toolGrpObjDef& panel, toolTableDef table);
+void fillToolPanel(win3dDef& window, toolTableDef table);
 
 /// The row of the panel that a key stands for.
 [[nodiscard]] std::optional<int> panelRowOfKey(keyCode key);
