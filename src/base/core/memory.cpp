@@ -1,6 +1,7 @@
 #include "base/core/memory.h"
 
 #include <sanitizer/asan_interface.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
@@ -107,6 +108,14 @@ void reportBlock(std::FILE* report, const char* what, const memBlockDef& block) 
     }
 }
 
+/// Filling a large array costs more in faults of small pages than in writing. Only a hint to the kernel.
+void preferHugePages(void* start, std::size_t size) {
+    constexpr std::size_t hugePageSize = std::size_t{2} << 20;
+    if (size >= 4 * hugePageSize && std::align(hugePageSize, hugePageSize, start, size) != nullptr) {
+        madvise(start, size - size % hugePageSize, MADV_HUGEPAGE);
+    }
+}
+
 } // namespace
 
 void gMemInit() {
@@ -140,6 +149,7 @@ void* gDebugMalloc(std::size_t size, callSite where) {
     }
     auto* block = new (gStdMalloc(sizeof(memBlockDef) + size + guard.size())) memBlockDef{size, where};
     std::uint8_t* data = block->data();
+    preferHugePages(data, size);
     std::ranges::copy(guard, data + size);
     ASAN_POISON_MEMORY_REGION(block, sizeof(memBlockDef));
     ASAN_POISON_MEMORY_REGION(data + size, guard.size());

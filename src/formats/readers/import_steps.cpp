@@ -11,6 +11,20 @@ namespace {
 // Planes and bounds sum products of two coordinates in single precision.
 constexpr float maxCoordinate = 1e15F;
 
+/// Computes their planes in the same pass: the faces of a large mesh are far beyond any cache.
+void keepUsableFaces(obj3dDef& mesh) {
+    int kept = 0;
+    for (face3dDef& face : mesh.faces) {
+        if (isUsableFace(mesh, face)) {
+            initFace3dNormal(mesh, face);
+            if (face3dDef& place = mesh.faces[kept++]; &place != &face) {
+                place = std::move(face);
+            }
+        }
+    }
+    mesh.faces.resize(kept);
+}
+
 } // namespace
 
 void setMaterialColor(materialDef& material, rgbValue color) {
@@ -32,7 +46,7 @@ bool isUsableFace(const obj3dDef& obj, const face3dDef& face) {
 }
 
 void addImportedMesh(importedMeshesDef& meshes, obj3dDef mesh, std::string name) {
-    std::erase_if(mesh.faces, [&](const face3dDef& face) { return !isUsableFace(mesh, face); });
+    keepUsableFaces(mesh);
     if (mesh.faces.empty()) {
         return;
     }
@@ -41,7 +55,7 @@ void addImportedMesh(importedMeshesDef& meshes, obj3dDef mesh, std::string name)
         usable[vertex] = isUsablePosition(mesh.vertices[vertex].local);
     }
     keepVertices(mesh, usable);
-    initObj3d(mesh);
+    initObj3dBoundingSphere(mesh);
     meshes.push_back({.mesh = newRecord(std::move(mesh)), .name = std::move(name)});
 }
 

@@ -113,14 +113,17 @@ void chooseDrawMode(face3dDef& face) {
 }
 
 void readFace(wobjReadDef& state, std::string_view text) {
-    face3dDef face = {.textureNumber = state.material.textureNumber, .material = state.material.material};
+    face3dDef& face = state.mesh.faces.emplace_back();
+    face.textureNumber = state.material.textureNumber;
+    face.material = state.material.material;
     for (std::string_view word = takeWord(text); !word.empty() && word[0] != '#'; word = takeWord(text)) {
         addCorner(state, face, word);
     }
     if (face.nbPoints() >= 3) {
         chooseDrawMode(face);
         reverseCorners(face); // Negating z alone would turn the model inside out.
-        state.mesh.faces.push_back(std::move(face));
+    } else {
+        state.mesh.faces.pop_back();
     }
 }
 
