@@ -44,11 +44,4 @@ void toolboxFixture::pressRow(int row) {
     gui.click(pointDef{place.x + place.width / 2, place.y + place.height / 2});
 }
 
-void toolboxFixture::answer(const std::vector<std::string>& texts) {
-    for (int line = 0; line < countOf(texts); ++line) {
-        gui.fillInput(line, texts[line]);
-    }
-    gui.clickButton("Ok");
-}
-
 } // namespace vandrel

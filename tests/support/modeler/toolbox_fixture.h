@@ -3,7 +3,7 @@
 #include "modeler/main_app.h"
 #include "modeler/main_window/main_window.h"
 #include "support/base/scratch_dir.h"
-#include "support/gui/gui_driver.h"
+#include "support/toolwindows/dialog_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,6 @@ struct toolboxFixture : testing::Test {
     /// Clicks the first row of the panel whose help text starts so.
     void press(std::string_view help);
     void pressRow(int row);
-    /// Types into the first input lines of the open dialog, and clicks Ok.
-    void answer(const std::vector<std::string>& texts = {});
 };
 
 } // namespace vandrel
