@@ -28,11 +28,15 @@ std::string momentText(sequenceMomentDef moment, int time) {
                        moment.keyframe - 1, moment.weightOfPrevious);
 }
 
+bool isStopped(const animationToolDef& tool) {
+    return tool.stopPlayback || checkKey(keys::escape) || loopIsEnding();
+}
+
 /// Handles events for the rest of the frame, and one at least.
-void finishFrame(std::uint32_t frameStart) {
+void finishFrame(const animationToolDef& tool, std::uint32_t frameStart) {
     do {
         waitEvent(std::max(millisecondsPerFrame - millisecondsSince(frameStart), 0));
-    } while (millisecondsSince(frameStart) < millisecondsPerFrame);
+    } while (!isStopped(tool) && millisecondsSince(frameStart) < millisecondsPerFrame);
 }
 
 } // namespace
@@ -62,10 +66,10 @@ void keyframe3dPlay(edit3dDef& document) {
     const busyScope busy;
     document.animation.stopPlayback = false;
     const std::uint32_t start = getTime();
-    while (!document.animation.stopPlayback && !checkKey(keys::escape) && !loopIsEnding()) {
+    while (!isStopped(document.animation)) {
         const std::uint32_t frameStart = getTime();
         showSequenceAt(document, millisecondsSince(start) / slowness % duration);
-        finishFrame(frameStart);
+        finishFrame(document.animation, frameStart);
     }
 }
 

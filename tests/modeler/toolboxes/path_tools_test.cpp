@@ -1,0 +1,156 @@
+#include "document/editing/object_ops.h"
+#include "geometry/patches/patch_builders.h"
+#include "modeler/toolboxes/blob_toolbox.h"
+#include "modeler/toolboxes/patch_toolbox.h"
+#include "modeler/toolboxes/path_requests.h"
+#include "support/modeler/toolbox_fixture.h"
+#include "support/render3d/mesh_check.h"
+
+namespace vandrel {
+namespace {
+
+using enum actionCode;
+
+struct pathTools : toolboxFixture {
+    void startSquare(actionCode request) {
+        change([&] { startPath2d(document, request, squareProfile(), true); });
+    }
+
+    void extrude() {
+        press("Proceed");
+        press("Proceed");
+        gui.clickButton("Yes");
+    }
+};
+
+TEST_F(pathTools, AMovedExtrusionIsRebuiltInPlaceAndUndoGivesTheOldOneBack) {
+    startSquare(extrudeProfile);
+    extrude();
+    editObj3dDef& object = *document.selection.firstObject();
+    EXPECT_NEAR(meshVolume(object.mesh), 4000, 0.1);
+    change([&] { editObj3dTranslate(object, {30, 0, 0}); });
+
+    select(tools, object);
+    press("Edit the last selected object");
+    press("Regular polygon");
+    answerDialog(gui, {"4", "10"});
+    extrude();
+    EXPECT_NEAR(meshVolume(object.mesh), 2000, 0.1);
+    EXPECT_TRUE(isNear(object.center, {30, 0, 5}));
+
+    undo();
+    ASSERT_EQ(document.objects.nbElem(), 1);
+    EXPECT_NEAR(meshVolume(object.mesh), 4000, 0.1);
+    undo();
+    EXPECT_EQ(document.objects.nbElem(), 0);
+}
+
+TEST_F(pathTools, AnOpenLatheKeepsItsProfileAndStaysOpenWhileItYieldsNothing) {
+    const path2dDef profile = {.polygon = {.points = {{0, -10}, {10, -10}, {10, 10}, {0, -10}}}};
+    change([&] { startPath2d(document, latheProfile, profile, false); });
+    press("Square");
+    press("Proceed");
+    ASSERT_EQ(document.path2d.polygon, profile.polygon);
+    EXPECT_TRUE(document.undoSteps.empty());
+
+    change([&] { document.path2d.polygon.points[3] = {0, 10}; });
+    press("Proceed");
+    EXPECT_NEAR(meshVolume(document.selection.firstObject()->mesh), 6000, 1);
+}
+
+TEST_F(pathTools, AProfileSurvivesItsFileAndUnusableFilesChangeNothing) {
+    const auto withFile = [&](const char* row, const char* name) {
+        press(row);
+        answerDialog(gui, {name});
+    };
+    startSquare(pyramidProfile);
+    press("Regular polygon");
+    answerDialog(gui, {"7", "10"});
+    const polygon2dDef heptagon = document.path2d.polygon;
+    ASSERT_EQ(heptagon.nbPoints(), 7);
+    EXPECT_NEAR(heptagon.points[1].x, 6.293, 0.01); // At 51 degrees.
+    withFile("Save", "seven.p2d");
+    press("Square");
+    withFile("Load", "seven.p2d");
+    EXPECT_EQ(document.path2d.polygon, heptagon);
+
+    ASSERT_TRUE(saveChunkFile("line.p2d", writePolygon2dChunk, polygon2dDef{.points = {{0, 0}, {1, 1}}}));
+    putFile("cut.p2d", fileContents("seven.p2d").substr(0, 40));
+    for (const char* name : {"line.p2d", "cut.p2d", "missing.p2d"}) {
+        withFile("Load", name);
+        EXPECT_EQ(document.path2d.polygon, heptagon) << name;
+    }
+    withFile("Save", "no/folder.p2d");
+    EXPECT_EQ(gui.title(), "Save polygon2d");
+    gui.clickButton("Ok");
+}
+
+TEST_F(pathTools, CopiesStandAtEqualDistancesAlongThePath) {
+    addCube({0, 0, 70});
+    change([&] {
+        startDefaultPath3d(document, objectDuplicate);
+        document.path3d.polygon.addPoint({0, 0, 10});
+        document.path3d.polygon.addPoint({20, 0, 10});
+    });
+    press("Proceed");
+    answerDialog(gui, {"4"});
+    const vector3dDef centres[] = {{20, 0, 20}, {10, 0, 20}, {0, 0, 20}, {0, 0, 10}, {0, 0, 70}};
+    ASSERT_EQ(document.objects.nbElem(), countOf(centres));
+    const vector3dDef* expected = centres;
+    for (const auto& [object, id] : document.objects) {
+        EXPECT_TRUE(isNear(object.center, *expected++));
+    }
+}
+
+TEST_F(pathTools, ABlobOutlivesItsPathsAndUnusableSteps) {
+    change([&] { startBlobTool(document, {.threshold = 0.7F}); });
+    press("Add a blob spline");
+    press("Cancel");
+    ASSERT_EQ(document.action, blobSelect);
+    press("Add a blob spline");
+    press("Proceed");
+    answerDialog(gui, {"2.5", "2.5"});
+    const blobDef& blob = *document.blobTool.blob;
+    ASSERT_EQ(blob.count(), 6);
+
+    change([&] {
+        document.selection.add({.index = 1});
+        document.selection.add({.index = 3});
+    });
+    press("Delete selected blobs");
+    ASSERT_EQ(blob.count(), 4);
+    EXPECT_TRUE(isNear(blob.components[2].centre, {0, 0, 8}));
+
+    press("Compute the blob object");
+    answerDialog(gui, {"0"});
+    EXPECT_EQ(document.objects.nbElem(), 0);
+    press("Compute the blob object");
+    answerDialog(gui, {"1"});
+    editObj3dDef& object = *document.selection.firstObject();
+    const int coarseFaces = object.mesh.nbFace();
+
+    select(tools, object);
+    press("Edit the last selected object");
+    press("Compute the blob object");
+    answerDialog(gui, {"0.5"});
+    EXPECT_EQ(document.objects.nbElem(), 1);
+    EXPECT_GT(object.mesh.nbFace(), coarseFaces);
+}
+
+TEST_F(pathTools, ThePatchIsShownAsItIsAfterContinuityAndReplacement) {
+    change([&] { startPatchTool(document, patch3dCube(10, {})); });
+    const patchToolDef& tool = document.patchTool;
+    const double flatVolume = meshVolume(*tool.mesh);
+    change([&] { document.selection.selectOnly({.index = tool.patch->joints[0].shared[1]}); });
+    pressRow(3);
+    gui.clickButton("C2");
+    EXPECT_GT(std::abs(meshVolume(*tool.mesh) - flatVolume), 1);
+
+    pressRow(4);
+    answerDialog(gui);
+    EXPECT_EQ(tool.net->nbVertex(), 16);
+    EXPECT_TRUE(document.selection.empty());
+}
+
+} // namespace
+} // namespace vandrel
