@@ -52,24 +52,52 @@ void ed3ddrawAdd3dSquare(obj3dDef& squares, vector3dDef centre, vector3dDef norm
     face.D = vectorDot(normal, centre);
 }
 
-/// A square just in front of each selected vertex, so that the faces before the vertex hide it too.
-obj3dDef vertexSquares(const ed3dDrawDef& view) {
+/// Just in front of the selected vertices. Of those on one pixel only the nearest counts, since its square
+/// would cover the others; so there are never more than the canvas has pixels.
+std::vector<vector3dDef> squareCentres(const ed3dDrawDef& view) {
     constexpr float lift = 0.1F;
-    const edit3dDef& document = *view.document;
+    constexpr int noCentre = -1;
+    const viewProjection projection(view);
+    const int width = view.canvas.width + 2 * boxHalfSize;
+    const int height = view.canvas.height + 2 * boxHalfSize;
+    std::vector<int> centreOnPixel(static_cast<std::size_t>(width) * height, noCentre);
+    std::vector<vector3dDef> centres;
+    for (const auto& [object, index] : view.document->selection) {
+        if (object == nullptr || index >= object->mesh.nbVertex()) {
+            continue;
+        }
+        const vector3dDef centre = object->mesh.vertices[index].local - projection.forward() * lift;
+        const vector3dDef seen = pointTransform(centre, view.matrix);
+        const float scale = view.iso ? view.zoom : lib3dGetFov() / seen.z;
+        const int x = toInt(width / 2.0 + seen.x * scale);
+        const int y = toInt(height / 2.0 + seen.y * scale);
+        if (seen.z < nearDepth || x < 0 || x >= width || y < 0 || y >= height) {
+            continue;
+        }
+        if (int& place = centreOnPixel[y * width + x]; place == noCentre) {
+            place = countOf(centres);
+            centres.push_back(centre);
+        } else if (seen.z < projection.depthOf(centres[place])) {
+            centres[place] = centre;
+        }
+    }
+    return centres;
+}
+
+/// The marks of the selected vertices as a mesh, so that the faces before a vertex hide its mark too.
+obj3dDef vertexSquares(const ed3dDrawDef& view) {
     obj3dDef squares;
-    if (document.selection.kind != selectionKind::vertices || document.faceEdges) {
+    if (view.document->selection.kind != selectionKind::vertices || view.document->faceEdges) {
         return squares;
     }
-    squares.vertices.reserve(std::size_t{4} * document.selection.size());
-    squares.faces.reserve(document.selection.size());
     const viewProjection projection(view);
-    for (const auto& [object, index] : document.selection) {
-        if (object != nullptr && index < object->mesh.nbVertex()) {
-            const vector3dDef centre = object->mesh.vertices[index].local - projection.forward() * lift;
-            const float pixel = view.iso ? 1 / view.zoom : projection.depthOf(centre) / lib3dGetFov();
-            ed3ddrawAdd3dSquare(squares, centre, -projection.forward(),
-                                projection.right() * (boxHalfSize * pixel));
-        }
+    const std::vector<vector3dDef> centres = squareCentres(view);
+    squares.vertices.reserve(4 * centres.size());
+    squares.faces.reserve(centres.size());
+    for (const vector3dDef centre : centres) {
+        const float pixel = view.iso ? 1 / view.zoom : projection.depthOf(centre) / lib3dGetFov();
+        ed3ddrawAdd3dSquare(squares, centre, -projection.forward(),
+                            projection.right() * (boxHalfSize * pixel));
     }
     return squares;
 }
