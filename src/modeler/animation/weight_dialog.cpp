@@ -14,7 +14,6 @@ constexpr int weightColumn = 1;
 constexpr int columns = 2;
 constexpr int cellWidth = 80;
 constexpr int margin = 10;
-constexpr int maxShownRows = 32; ///< More are scrolled, so that the buttons stay on the screen.
 
 } // namespace
 
@@ -25,7 +24,7 @@ void boneWeightWinOpen(skeletonDef& skeleton, std::span<const int> vertices) {
         table.cell(row, nameColumn).editable = false;
         table.cell(row, weightColumn).text = numberText(bone3dMeanWeight(skeleton.bones[row], vertices));
     }
-    const int height = std::min(table.rows, maxShownRows) * lineHeight + margin;
+    const int height = table.rows * lineHeight + margin;
     if (askArray("bone weighting", columns * cellWidth + margin, height, table)) {
         for (int row = 0; row < table.rows; ++row) {
             bone3dSetWeight(skeleton.bones[row], vertices, typedFloat(table.cell(row, weightColumn).text));
