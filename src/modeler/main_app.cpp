@@ -5,7 +5,6 @@
 #include "gui/core/event_loop.h"
 #include "gui/core/services.h"
 #include "gui/widgets/input.h"
-#include "modeler/animation/keyframe_window.h"
 #include "modeler/main_window/modeler.h"
 #include "modeler/main_window/object_list.h"
 #include "modeler/main_window/shortcuts.h"
@@ -13,6 +12,7 @@
 #include "modeler/menus/edit_commands.h"
 #include "modeler/menus/menus.h"
 #include "modeler/windows/image_modeler_window.h"
+#include "modeler/windows/keyframe_window.h"
 #include "render3d/scanline/lib3d.h"
 
 namespace vandrel {
@@ -65,7 +65,10 @@ editViewHostDef viewHost(win3dDef& window) {
         .askTranslation = [] { runCommand(translate3dCallback); },
         .askRotation = [] { runCommand(rotate3dCallback); },
         .askScale = [] { runCommand(scale3dCallback); },
-        .showKeyframeValues = animValuesWinOpen,
+        .showKeyframeValues =
+            [&window](keyframeDef& keyframe) {
+                animValuesWinOpen(*window.document.animation.object, keyframe, modeler3dUpdate);
+            },
     };
 }
 
