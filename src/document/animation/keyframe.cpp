@@ -70,6 +70,15 @@ const joint3dDef* keyframeDef::jointOf(boneId bone) const {
     return found == joints.end() ? nullptr : &*found;
 }
 
+matrix3dDef rootRotation(const bone3dDef& root, vector3dDef angles) {
+    matrix3dDef rotation;
+    for (const auto& [axis, degrees] :
+         {std::pair{root.xAxis, angles.x}, {root.yAxis, angles.y}, {root.zAxis, angles.z}}) {
+        rotation = matrix4x4Mul(rotation, axeRotate(vectorTransform(axis, rotation), toInt(degrees)));
+    }
+    return rotation;
+}
+
 keyframeDef newKeyframe(const skeletonDef& skeleton) {
     keyframeDef keyframe = {.root = skeleton.rootId()};
     keyframeUpdateJoints(keyframe, skeleton);

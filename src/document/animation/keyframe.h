@@ -27,6 +27,9 @@ struct keyframeDef {
     bool operator==(const keyframeDef&) const = default;
 };
 
+/// The turn of a whole pose by whole degrees. Each is about the root's axis as those before have left it.
+[[nodiscard]] matrix3dDef rootRotation(const bone3dDef& root, vector3dDef angles);
+
 /// The rest pose at time 0.
 [[nodiscard]] keyframeDef newKeyframe(const skeletonDef& skeleton);
 

@@ -5,16 +5,6 @@
 namespace vandrel {
 namespace {
 
-/// Each turn is about the root's axis as the turns before it have left it.
-matrix3dDef rootRotation(const bone3dDef& root, vector3dDef angles) {
-    matrix3dDef rotation;
-    for (const auto& [axis, degrees] :
-         {std::pair{root.xAxis, angles.x}, {root.yAxis, angles.y}, {root.zAxis, angles.z}}) {
-        rotation = matrix4x4Mul(rotation, axeRotate(vectorTransform(axis, rotation), toInt(degrees)));
-    }
-    return rotation;
-}
-
 void askRootValues(keyframeDef& keyframe, const bone3dDef& root, vector3dDef& angles) {
     const vector3dDef offset = keyframe.matrix.t;
     const auto [x, y, z, aboutX, aboutY, aboutZ] =

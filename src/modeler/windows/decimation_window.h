@@ -6,7 +6,6 @@
 namespace vandrel {
 
 /// Lets the user reduce a copy of `mesh`, both seen from `camera`. Null after Cancel.
-[[nodiscard]] obj3dPtr decimationWinOpen(const obj3dDef& mesh,
-                                         const camera3dDef& camera = {{0, 0, 150}, {0, 0, -1}});
+[[nodiscard]] obj3dPtr decimationWinOpen(const obj3dDef& mesh, const camera3dDef& camera);
 
 } // namespace vandrel
