@@ -55,22 +55,27 @@ void drawAxis(const camViewDef& view, vector3dDef axis, char letter) {
     const vector3dDef along = vectorTransform(axis, view.worldToView);
     const bool pointsRight = along.x > 0;
     const bool pointsUp = along.y > 0;
+    // A slanting axis can leave the view before it reaches the border.
+    const auto putLetter = [&](int x, int y) {
+        putChar(letter, insideDomain(x, box.x, box.x + box.width - charWidth),
+                insideDomain(y, box.y + lineHeight, box.y + box.height));
+    };
     if (along.x == 0 && along.y == 0) {
-        putChar(letter, origin.x - charWidth, origin.y + lineHeight);
+        putLetter(origin.x - charWidth, origin.y + lineHeight);
     } else if (std::abs(along.x) >= std::abs(along.y)) {
         const auto yAt = [&](int x) {
             return origin.y - toInt(static_cast<float>(x - origin.x) * along.y / along.x);
         };
         putLine(box.x, yAt(box.x), box.x + box.width, yAt(box.x + box.width));
         const int x = pointsRight ? box.x + box.width - charWidth : box.x + charWidth;
-        putChar(letter, x, yAt(x) + (pointsUp ? -3 : lineHeight));
+        putLetter(x, yAt(x) + (pointsUp ? -3 : lineHeight));
     } else {
         const auto xAt = [&](int y) {
             return origin.x + toInt(static_cast<float>(origin.y - y) * along.x / along.y);
         };
         putLine(xAt(box.y + box.height), box.y + box.height, xAt(box.y), box.y);
         const int y = pointsUp ? box.y + lineHeight : box.y + box.height - 3;
-        putChar(letter, xAt(y) + (pointsRight ? charWidth : -charWidth), y);
+        putLetter(xAt(y) + (pointsRight ? charWidth : -charWidth), y);
     }
 }
 
