@@ -280,6 +280,14 @@ TEST_F(readers, wavefrontCornersChooseTheDrawMode) {
     EXPECT_EQ(mesh.faces[4].material, materialDef{.diffuse = 75});
 }
 
+TEST_F(readers, wavefrontMaterialsThatNameOneImageShareIt) {
+    ASSERT_TRUE(writeTgaFile(sampleTexture(), "atlas.tga"));
+    putFile("m.mtl", "newmtl a\nmap_Kd atlas.tga\nnewmtl b\nmap_Kd atlas.tga");
+    const obj3dDef mesh = importOne("m.obj", "mtllib m.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3");
+    ASSERT_EQ(mesh.nbTexture(), 2);
+    EXPECT_EQ(mesh.textures[0], mesh.textures[1]);
+}
+
 TEST_F(readers, aPipeOrDeviceNamedByAModelIsNotRead) {
     ASSERT_EQ(mkfifo("pipe.mtl", 0600), 0);
     EXPECT_EQ(

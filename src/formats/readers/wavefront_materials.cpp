@@ -31,6 +31,14 @@ rgbValue parseColor(std::string_view text) {
     return packRgb(channel(red), channel(green), channel(blue));
 }
 
+midmapPtr imageNamed(wobjLibraryDef& library, std::string_view name, const std::string& modelPath) {
+    const auto [entry, isNew] = library.imageByName.try_emplace(std::string(name));
+    if (isNew) {
+        entry->second = textureFrom(loadNamedFile(name, modelPath, loadRaster));
+    }
+    return entry->second;
+}
+
 void setTexture(wobjLibraryDef& library, wobjMaterialDef& material, midmapPtr texture) {
     if (!texture) {
         return;
@@ -59,7 +67,7 @@ void loadWObjMtl(wobjLibraryDef& library, std::string_view argument, const std::
         } else if (current != nullptr && key == "Kd") {
             setMaterialColor(current->material, parseColor(line));
         } else if (current != nullptr && (key == "map_Kd" || key == "map_")) {
-            setTexture(library, *current, textureFrom(loadNamedFile(trimmed(line), modelPath, loadRaster)));
+            setTexture(library, *current, imageNamed(library, trimmed(line), modelPath));
         }
     }
 }

@@ -16,6 +16,7 @@ struct wobjMaterialDef {
 struct wobjLibraryDef {
     std::map<std::string, wobjMaterialDef> materials; ///< The newest of each name.
     trackedVector<midmapPtr> textures;
+    std::map<std::string, midmapPtr> imageByName; ///< Hundreds of materials may name one large image.
 };
 
 /// Adds the library that a "mtllib" line of the model names by `argument`, if it can be opened.
