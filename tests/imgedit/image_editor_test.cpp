@@ -249,6 +249,9 @@ TEST_F(ImageEditor, PaintsShapesAndSingleCells) {
     gui.click(at(50, 50));
     gui.click(at(50, 50));
     EXPECT_NEAR(countOfColor(0x0000FF), 135, 15);
+    pick(discTool);
+    gui.drag(at(50, 80), at(40, 85));
+    EXPECT_NEAR(countOfColor(0x0000FF), 135 + 175, 30);
 
     choose("4 times");
     pick(plotTool);
@@ -307,6 +310,29 @@ TEST_F(ImageEditor, ScrollsToTheLastPixelAndKeepsADragWhereItBegan) {
     gui.click(at(653, 425));
     EXPECT_EQ(picture().at(4095, 4095), white);
     EXPECT_EQ(countOfColor(white), 1);
+    EXPECT_EQ(field("Pos :"), "4096x4096");
+}
+
+TEST_F(ImageEditor, TheProfileKeepsItsCurveAndModeAfterCancel) {
+    const auto clickProfile = [&](pointDef place) { gui.click({48 + place.x, 8 + place.y}); };
+    open(nullptr);
+    choose("Vertical Deform ...");
+    gui.click({30 + 20, 290 + 10});
+    gui.clickButton("Add");
+    gui.clickButton("Cancel");
+
+    choose("Vertical Deform ...");
+    const splineEditDef& profile = gui.nth<splineEditDef>();
+    gui.clickButton("Show");
+    EXPECT_FALSE(profile.show);
+    clickProfile({103, 20});
+    EXPECT_TRUE(profile.show);
+    ASSERT_EQ(profile.nbSegment(), 2);
+    EXPECT_NEAR(profile.points[3].y, 54, 2);
+    gui.clickButton("Del");
+    clickProfile(profile.points[3]);
+    EXPECT_THAT(profile.points,
+                testing::ElementsAre(pointDef{3, 204}, pointDef{3, 3}, pointDef{204, 3}, pointDef{204, 204}));
 }
 
 TEST_F(ImageEditor, AnimationsGoOnAfterTheirWindowsWereClosed) {

@@ -5,7 +5,9 @@
 namespace vandrel {
 
 std::string pairText(int first, int second) {
-    return fmt::format("{} x {}", first, second);
+    constexpr std::size_t fieldCharacters = 10;
+    const std::string spaced = fmt::format("{} x {}", first, second);
+    return spaced.size() <= fieldCharacters ? spaced : fmt::format("{}x{}", first, second);
 }
 
 void showPictureSize(imgeditDef& editor) {

@@ -26,7 +26,7 @@ struct editorCommandDef {
 
 using editorCommands = std::span<const editorCommandDef>;
 
-/// "3 x 4", as the fields show sizes and positions.
+/// "3 x 4", as the fields show sizes and positions; without the blanks where they would push digits out.
 [[nodiscard]] std::string pairText(int first, int second);
 
 void showPictureSize(imgeditDef& editor);
