@@ -14,11 +14,11 @@ namespace {
 
 constexpr int frameMilliseconds = 16;
 
-// Commands are polled for: briskly while something is going on, then rarely. SDL_PushEvent cannot serve to
-// wake the platform thread: under X11 its wake-up may reach a window that has just closed, which ends the
-// process.
+// Commands and events are polled for: briskly while something is going on, then once a frame. SDL_WaitEvent
+// cannot serve: under X11 every event that arrives during it sends a wake-up over a second connection, and
+// one that reaches a window which has just closed ends the process.
 constexpr int briskPollMilliseconds = 2;
-constexpr int idlePollMilliseconds = 50;
+constexpr int idlePollMilliseconds = frameMilliseconds;
 constexpr int millisecondsUntilIdle = 300;
 
 constexpr int cursorSide = 16;
@@ -56,7 +56,8 @@ public:
         for (runCommands(); running; runCommands()) {
             presentWhenDue();
             const bool idle = SDL_GetTicks64() - lastActivity > millisecondsUntilIdle;
-            handleEvents(idle ? idlePollMilliseconds : briskPollMilliseconds);
+            SDL_Delay(idle ? idlePollMilliseconds : briskPollMilliseconds);
+            handleEvents();
         }
     }
 
@@ -144,9 +145,9 @@ private:
         }
     }
 
-    void handleEvents(int timeout) {
+    void handleEvents() {
         SDL_Event event;
-        for (int got = SDL_WaitEventTimeout(&event, timeout); got != 0; got = SDL_PollEvent(&event)) {
+        while (SDL_PollEvent(&event) != 0) {
             handle(event);
             lastActivity = SDL_GetTicks64();
         }
