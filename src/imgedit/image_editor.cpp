@@ -57,7 +57,7 @@ constexpr toolRowDef toolRows[] = {
 std::vector<menuObjDef> makeMenus(imgeditDef& editor) {
     std::vector<menuObjDef> menus;
     const auto addMenu = [&](const char* label, editorCommands commands) -> menuObjDef& {
-        menuObjDef menu{.head = buttonAt(5 + 75 * countOf(menus), 5), .label = label};
+        menuObjDef menu{.head = buttonPlace(5 + 75 * countOf(menus), 5), .label = label};
         for (const editorCommandDef& command : commands) {
             menuItemDef& item = menu.items.emplace_back(menuItemDef{.label = command.label});
             if (command.run != nullptr) {

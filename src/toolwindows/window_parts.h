@@ -16,11 +16,6 @@ namespace vandrel {
 constexpr int fieldWidth = 100;
 constexpr int toolSide = 33;
 
-/// The head of a button of the usual height.
-[[nodiscard]] constexpr graphObjDef buttonPlace(int x, int y, int width = 70) {
-    return {.y = y, .x = x, .width = width, .height = buttonHeight};
-}
-
 [[nodiscard]] buttonObjDef pushButton(const graphObjDef& head, std::string label,
                                       callbackFunc<> callback = {});
 

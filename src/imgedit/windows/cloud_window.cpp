@@ -46,7 +46,7 @@ buttonObjDef skyColorButton(int y, rgbValue& color) {
         color = askRgb(color);
         objDraw(cloudWin.sky);
     };
-    return {.head = buttonAt(400, y, 80), .label = "<- Color", .callback = choose};
+    return {.head = buttonPlace(400, y, 80), .label = "<- Color", .callback = choose};
 }
 
 cloudsDef chosenClouds() {
@@ -65,7 +65,7 @@ rasterPtr cloudWinOpen() {
     groupObjDef parameters{.head = {.y = 20, .x = 150, .width = 190, .height = 130}, .label = "Parameters"};
     groupObjDef background{.head = {.y = 20, .x = 350, .width = 140, .height = 130}, .label = "Background"};
     std::array buttons = {skyColorButton(30, cloudWin.sky.first), skyColorButton(120, cloudWin.sky.second),
-                          okButton(buttonAt(55, 165), accepted), cancelButton(buttonAt(170, 165))};
+                          okButton(buttonPlace(55, 165), accepted), cancelButton(buttonPlace(170, 165))};
 
     graphWinDef window;
     addObjects(window, parameters, background, cloudWin.width, cloudWin.height, cloudWin.intensity,

@@ -39,13 +39,13 @@ void applyPaletteWin(rasterDef& raster) {
     bool accepted = false;
     groupObjDef frame{.head = {.y = 90, .x = 10, .width = 275, .height = 90}, .label = "Change based on"};
     rampChooserDef chooser({20, 10}, {110, 50});
-    radioObjDef gray{.head = buttonAt(110, 110), .label = "Gray", .state = true};
-    radioObjDef red{.head = buttonAt(20, 145), .label = "Red"};
-    radioObjDef green{.head = buttonAt(110, 145), .label = "Green"};
-    radioObjDef blue{.head = buttonAt(200, 145), .label = "Blue"};
+    radioObjDef gray{.head = buttonPlace(110, 110), .label = "Gray", .state = true};
+    radioObjDef red{.head = buttonPlace(20, 145), .label = "Red"};
+    radioObjDef green{.head = buttonPlace(110, 145), .label = "Green"};
+    radioObjDef blue{.head = buttonPlace(200, 145), .label = "Blue"};
     makeExclusive({&gray, &red, &green, &blue});
-    buttonObjDef ok = okButton(buttonAt(10, 210), accepted);
-    buttonObjDef cancel = cancelButton(buttonAt(100, 210));
+    buttonObjDef ok = okButton(buttonPlace(10, 210), accepted);
+    buttonObjDef cancel = cancelButton(buttonPlace(100, 210));
 
     graphWinDef window;
     addObjects(window, frame, chooser.edit, chooser.preview, blue, green, red, gray, ok, cancel);

@@ -26,7 +26,7 @@ inputObjDef displayOnly(inputObjDef line) {
 
 rampChooserDef::rampChooserDef(pointDef previewCorner, pointDef buttonCorner)
     : preview{.head = {.y = previewCorner.y, .x = previewCorner.x, .width = 256, .height = 30}},
-      edit{.head = buttonAt(buttonCorner.x, buttonCorner.y), .label = "Edit"} {
+      edit{.head = buttonPlace(buttonCorner.x, buttonCorner.y), .label = "Edit"} {
     paintPreview(preview, ramp);
     edit.callback = [this] {
         paletteEdit(ramp);

@@ -13,7 +13,8 @@ namespace vandrel {
 /// Takes a frame of an animated generator; null when there is none.
 using frameFunc = std::function<void(rasterPtr)>;
 
-[[nodiscard]] constexpr graphObjDef buttonAt(int x, int y, int width = 70) {
+/// The head of a button of the usual height.
+[[nodiscard]] constexpr graphObjDef buttonPlace(int x, int y, int width = 70) {
     return {.y = y, .x = x, .width = width, .height = buttonHeight};
 }
 

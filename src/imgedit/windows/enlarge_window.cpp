@@ -27,8 +27,8 @@ toolGrpObjDef anchorGrid() {
 
 std::optional<enlargementDef> openPosWindow(sizeDef size) {
     bool accepted = false;
-    buttonObjDef ok = okButton(buttonAt(20, 150), accepted);
-    buttonObjDef cancel = cancelButton(buttonAt(100, 150));
+    buttonObjDef ok = okButton(buttonPlace(20, 150), accepted);
+    buttonObjDef cancel = cancelButton(buttonPlace(100, 150));
     inputObjDef width = fieldUnder("Width :", 10, 10, 20, 150, numberText(size.width));
     inputObjDef height = fieldUnder("Height :", 10, 70, 20, 150, numberText(size.height));
     promptObjDef prompt = promptAt(180, 30, "Position :");

@@ -41,13 +41,13 @@ void explWinOpen(const frameFunc& showFrame) {
     };
     groupObjDef attributes{.head = {.y = 10, .x = 5, .width = 240, .height = 150}, .label = "Attributes"};
     buttonObjDef buttons[] = {
-        {.head = buttonAt(11, 260),
+        {.head = buttonPlace(11, 260),
          .label = "New",
          .callback = [&] { show(initExplode(explWin.explosion, typedParams(), clockSeed())); }},
-        {.head = buttonAt(90, 260),
+        {.head = buttonPlace(90, 260),
          .label = "Next",
          .callback = [&] { show(nextExplode(explWin.explosion)); }},
-        cancelButton(buttonAt(170, 260)),
+        cancelButton(buttonPlace(170, 260)),
     };
 
     graphWinDef window;

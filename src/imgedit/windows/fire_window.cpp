@@ -40,12 +40,14 @@ void fireWinOpen(const frameFunc& showFrame) {
     groupObjDef parameters{.head = {.y = 5, .x = 5, .width = 275, .height = 135}, .label = "Parameters"};
     groupObjDef size{.head = {.y = 155, .x = 5, .width = 275, .height = 65}, .label = "Size"};
     buttonObjDef buttons[] = {
-        {.head = buttonAt(15, 300),
+        {.head = buttonPlace(15, 300),
          .label = "New",
          .callback = [&] { showFrame(initFire(fireWin.flames, typedParams(), clockSeed())); }},
-        {.head = buttonAt(125, 300), .label = "<<"},
-        {.head = buttonAt(205, 300), .label = ">", .callback = [&] { showFrame(nextFire(fireWin.flames)); }},
-        closeButton(buttonAt(15, 340), "Close"),
+        {.head = buttonPlace(125, 300), .label = "<<"},
+        {.head = buttonPlace(205, 300),
+         .label = ">",
+         .callback = [&] { showFrame(nextFire(fireWin.flames)); }},
+        closeButton(buttonPlace(15, 340), "Close"),
     };
 
     graphWinDef window;

@@ -13,8 +13,8 @@ rasterPtr plasmaWinEdit() {
     inputObjDef width = labelledInput("width :", 10, 20, inputLine(80, 16, 70, numberText(defaultSide)));
     inputObjDef height = labelledInput("Height :", 10, 60, inputLine(80, 56, 70, numberText(defaultSide)));
     rampChooserDef chooser({15, 100}, {108, 140});
-    buttonObjDef ok = okButton(buttonAt(10, 190), accepted);
-    buttonObjDef cancel = cancelButton(buttonAt(100, 190));
+    buttonObjDef ok = okButton(buttonPlace(10, 190), accepted);
+    buttonObjDef cancel = cancelButton(buttonPlace(100, 190));
 
     graphWinDef window;
     addObjects(window, width, height, chooser.preview, chooser.edit, ok, cancel);

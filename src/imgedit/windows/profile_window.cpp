@@ -32,11 +32,11 @@ buttonObjDef presetButton(const presetRowDef& preset) {
         profile.points.assign(preset.points.begin(), preset.points.end());
         objDraw(profile);
     };
-    return {.head = buttonAt(preset.x, 290, 40), .icon = *iconRaster(*preset.icon), .callback = choose};
+    return {.head = buttonPlace(preset.x, 290, 40), .icon = *iconRaster(*preset.icon), .callback = choose};
 }
 
 buttonObjDef modeButton(int x, const char* label, splineEditMode mode) {
-    return {.head = buttonAt(x, 230, 50), .label = label, .callback = [mode] { profile.mode = mode; }};
+    return {.head = buttonPlace(x, 230, 50), .label = label, .callback = [mode] { profile.mode = mode; }};
 }
 
 void toggleHandles() {
@@ -51,9 +51,9 @@ std::optional<polygonDef> profilWinOpen() {
     std::vector<buttonObjDef> buttons = {
         modeButton(50, "Add", splineEditMode::insert),
         modeButton(120, "Del", splineEditMode::remove),
-        {.head = buttonAt(190, 230, 50), .label = "Show", .callback = toggleHandles},
-        okButton(buttonAt(20, 350), accepted),
-        cancelButton(buttonAt(110, 350)),
+        {.head = buttonPlace(190, 230, 50), .label = "Show", .callback = toggleHandles},
+        okButton(buttonPlace(20, 350), accepted),
+        cancelButton(buttonPlace(110, 350)),
     };
     std::ranges::transform(presetRows, std::back_inserter(buttons), presetButton);
 
