@@ -10,6 +10,7 @@
 #include "support/render3d/mesh_check.h"
 #include "support/render3d/sample_meshes.h"
 
+#include <csignal>
 #include <map>
 
 namespace vandrel {
@@ -137,6 +138,21 @@ TEST(DocumentFile, AFailedSaveLeavesTheOldFile) {
     }
     sphere.mesh.vertices[0].local.x = std::numeric_limits<float>::infinity();
     EXPECT_FALSE(save3dEdit(document, "work.3de"));
+    EXPECT_EQ(fileContents("work.3de"), old);
+}
+
+TEST(DocumentFile, BeingKilledWhileSavingLeavesTheOldFile) {
+    const scratchDir folder;
+    edit3dDef document;
+    ASSERT_TRUE(save3dEdit(document, "work.3de"));
+    const std::string old = fileContents("work.3de");
+    modelerNewSphere(document);
+    const auto dieAtByte1000 = [&] {
+        const fileSizeLimit limit(1000);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        std::ignore = save3dEdit(document, "work.3de");
+    };
+    EXPECT_EXIT(dieAtByte1000(), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(fileContents("work.3de"), old);
 }
 

@@ -1,6 +1,7 @@
 #include "modeler/main_window/modeler.h"
 
 #include "base/core/clock.h"
+#include "document/editing/selection_geometry.h"
 #include "gui/graphics/draw.h"
 #include "modeler/main_window/action_table.h"
 #include "modeler/main_window/main_window.h"
@@ -69,6 +70,7 @@ void setAction(actionCode code) {
     win3dDef& window = win3d();
     window.document.action = code;
     changeActionCallback(window);
+    dropStaleSelection(window.document);
     window.stateBar.total = 0;
     window.stateBar.text = std::exchange(window.commandStatus, std::nullopt).value_or(window.stateBar.text);
     eraseAndDraw(window.selector);

@@ -1,0 +1,232 @@
+#include "document/editing/object_ops.h"
+#include "gui/graphics/draw.h"
+#include "gui/widgets/button.h"
+#include "gui/widgets/select_list.h"
+#include "modeler/menus/document_commands.h"
+#include "support/document/sample_document.h"
+#include "support/modeler/toolbox_fixture.h"
+#include "support/render3d/mesh_check.h"
+#include "support/render3d/sample_meshes.h"
+#include "support/toolwindows/dialog_steps.h"
+
+#include <gmock/gmock.h>
+
+namespace vandrel {
+namespace {
+
+using testing::HasSubstr;
+
+struct menus : toolboxFixture {
+    /// Chooses the entry whose label starts so.
+    void choose(std::string_view menu, std::string_view start) {
+        const auto& items = gui.labelled<menuObjDef>(menu).items;
+        const auto item =
+            std::ranges::find_if(items, [&](const auto& entry) { return entry.label.starts_with(start); });
+        ASSERT_TRUE(item != items.end()) << start;
+        chooseMenuItem(gui, menu, item->label);
+    }
+
+    void chooseWithFile(std::string_view start, const std::string& file) {
+        choose("File", start);
+        gui.fillInput(0, file + "\r");
+    }
+
+    void undoAll() {
+        choose("Edit", "Undo");
+        auto& list = gui.nth<selectObjDef>();
+        gui.click(pointDef{list.head.x + 20, list.head.y + countOf(list.texts) * lineHeight - 4});
+        gui.clickButton("Ok");
+    }
+
+    void dismissWarning(std::string_view title) {
+        ASSERT_EQ(gui.title(), title);
+        gui.clickButton("Ok");
+    }
+
+    editObj3dDef& newest() { return document.objects.front().data; }
+    [[nodiscard]] std::string log() const { return fileContents(folder.path("vandrel.log")); }
+};
+
+TEST_F(menus, AFreshDocumentSavesIn100BytesAndQuitEndsTheProgram) {
+    chooseWithFile("Save as", "empty.3de");
+    EXPECT_EQ(fileContents("empty.3de").size(), 100U);
+    choose("File", "Quit");
+    EXPECT_TRUE(gui.finished());
+}
+
+TEST_F(menus, ACubeIsAddedLoggedAndUndone) {
+    press("Add a cube");
+    answerDialog(gui, {"2", "3", "4"});
+    EXPECT_EQ(newest().record.name, "Box 000");
+    EXPECT_EQ(newest().mesh.nbVertex(), 54);
+    EXPECT_EQ(newest().mesh.nbFace(), 52);
+    EXPECT_THAT(log(), HasSubstr("object: add cube :  (2, 3, 4)\n"));
+    undoAll();
+    EXPECT_TRUE(document.objects.empty());
+}
+
+TEST_F(menus, TypedAnglesTurnAboutTheAxesThatTheyName) {
+    addCube();
+    choose("Edit", "Scale x");
+    answerDialog(gui, {"1", "2", "3"});
+    choose("Edit", "Rotate");
+    answerDialog(gui, {"90"});
+    const extent3dDef extent = obj3dExtent(newest().mesh);
+    EXPECT_TRUE(isNear(extent.max - extent.min, {20, 60, 40}, 0.05F));
+}
+
+TEST(incrementalNames, CountUpInTwoDigits) {
+    for (const auto& [name, next] : {std::pair{"/a.b/car.3de", "/a.b/car00.3de"},
+                                     {"/car00.3de", "/car01.3de"},
+                                     {"/car7.3de", "/car700.3de"},
+                                     {"/car99.3de", "/car100.3de"},
+                                     {"/a.b/car", "/a.b/car00.3de"}}) {
+        EXPECT_EQ(nextIncrementalName(name), next);
+    }
+}
+
+TEST_F(menus, SavingStaysInTheDocumentsFolder) {
+    std::filesystem::create_directory("elsewhere");
+    chooseWithFile("Save as", "car.3de");
+    gui.key(keys::function(4));
+    std::filesystem::current_path("elsewhere");
+    gui.key(keys::function(4));
+    EXPECT_TRUE(std::filesystem::exists(folder.path("car00.3de")));
+    EXPECT_TRUE(std::filesystem::exists(folder.path("car01.3de")));
+}
+
+TEST_F(menus, AFailedLoadOrSaveWarnsAndChangesNothing) {
+    addCube();
+    chooseWithFile("Save as", "work.3de");
+    putFile("letter.3de", "Dear reader");
+    chooseWithFile("Load", "letter.3de");
+    dismissWarning("Load");
+    chooseWithFile("Save as", "nowhere/work.3de");
+    dismissWarning("Save");
+    chooseWithFile("Import from 3ds", "letter.3de");
+    dismissWarning("Import");
+    chooseWithFile("Export to OBJ", "nowhere/work.obj");
+    dismissWarning("Export");
+    EXPECT_EQ(document.fileName, folder.path("work.3de"));
+    EXPECT_EQ(documentBytes(document), fileContents("work.3de"));
+}
+
+TEST_F(menus, AMarbledAnimatedObjectSurvivesSaveNewAndLoad) {
+    animate(addCube());
+    choose("Effect", "Marble");
+    gui.clickButton("Ok");
+    chooseWithFile("Save as", "statue.3de");
+    choose("File", "New");
+    EXPECT_EQ(document.fileName, "");
+    chooseWithFile("Load", "statue.3de");
+    EXPECT_EQ(newest().skeleton.nbBones(), 2);
+    EXPECT_EQ(newest().sequences.size(), 1U);
+    for (const face3dDef& face : newest().mesh.faces) {
+        EXPECT_NE(newest().mesh.textureOf(face), nullptr);
+    }
+}
+
+TEST_F(menus, ACopyKeepsItsTextureAcrossNew) {
+    editObj3dDef& cube = addCube();
+    change([&] {
+        applySampleTexture(cube.mesh);
+        edit3dAdoptTextures(document, cube);
+    });
+    gui.key(keys::copy);
+    choose("File", "New");
+    gui.key(keys::paste);
+    chooseWithFile("Save as", "pasted.3de");
+    chooseWithFile("Load", "pasted.3de");
+    EXPECT_NE(newest().mesh.textureOf(newest().mesh.faces[0]), nullptr);
+}
+
+TEST_F(menus, ExportsComeBackThroughTheImports) {
+    for (const auto& [exported, imported, file] :
+         {std::tuple{"Export to OBJ", "Import from WaveFront", "a.obj"},
+          {"Export to DXF", "Import from AutoCAD", "a.dxf"},
+          {"Export to 3do", "Import from 3do", "a.3do"}}) {
+        addCube();
+        chooseWithFile(exported, file);
+        choose("File", "New");
+        chooseWithFile(imported, file);
+        EXPECT_NEAR(meshVolume(newest().mesh), 8000, 0.1) << file;
+        choose("File", "New");
+    }
+}
+
+TEST_F(menus, CommandsOnSelectedFacesTouchTheObjectOnce) {
+    editObj3dDef& cube = addCube();
+    select(actionCode::faceSelect, cube, {0, 1});
+    choose("Edit", "Invert faces");
+    EXPECT_NEAR(meshVolume(cube.mesh), -8000, 0.1);
+
+    select(actionCode::faceSelect, cube, {0, 1});
+    gui.key(keys::del);
+    EXPECT_EQ(document.objects.nbElem(), 1);
+    EXPECT_EQ(document.undoSteps.size(), 1U);
+}
+
+TEST_F(menus, UndoBringsBackTheMeshBeforeDecimation) {
+    press("Add a sphere");
+    const int vertices = newest().mesh.nbVertex();
+    choose("Effect", "Decimation");
+    gui.fillInput(2, "20\r");
+    gui.clickButton("Ok");
+    EXPECT_EQ(newest().mesh.nbVertex(), 20);
+    undo();
+    EXPECT_EQ(newest().mesh.nbVertex(), vertices);
+}
+
+TEST_F(menus, AShortcutEndsTheOpenToolAsItsCancelDoes) {
+    editObj3dDef& cube = addCube();
+    gui.key(keys::function(8));
+    press("Deform tool");
+    answerDialog(gui);
+    change([&] {
+        document.deformNet->handles[0].position.x -= 9;
+        ed3ddrawDeformUpdate(*document.deformNet);
+    });
+    EXPECT_GT(meshVolume(cube.mesh), 8001);
+    gui.key(keys::function(6));
+    EXPECT_FALSE(document.deformNet);
+    EXPECT_NEAR(meshVolume(cube.mesh), 8000, 0.01);
+    EXPECT_EQ(document.action, actionCode::faceSelect);
+}
+
+TEST_F(menus, FourCopiesStandOnTheEllipse) {
+    addCube({0, 0, 30});
+    press("Duplicate");
+    gui.click(gui.nth<buttonObjDef>(0));
+    press("Proceed");
+    answerDialog(gui, {"4"});
+    // Each stands with the middle of its bottom on the guide, and its top outward.
+    std::vector<vector3dDef> centres;
+    for (const auto& [object, id] : document.objects) {
+        centres.push_back(obj3dBarycentre(object.mesh));
+    }
+    for (const vector3dDef expected : {vector3dDef{20, 0, 0}, {-20, 0, 0}, {0, 20, 0}, {0, -20, 0}}) {
+        EXPECT_TRUE(std::ranges::any_of(centres, [&](vector3dDef at) -> bool {
+            return isNear(at, expected, 0.05F);
+        })) << expected;
+    }
+}
+
+TEST_F(menus, TheViewsFillTheSameAreaWhetherChosenBeforeOrAfterAResize) {
+    const auto place = [] {
+        const graphObjDef& head = win3d().lastVisibleView().head;
+        return std::array{head.x, head.y, head.width, head.height};
+    };
+    for (const char* layout : {"4 views", "1 view"}) {
+        gui.resize(mainWindowWidth, mainWindowHeight);
+        choose("Views", layout);
+        gui.resize(1560, 1120);
+        const auto chosenBefore = place();
+        choose("Views", "2 vertical");
+        choose("Views", layout);
+        EXPECT_EQ(place(), chosenBefore) << layout;
+        EXPECT_EQ(chosenBefore[0] + chosenBefore[2], 1540);
+    }
+}
+
+} // namespace
+} // namespace vandrel
