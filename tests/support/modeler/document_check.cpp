@@ -62,7 +62,9 @@ bool exists(const edit3dDef& document, const selected3dDef& element) {
     case selectionKind::vertices:
         return object != nullptr && isIndex(element.index, object->mesh.nbVertex());
     case selectionKind::bones:
-        return object != nullptr && object->skeleton.positionOf(element.index) >= 0;
+        // An object picked in the list, under the Camera or Light toolbox, names no bone.
+        return object != nullptr &&
+               (element.index == noBone || object->skeleton.positionOf(element.index) >= 0);
     case selectionKind::blobComponents:
     case selectionKind::patchPoints:
         break;
