@@ -34,6 +34,8 @@ TEST(Plant, RewritingUsesTheFirstRuleAndStopsAtTheLimit) {
     EXPECT_EQ(std::ranges::count(second, 'L'), 48);
     EXPECT_TRUE(lsystemFinalString(plantAt(6)));
     EXPECT_FALSE(lsystemFinalString(plantAt(7)));
+    EXPECT_FALSE(lsystemFinalString(
+        {.rules = {{'A', "B"}, {'B', "A"}}, .axiom = std::string(1000, 'A'), .generations = 2'000'000'000}));
     EXPECT_FALSE(lsystemBuild(plantAt(12), 6));
     EXPECT_FALSE(lsystemBuild(plantAt(1), 2'000'000));
 }

@@ -147,6 +147,15 @@ TEST(Text, LettersAreSolidsOfConvexFaces) {
     EXPECT_NEAR(sizeOf(*build("AV")).x / 0.04, 1401 - 131 + inkOf('V').max.x - inkOf('A').min.x, 0.01);
 }
 
+TEST(Text, TheFinestResolutionIsSplitWithoutAStall) {
+    const ttfFontDef font = readTtfFile(dejaVuFiles().at("DejaVuSerif")).value();
+    const obj3dPtr sign = ttfGetStringObj3d(font, "@", maxGlyphSteps, 1);
+    EXPECT_TRUE(isClosedSolid(*sign));
+    EXPECT_TRUE(std::ranges::all_of(sign->faces, [&](const auto& face) { return isConvexCap(*sign, face); }));
+    const double ink = inkArea(ttfGetGlyphPolygons(font, ttfGetNumGlyph(font, '@'), maxGlyphSteps));
+    EXPECT_NEAR(frontArea(*sign) / ink, 1, 1e-3);
+}
+
 void expectExactCaps(const ttfFontDef& font) {
     for (char character = '!'; character <= '~'; ++character) {
         const int glyph = ttfGetNumGlyph(font, character);

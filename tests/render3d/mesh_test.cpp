@@ -113,6 +113,16 @@ TEST(Mesh, EdgesComeInTheStoredOrder) {
     }
 }
 
+TEST(Mesh, AHugeFanGetsItsEdgesWithoutAStall) {
+    constexpr int rim = 300'000;
+    obj3dDef fan;
+    for (int vertex = 0; vertex < rim; ++vertex) {
+        fan.faces.push_back({.vertexIndexes = {vertex, (vertex + 1) % rim, rim}});
+    }
+    initSegObj3d(fan);
+    EXPECT_EQ(fan.nbSeg(), 2 * rim);
+}
+
 TEST(Mesh, SmoothingStopsAtCreasesAndParallelFaces) {
     for (const obj3dPtr& obj : {sampleCube(), sampleGrid(9)}) {
         phongObj3d(*obj, 60);

@@ -56,8 +56,15 @@ std::optional<std::string> lsystemComputeNextGeneration(const lsystemDef& lsyste
 }
 
 std::optional<std::string> lsystemFinalString(const lsystemDef& lsystem) {
+    // Rules that cycle or grow slowly never reach the length limit, and a file can hold any count.
+    constexpr std::size_t maxRewrittenCharacters = 16 * maxLsystemLength;
+    std::size_t rewritten = 0;
     std::string text = lsystem.axiom;
     for (int generation = 0; generation < lsystem.generations; ++generation) {
+        rewritten += text.size();
+        if (rewritten > maxRewrittenCharacters) {
+            return std::nullopt;
+        }
         std::optional<std::string> next = lsystemComputeNextGeneration(lsystem, text);
         if (!next || *next == text) {
             return next;

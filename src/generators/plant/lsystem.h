@@ -59,7 +59,7 @@ constexpr std::size_t maxLsystemLength = 1'000'000;
 [[nodiscard]] std::optional<std::string> lsystemComputeNextGeneration(const lsystemDef& lsystem,
                                                                       std::string_view text);
 
-/// The axiom after all generations. None when it outgrows the limit on the way.
+/// The axiom after all generations. None when it outgrows the limit on the way, or takes too long.
 [[nodiscard]] std::optional<std::string> lsystemFinalString(const lsystemDef& lsystem);
 
 } // namespace vandrel

@@ -6,6 +6,7 @@
 #include "geometry/curves/hole_bridging.h"
 #include "geometry/editing/convex_split.h"
 
+#include <numeric>
 #include <ranges>
 
 namespace vandrel {
@@ -58,12 +59,12 @@ void addWalls(obj3dDef& obj, const glyphRingsDef& glyph) {
     }
 }
 
-/// The renderers draw convex faces only. Going downward keeps the indices of the caps still to do.
+/// The renderers draw convex faces only.
 void splitCaps(obj3dDef& glyph) {
     const int wallCount = glyph.nbVertex() / 2;
-    for (int cap = glyph.nbFace() - wallCount - 1; cap >= 0; --cap) {
-        concaveFaceToConvexFaces(glyph, cap);
-    }
+    std::vector<int> caps(glyph.nbFace() - wallCount);
+    std::iota(caps.begin(), caps.end(), 0);
+    replace3dFaces(glyph, caps, [&](const face3dDef& cap) { return quickConvexPiecesOf(glyph, cap); });
 }
 
 } // namespace

@@ -72,6 +72,20 @@ public:
         return std::nullopt;
     }
 
+    /// Of the diagonals between a few evenly spread corners, one that leaves the most equal pieces.
+    [[nodiscard]] std::optional<diagonalDef> findEven() const {
+        constexpr int samples = 64;
+        const auto sampled = [&](std::int64_t k) { return static_cast<int>(k % samples * count / samples); };
+        for (int gap = samples / 2; gap > 1 && !reflexCorners.empty(); --gap) {
+            for (int k = 0; k < samples; ++k) {
+                if (isInner(sampled(k), sampled(k + gap))) {
+                    return diagonalDef(sampled(k), sampled(k + gap));
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
 private:
     [[nodiscard]] point2dDef at(int corner) const { return outline.points[(corner + count) % count]; }
 
@@ -118,6 +132,30 @@ std::optional<diagonalDef> splittingDiagonal(const obj3dDef& obj, const face3dDe
                                                              : diagonalSearch(obj, face).find();
 }
 
+std::optional<diagonalDef> quickDiagonal(const obj3dDef& obj, const face3dDef& face) {
+    constexpr int manyCorners = 100;
+    const auto even = face.nbPoints() > manyCorners ? diagonalSearch(obj, face).findEven() : std::nullopt;
+    return even ? even : splittingDiagonal(obj, face);
+}
+
+faceListDef cutRepeatedly(const obj3dDef& obj, const face3dDef& face,
+                          decltype(splittingDiagonal) diagonalOf) {
+    faceListDef pieces;
+    faceListDef pending = {face};
+    while (!pending.empty()) {
+        face3dDef piece = std::move(pending.back());
+        pending.pop_back();
+        if (const std::optional<diagonalDef> diagonal = diagonalOf(obj, piece)) {
+            auto [first, second] = faceAddEdge(piece, diagonal->first, diagonal->second);
+            pending.push_back(std::move(second));
+            pending.push_back(std::move(first));
+        } else {
+            pieces.push_back(std::move(piece));
+        }
+    }
+    return pieces;
+}
+
 int lastCornerWithVertex(const face3dDef& face, int vertex) {
     int corner = face.nbPoints() - 1;
     while (corner >= 0 && face.vertexIndexes[corner] != vertex) {
@@ -162,20 +200,11 @@ std::array<face3dDef, 2> faceAddEdge(const face3dDef& face, int firstCorner, int
 }
 
 faceListDef convexPiecesOf(const obj3dDef& obj, const face3dDef& face) {
-    faceListDef pieces;
-    faceListDef pending = {face};
-    while (!pending.empty()) {
-        face3dDef piece = std::move(pending.back());
-        pending.pop_back();
-        if (const std::optional<diagonalDef> diagonal = splittingDiagonal(obj, piece)) {
-            auto [first, second] = faceAddEdge(piece, diagonal->first, diagonal->second);
-            pending.push_back(std::move(second));
-            pending.push_back(std::move(first));
-        } else {
-            pieces.push_back(std::move(piece));
-        }
-    }
-    return pieces;
+    return cutRepeatedly(obj, face, splittingDiagonal);
+}
+
+faceListDef quickConvexPiecesOf(const obj3dDef& obj, const face3dDef& face) {
+    return cutRepeatedly(obj, face, quickDiagonal);
 }
 
 std::optional<faceListDef> faceToConvexFaces(const obj3dDef& obj, const face3dDef& face) {

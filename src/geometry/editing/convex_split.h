@@ -25,6 +25,9 @@ enum class diagonalKind {
 /// Those pieces, or else the face itself.
 [[nodiscard]] faceListDef convexPiecesOf(const obj3dDef& obj, const face3dDef& face);
 
+/// The same, but a face of many corners is halved first: the plain search is cubic in the corners.
+[[nodiscard]] faceListDef quickConvexPiecesOf(const obj3dDef& obj, const face3dDef& face);
+
 /// Replaces a concave face by its convex pieces. Gives the number of faces added.
 int concaveFaceToConvexFaces(obj3dDef& obj, int face);
 faceMapDef concaveFacesToConvexFaces(obj3dDef& obj, std::span<const int> faces);

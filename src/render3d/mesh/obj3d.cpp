@@ -67,9 +67,10 @@ boundingSphereDef enclosingSphere(std::span<const point3dDef> vertices) {
 /// The edges in the order in which the faces first use them. Calls `beforeFace(index)` as it goes.
 template <class BeforeFace>
 std::vector<segmentDef> edgesByFirstUse(std::span<const face3dDef> faces, BeforeFace beforeFace) {
-    // Each edge is chained from its larger vertex: hubs (poles, fan centres) mostly have small indices.
+    // An edge's chain depends on both its ends, so that a hub (a pole, an apex) makes no long chain, while
+    // neighbouring edges still lie close together in memory.
     constexpr int endOfChain = -1;
-    std::vector<int> firstAtVertex;
+    std::vector<int> firstInChain;
     std::vector<int> nextInChain;
     std::vector<segmentDef> edges;
     edges.reserve(2 * faces.size());
@@ -80,15 +81,16 @@ std::vector<segmentDef> edgesByFirstUse(std::span<const face3dDef> faces, Before
         for (int corner = 0; corner < face.nbPoints(); ++corner) {
             const auto [p1, p2] =
                 std::minmax(face.vertexIndexes[face.previousCorner(corner)], face.vertexIndexes[corner]);
-            if (p2 >= countOf(firstAtVertex)) {
-                firstAtVertex.resize(p2 + 1, endOfChain);
+            const int chain = p2 + p1 / 2;
+            if (chain >= countOf(firstInChain)) {
+                firstInChain.resize(chain + 1, endOfChain);
             }
-            int edge = firstAtVertex[p2];
-            while (edge != endOfChain && edges[edge].p1 != p1) {
+            int edge = firstInChain[chain];
+            while (edge != endOfChain && (edges[edge].p1 != p1 || edges[edge].p2 != p2)) {
                 edge = nextInChain[edge];
             }
             if (edge == endOfChain) {
-                nextInChain.push_back(std::exchange(firstAtVertex[p2], countOf(edges)));
+                nextInChain.push_back(std::exchange(firstInChain[chain], countOf(edges)));
                 edges.push_back({.p1 = p1, .face1 = index, .p2 = p2, .face2 = index});
             } else {
                 edges[edge].face2 = index;
