@@ -1,4 +1,4 @@
-#include "base/draw/canvas_draw.h"
+#include "base/draw/canvas_curves.h"
 #include "base/draw/raster_draw.h"
 #include "base/draw/spline.h"
 #include "support/base/pictures.h"
@@ -160,6 +160,15 @@ TEST(Curves, GiveTheWorkedPoints) {
     EXPECT_EQ(closed, (pointList{{0, 0}, {2, -1}, {5, -2}, {7, -1}, {10, 0}}));
     EXPECT_EQ(open, (pointList{{0, 0}, {2, -1}, {5, -1}, {7, -1}, {10, 0}}));
     EXPECT_EQ(catmulSplineToPolygon(pointList{{3, 4}}, 4, false).points, (pointList{{3, 4}}));
+}
+
+TEST(Curves, ReachACanvasOpenOrClosed) {
+    const bSplineDef corners = {{{0, 0}, {2, 0}, {2, 2}, {0, 2}}};
+    EXPECT_EQ(drawn(3, 3, [&](canvasDef& canvas) { canvasBSpline(canvas, corners, 1, 7); }), "700 700 700");
+    EXPECT_EQ(drawn(3, 3, [&](canvasDef& canvas) { canvasCatmulSpline(canvas, corners, 1, 7, false); }),
+              "777 007 777");
+    EXPECT_EQ(drawn(3, 3, [&](canvasDef& canvas) { canvasCatmulSplineClosed(canvas, corners, 1, 7); }),
+              "777 707 777");
 }
 
 TEST(Curves, AreDrawnAsJoinedLines) {

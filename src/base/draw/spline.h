@@ -19,6 +19,9 @@ void drawBSpline(const bSplineDef& controls, int steps, const lineFunc& line);
 
 /// The Catmull-Rom curve through `points`: `steps` points a segment, and the last point when open.
 [[nodiscard]] polygonDef catmulSplineToPolygon(std::span<const pointDef> points, int steps, bool closed);
+[[nodiscard]] inline polygonDef catmulSplineToPolygonClosed(std::span<const pointDef> points, int steps) {
+    return catmulSplineToPolygon(points, steps, true);
+}
 void drawCatmulSpline(std::span<const pointDef> points, int steps, bool closed, const lineFunc& line);
 
 /// The quadratic curve from `start` to `end`, halved until its pieces are flat.

@@ -1,7 +1,7 @@
 #include "base/image/color_ramp.h"
 
-#include "base/core/fixed.h"
 #include "base/core/numbers.h"
+#include "base/image/color_blend.h"
 
 namespace vandrel {
 
@@ -12,12 +12,7 @@ colorTableDef paletteObjToPalette(const paletteObjDef& ramp) {
         const paletteKeyDef to = ramp.keys[key];
         const int distance = to.position - from.position;
         for (int offset = 0; distance > 0 && offset <= distance; ++offset) {
-            // The truncated step can leave the last entry one short; stored textures depend on that.
-            const auto blend = [&](auto channelOf) {
-                const fixed step = (channelOf(to.color) - channelOf(from.color)) * fixedOne / distance;
-                return (channelOf(from.color) * fixedOne + offset * step) >> fixedShift;
-            };
-            table[from.position + offset] = packRgb(blend(redOf), blend(greenOf), blend(blueOf));
+            table[from.position + offset] = blendRgb(from.color, to.color, offset, distance);
         }
     }
     return table;
