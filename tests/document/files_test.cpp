@@ -136,6 +136,9 @@ TEST(DocumentFile, AFailedSaveLeavesTheOldFile) {
         const fileSizeLimit fullDisk(1000);
         EXPECT_FALSE(save3dEdit(document, "work.3de"));
     }
+    const int face = std::exchange(sphere.mesh.segments[0].face1, sphere.mesh.nbFace());
+    EXPECT_FALSE(save3dEdit(document, "work.3de"));
+    sphere.mesh.segments[0].face1 = face;
     sphere.mesh.vertices[0].local.x = std::numeric_limits<float>::infinity();
     EXPECT_FALSE(save3dEdit(document, "work.3de"));
     EXPECT_EQ(fileContents("work.3de"), old);

@@ -161,15 +161,15 @@ void replaceContents(edit3dDef& document, storedDocumentDef stored) {
     document.camera = stored.camera.value_or(document.camera);
 }
 
-bool hasFiniteVertices(const listElemDef<editObj3dDef>& element) {
-    return std::ranges::all_of(element.data.mesh.vertices, isFinite, &point3dDef::local);
+bool canBeReadBack(const listElemDef<editObj3dDef>& element) {
+    return meshIndicesFit(element.data.mesh) && std::ranges::all_of(element.data.restShape, isFinite);
 }
 
 } // namespace
 
 void write3dEditChunk(byteWriter& out, edit3dDef& document) {
-    // Loading refuses such vertices, so they must never replace a good file.
-    if (!std::ranges::all_of(document.objects, hasFiniteVertices)) {
+    // What loading would refuse must never replace a good file.
+    if (!std::ranges::all_of(document.objects, canBeReadBack)) {
         out.fail();
     }
     const textureNameMap nameOf = edit3dBuildTextureNameList(document);

@@ -15,7 +15,7 @@ namespace {
 template <class Transform>
 void transformSelection(edit3dDef& document, std::string_view logLabel, vector3dDef logged,
                         std::string description, Transform transform) {
-    endOpenTool(document);
+    endToolThatHoldsMesh(document);
     const vector3dDef center = computeBarycenter(document);
     addVectorModelerLogFile(logLabel, logged);
     edit3dAddUndo(document, undoKind::changed, std::move(description), actionCode::objectSelect);
@@ -116,7 +116,7 @@ void center3dCallback(edit3dDef& document) {
 }
 
 void invert3dCallback(edit3dDef& document) {
-    endOpenTool(document);
+    endToolThatHoldsMesh(document);
     addModelerLogFile("invert faces");
     edit3dAddUndo(document, undoKind::changed, "Invert objects' faces", actionCode::objectSelect);
     invert3dFaces(document);

@@ -36,7 +36,7 @@ void bakeMaterial(edit3dDef& document, material3dKind kind, std::string_view log
         addModelerLogFile(logLine);
     }
     if (const std::optional<material3dDef> material = material3dWinOpen(kind)) {
-        endOpenTool(document);
+        endToolThatHoldsMesh(document);
         texture3dObj(object->mesh, material->volume(bakedVolumeSize, bakedVolumeSize));
         edit3dAdoptTextures(document, *object);
     }
@@ -65,7 +65,7 @@ void decimation3dCallback(edit3dDef& document) {
 }
 
 void reinit3dCallback(edit3dDef& document) {
-    endOpenTool(document);
+    endToolThatHoldsMesh(document);
     addModelerLogFile("reinit of {} 3d objects", document.selection.size());
     for (editObj3dDef* object : selectedWholeObjects(document)) {
         editObj3dRenumbered(*object, obj3dCheck(object->mesh));
@@ -75,7 +75,7 @@ void reinit3dCallback(edit3dDef& document) {
 }
 
 void roundVertexToGridCallback(edit3dDef& document) {
-    endOpenTool(document);
+    endToolThatHoldsMesh(document);
     edit3dAddUndo(document, undoKind::changed, "Vertices to grid", actionCode::objectSelect);
     for (editObj3dDef* object : document.selection.objects()) {
         for (point3dDef& vertex : object->mesh.vertices) {

@@ -32,7 +32,7 @@ loopAction quit3dCallback() {
 }
 
 void simplify3dCallback(edit3dDef& document) {
-    endOpenTool(document);
+    endToolThatHoldsMesh(document);
     simplify3dObjCallback(document);
 }
 

@@ -88,6 +88,39 @@ TEST_F(animating, LeavingByAKeyRestoresTheRestShape) {
     EXPECT_FALSE(cube.isPosed());
 }
 
+TEST_F(animating, TheListPosesAKeyframeAndMovesARetimedOneToItsPlace) {
+    makeSequence();
+    gui.click(listRow(3));
+    EXPECT_TRUE(isNear(shift(), {0, 0, 8}));
+    gui.press(listRow(1));
+    gui.release(listRow(-3));
+    gui.click(listRow(0));
+    gui.click(listRow(4));
+    EXPECT_EQ(document.animation.keyframeIndex, 2);
+
+    gui.click(listRow(3), pointerButton::secondary);
+    answerDialog(gui, {"0.5"});
+    EXPECT_EQ(times(), (std::vector{0, 500, 1000}));
+    EXPECT_EQ(document.animation.keyframeIndex, 1);
+    gui.click(listRow(1), pointerButton::secondary);
+    answerDialog(gui, {"3"});
+    EXPECT_EQ(times(), (std::vector{500, 1000, 3000}));
+    EXPECT_EQ(document.animation.keyframeIndex, 0);
+}
+
+TEST_F(animating, TheListRenamesABoneAndTakesJointValuesWithinTheLimits) {
+    gui.click(listRow(1), pointerButton::secondary);
+    answerDialog(gui, {"leg"});
+    EXPECT_EQ(cube.skeleton.find(arm)->name, "leg");
+
+    change([&] { cube.skeleton.find(arm)->slideLimits = {0, 3}; });
+    makeSequence();
+    press("Add a keyframe");
+    gui.click(listRow(1));
+    answerDialog(gui, {"0", "0", "0", "50"});
+    EXPECT_TRUE(isNear(shift(), {0, 0, 3}));
+}
+
 TEST_F(animating, CutKeepsTheKeyframeAndDeleteEmptiesTheClipboard) {
     makeSequence();
     change([&] { document.animation.keyframeIndex = 2; });

@@ -3,6 +3,7 @@
 #include "document/editing/builders.h"
 #include "document/editing/object_ops.h"
 #include "document/editing/undo.h"
+#include "gui/graphics/draw.h"
 #include "modeler/main_window/modeler.h"
 
 namespace vandrel {
@@ -42,6 +43,11 @@ void toolboxFixture::press(std::string_view help) {
 void toolboxFixture::pressRow(int row) {
     const graphObjDef place = toolGrpLayout(win3d().panel).at(row);
     gui.click(pointDef{place.x + place.width / 2, place.y + place.height / 2});
+}
+
+pointDef toolboxFixture::listRow(int row) {
+    const graphObjDef& list = win3d().objectList.head;
+    return {list.x + 20, list.y + 3 + row * lineHeight + lineHeight / 2};
 }
 
 } // namespace vandrel

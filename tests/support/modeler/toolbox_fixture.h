@@ -26,6 +26,9 @@ struct toolboxFixture : testing::Test {
     /// Clicks the first row of the panel whose help text starts so.
     void press(std::string_view help);
     void pressRow(int row);
+
+    /// The middle of a row of the object list, as it stands on the screen.
+    [[nodiscard]] static pointDef listRow(int row);
 };
 
 } // namespace vandrel

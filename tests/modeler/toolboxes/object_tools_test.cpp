@@ -1,0 +1,118 @@
+#include "gui/widgets/scroll_bar.h"
+#include "modeler/toolboxes/blob_toolbox.h"
+#include "support/modeler/toolbox_fixture.h"
+#include "support/render3d/mesh_check.h"
+
+namespace vandrel {
+namespace {
+
+using enum actionCode;
+using objectList = std::vector<editObj3dDef*>;
+
+struct objectTools : toolboxFixture {
+    editObj3dDef& cube = addCube();
+
+    void openDeformNet() {
+        select(tools, cube);
+        press("Deform tool");
+        answerDialog(gui);
+        change([&] {
+            document.deformNet->handles.back().position.x += 7;
+            ed3ddrawDeformUpdate(*document.deformNet);
+        });
+        ASSERT_GT(cube.maxCorner.x, 16);
+    }
+};
+
+TEST_F(objectTools, TheListSelectsHidesAndScrolls) {
+    editObj3dDef& newer = addCube();
+    gui.click(listRow(1));
+    gui.click(listRow(2));
+    EXPECT_EQ(document.selection.objects(), objectList{&cube});
+    gui.hold({keys::leftShift});
+    gui.click(listRow(0));
+    EXPECT_EQ(document.selection.objects(), (objectList{&newer, &cube}));
+    gui.click(listRow(1));
+    EXPECT_EQ(document.selection.objects(), objectList{&newer});
+    gui.hold({});
+    gui.type("a");
+    EXPECT_EQ(document.selection.objects(), (objectList{&cube, &newer}));
+    gui.type("n");
+    EXPECT_TRUE(document.selection.empty());
+
+    for (int more = 0; more < 30; ++more) {
+        addCube();
+    }
+    change([&] { win3d().listScroll = scrollRange; });
+    const graphObjDef& list = win3d().objectList.head;
+    gui.click(pointDef{list.x + 20, list.y + list.height - 4}, pointerButton::secondary);
+    EXPECT_FALSE(cube.visible);
+    EXPECT_TRUE(newer.visible);
+}
+
+TEST_F(objectTools, CommandsOnObjectsEndAHalfAppliedLatticeButSpareABlobInTheMaking) {
+    openDeformNet();
+    chooseMenuItem(gui, "Edit", "Move ...");
+    answerDialog(gui, {"1"});
+    EXPECT_FALSE(document.deformNet);
+    EXPECT_EQ(cube.maxCorner, (vector3dDef{11, 10, 10}));
+
+    change([&] { startBlobTool(document, {.components = {{.radius = 5, .strength = 2}}}); });
+    chooseMenuItem(gui, "Edit", "Center selected objects");
+    chooseMenuItem(gui, "Edit", "Invert faces");
+    for (const char* entry : {"Simplify", "Reinit. objects", "Vertex to Grid"}) {
+        chooseMenuItem(gui, "Effect", entry);
+    }
+    EXPECT_TRUE(isBlobAction(document.action));
+    ASSERT_TRUE(document.blobTool.blob);
+    EXPECT_EQ(document.blobTool.blob->count(), 1);
+}
+
+TEST_F(objectTools, AKeptDeformationLeavesItsObjectSelected) {
+    openDeformNet();
+    press("Let the object in its current set");
+    EXPECT_TRUE(isNear(cube.maxCorner, {17, 10, 10}));
+    EXPECT_EQ(document.selection.objects(), objectList{&cube});
+    EXPECT_EQ(document.selection.kind, selectionKind::objects);
+}
+
+TEST_F(objectTools, TheMirrorNeedsAPlaneAndUndoRemovesItsObject) {
+    const auto& side = cube.mesh.faces[0].vertexIndexes;
+    const std::vector picked = {side[0], side[1], side[2]};
+    const auto mirror = [&] {
+        select(tools, cube);
+        press("Miror the last selected object");
+        select(mirrorSelect, cube, picked);
+        press("Miror the object");
+    };
+    mirror();
+    ASSERT_EQ(document.objects.nbElem(), 2);
+    const editObj3dDef& mirrored = *document.selection.firstObject();
+    EXPECT_EQ(mirrored.record.name, "Mirored 001");
+    EXPECT_EQ(mirrored.mesh.nbVertex(), 12);
+    EXPECT_EQ(mirrored.mesh.nbFace(), 10);
+    undo();
+    ASSERT_EQ(document.objects.nbElem(), 1);
+
+    change([&] { cube.mesh.vertices[picked[0]] = cube.mesh.vertices[picked[1]]; });
+    mirror();
+    EXPECT_EQ(document.objects.nbElem(), 1);
+}
+
+TEST_F(objectTools, AGroupTakesThePlaceOfItsMembersAndGivesThemBack) {
+    addCube({30, 0, 0});
+    gui.moveTo(listRow(0));
+    gui.type("a");
+    press("Merge the selected object");
+    answerDialog(gui, {"pair"});
+    ASSERT_EQ(document.objects.nbElem(), 1);
+    EXPECT_EQ(document.selection.firstObject()->record.name, "pair");
+
+    press("Unmerge");
+    ASSERT_EQ(document.objects.nbElem(), 2);
+    EXPECT_EQ(document.selection.firstObject()->record.name, "Box 000");
+    EXPECT_EQ(document.objects.getNthElem(1)->center, (vector3dDef{30, 0, 0}));
+}
+
+} // namespace
+} // namespace vandrel
