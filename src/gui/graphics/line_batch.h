@@ -16,8 +16,7 @@ public:
     }
 
     void box(pointDef centre, int halfSize) const {
-        const auto [left, top] = pointDef{centre.x - halfSize, centre.y - halfSize};
-        const auto [right, bottom] = pointDef{centre.x + halfSize, centre.y + halfSize};
+        const auto [left, top, right, bottom] = squareAround(centre.x, centre.y, halfSize);
         line({left, top}, {right, top});
         line({right, top}, {right, bottom});
         line({right, bottom}, {left, bottom});

@@ -1,15 +1,10 @@
 #include "gui/graphics/markers.h"
 
-#include "base/core/numbers.h"
 #include "gui/graphics/draw.h"
+#include "gui/graphics/rasterizer.h"
 
 namespace vandrel {
 namespace {
-
-// A projected point can lie at the very end of the range of int.
-pixelRectDef squareAround(std::int64_t x, std::int64_t y, int r) {
-    return {saturate(x - r), saturate(y - r), saturate(x + r), saturate(y + r)};
-}
 
 // Each side stops short of the next corner, so that no pixel is drawn twice.
 void drawBox(int x, int y, int r, void (*line)(int, int, int, int)) {

@@ -3,6 +3,7 @@
 // Which pixels a shape covers. Each is visited once, and the same ones whatever the clip, which is what
 // erasing by a second inversion needs. The work depends on the clip's size, not on the shape's.
 
+#include "base/core/numbers.h"
 #include "platform/surface.h"
 
 #include <cmath>
@@ -10,6 +11,11 @@
 #include <utility>
 
 namespace vandrel {
+
+/// Saturates, because a projected point can lie at the very end of the range of int.
+[[nodiscard]] inline pixelRectDef squareAround(std::int64_t x, std::int64_t y, int halfSize) {
+    return {saturate(x - halfSize), saturate(y - halfSize), saturate(x + halfSize), saturate(y + halfSize)};
+}
 
 /// Calls `plot(major, minor)` for each position of the major axis from `low` to `high`, with the minor
 /// coordinate rounded to the nearest.

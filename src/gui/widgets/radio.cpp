@@ -51,7 +51,7 @@ loopAction radioEvent(radioObjDef& radio, const eventDef& event) {
     return radio.callback();
 }
 
-radioGroup::radioGroup(std::vector<radioObjDef> members, int initial, callbackFunc<int> chosen)
+radioGroup::radioGroup(std::vector<radioObjDef> members, int initial, const callbackFunc<int>& chosen)
     : radios(std::move(members)), current(initial) {
     for (int index = 0; index < countOf(radios); ++index) {
         radios[index].state = index == initial;

@@ -25,7 +25,7 @@ inline constexpr objectKindDef<radioObjDef> objectKind<radioObjDef> = {radioDraw
 class radioGroup {
 public:
     /// `chosen` gets the index of the radio clicked, also when that one was on already.
-    radioGroup(std::vector<radioObjDef> members, int initial, callbackFunc<int> chosen = {});
+    radioGroup(std::vector<radioObjDef> members, int initial, const callbackFunc<int>& chosen = {});
     radioGroup(const radioGroup&) = delete;
     radioGroup& operator=(const radioGroup&) = delete;
 

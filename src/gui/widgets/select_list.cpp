@@ -4,6 +4,8 @@
 #include "gui/widgets/paint.h"
 #include "gui/widgets/scroll_bar.h"
 
+#include <utility>
+
 namespace vandrel {
 
 namespace {
@@ -79,6 +81,22 @@ bool selectClicked(selectObjDef& list, int index) {
     return true;
 }
 
+/// The bar keeps a drag that began on it. Else a drag that strays sideways would end by selecting a row.
+bool goesToBar(selectObjDef& list, const graphObjDef& bar, const eventDef& event) {
+    const bool overBar = bar.contains(event.x, event.y);
+    switch (event.type) {
+    case eventType::press:
+        list.barHeld = overBar;
+        return overBar;
+    case eventType::move:
+        return list.barHeld || overBar;
+    case eventType::release:
+        return std::exchange(list.barHeld, false) || overBar;
+    default:
+        return overBar;
+    }
+}
+
 int capital(unsigned char byte) {
     return byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte;
 }
@@ -105,7 +123,7 @@ void selectDraw(selectObjDef& list) {
 }
 
 loopAction selectEvent(selectObjDef& list, const eventDef& event) {
-    if (scrollObjDef bar = innerScrollBar(list.head, list.scroll); bar.head.contains(event.x, event.y)) {
+    if (scrollObjDef bar = innerScrollBar(list.head, list.scroll); goesToBar(list, bar.head, event)) {
         scrollEvent(bar, event);
         if (bar.position != list.scroll) {
             scrollTo(list, bar.position);

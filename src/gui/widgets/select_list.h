@@ -18,6 +18,7 @@ struct selectObjDef {
     int minimum = 1; ///< A click deselects nothing at this count.
     int scroll = 0;
     callbackFunc<> callback;
+    bool barHeld = false; ///< From a press on the scroll bar until the release.
 
     /// The first selected entry, or -1 when there is none or the list is empty.
     [[nodiscard]] int selectedIndex() const;

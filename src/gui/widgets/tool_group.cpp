@@ -64,8 +64,7 @@ void toolGrpDraw(toolGrpObjDef& group) {
 }
 
 loopAction toolGrpCall(const toolGrpObjDef& group, int tool) {
-    const callbackFunc<> keptAlive = group.tools[tool].callback;
-    return keptAlive();
+    return group.tools[tool].callback();
 }
 
 loopAction toolGrpEvent(toolGrpObjDef& group, const eventDef& event) {

@@ -1,4 +1,5 @@
 #include "gui/graphics/blit_window.h"
+#include "gui/graphics/line_batch.h"
 #include "gui/graphics/markers.h"
 #include "gui/graphics/screen_image.h"
 #include "support/gui/gui_driver.h"
@@ -44,6 +45,8 @@ TEST_F(drawTest, ShapesCoverTheirPixels) {
     EXPECT_EQ(litBy([] { putDisc(0, 0, INT_MAX, INT_MIN); }), 64 * 64);
     EXPECT_NEAR(litBy([] { putDisc(30, 30, 20, 10); }), 3.14 * 20.5 * 10.5, 15);
     EXPECT_EQ(litBy([] { xorBox(9, 9, 2); }), 16);
+    EXPECT_EQ(litBy([] { lineBatch().box({9, 9}, 2); }), 16);
+    EXPECT_EQ(litBy([] { lineBatch().box({INT_MAX, 9}, 2); }), 0);
     EXPECT_EQ(litBy([] {
                   putStar(9, 9, 4);
                   putStar(INT_MIN, INT_MAX, 4);

@@ -138,6 +138,11 @@ TEST(selectList, keepsItsLimitsAndScrolls) {
     gui.key(keys::end);
     clickRow(1);
     EXPECT_THAT(list.selected, ElementsAre(2, 15));
+
+    list.maximum = 3;
+    gui.drag({89, 88}, {40, 5});
+    EXPECT_EQ(list.scroll, 0) << "the thumb follows a drag that strays over the rows";
+    EXPECT_THAT(list.selected, ElementsAre(2, 15));
 }
 
 TEST(selectList, sortsLettersAsCapitalsAndBytesAsUnsigned) {
