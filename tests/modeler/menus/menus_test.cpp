@@ -111,6 +111,19 @@ TEST_F(menus, AFailedLoadOrSaveWarnsAndChangesNothing) {
     EXPECT_EQ(documentBytes(document), fileContents("work.3de"));
 }
 
+TEST_F(menus, AFaultySurfaceWarnsOnceAndAGoodOneIsAdded) {
+    const auto makeSurface = [&](const std::string& expression) {
+        choose("Object", "Mathematical surface");
+        gui.fillInput(0, expression + "\r");
+    };
+    makeSurface("x +");
+    dismissWarning("Evalaute expression");
+    EXPECT_TRUE(document.objects.empty());
+    makeSurface("x*y");
+    ASSERT_FALSE(document.objects.empty());
+    EXPECT_EQ(newest().mesh.nbFace(), 722);
+}
+
 TEST_F(menus, AMarbledAnimatedObjectSurvivesSaveNewAndLoad) {
     animate(addCube());
     choose("Effect", "Marble");
