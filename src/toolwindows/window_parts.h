@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/image/color_ramp.h"
+#include "gui/graphics/draw.h"
 #include "gui/icons/icon_painter.h"
 #include "gui/widgets/button.h"
 #include "gui/widgets/input.h"
@@ -16,6 +16,9 @@ namespace vandrel {
 constexpr int fieldWidth = 100;
 constexpr int toolSide = 33;
 
+/// Half the side of the square by which a point is shown and picked.
+constexpr int markReach = 2;
+
 [[nodiscard]] buttonObjDef pushButton(const graphObjDef& head, std::string label,
                                       callbackFunc<> callback = {});
 
@@ -26,8 +29,17 @@ constexpr int toolSide = 33;
 
 [[nodiscard]] toolGrpItemDef iconTool(const iconDef& icon, callbackFunc<> callback = {});
 
-/// The 256 colours of `table` side by side, 20 pixels high.
-[[nodiscard]] rasterDef colorStrip(const colorTableDef& table);
+/// Clips to `box`, edges included.
+[[nodiscard]] clipScope clippedTo(const graphObjDef& box);
+
+/// Whether `pointer` is within `markReach` of `mark` on both axes.
+[[nodiscard]] bool isOnMark(pointDef pointer, pointDef mark);
+
+/// A bar along the bottom and one along the right of `frame`, inside it.
+void drawScrollBars(const graphObjDef& frame, pointDef scroll);
+
+/// Hands `event` to the one of those bars that it lies in. False when it lies in neither.
+[[nodiscard]] bool offerToScrollBars(const graphObjDef& frame, pointDef& scroll, const eventDef& event);
 
 template <graphObject Object>
 [[nodiscard]] Object following(int resizeFlags, Object object) {

@@ -28,6 +28,9 @@ using frameFunc = std::function<void(rasterPtr)>;
     return value > 0 ? value : fallback;
 }
 
+/// The 256 colours of `table` side by side.
+[[nodiscard]] rasterDef colorStrip(const colorTableDef& table, int height = 20);
+
 /// A colour ramp from black to white, its preview of 256 x 30 pixels, and the button that edits it.
 struct rampChooserDef {
     rampChooserDef(pointDef previewCorner, pointDef buttonCorner);

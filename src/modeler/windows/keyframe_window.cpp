@@ -196,10 +196,6 @@ void offerToSliders(animValuesDef& values, const eventDef& event) {
 }
 
 void animValuesEvent(animValuesDef& values, const eventDef& event) {
-    // A release outside the panel never arrives, so a press lets go too.
-    if (event.type == eventType::press) {
-        values.grabbed = nullptr;
-    }
     if (scrollObjDef bar = panelBar(values);
         values.grabbed == nullptr && bar.head.contains(event.x, event.y)) {
         objEvent(bar, event);

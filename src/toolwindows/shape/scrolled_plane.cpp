@@ -15,39 +15,10 @@ constexpr int barRoom = scrollBarThickness + 3;
 /// Keeps a point that is dragged at a minute zoom finite, and the products of its coordinates too.
 constexpr float farthest = 1e9;
 
-scrollObjDef verticalBarOf(const graphObjDef& head, int position) {
-    return {.head = {.y = head.y,
-                     .x = head.x + head.width - scrollBarThickness,
-                     .width = scrollBarThickness,
-                     .height = head.height - scrollBarThickness,
-                     .window = head.window},
-            .position = position};
-}
-
-scrollObjDef horizontalBarOf(const graphObjDef& head, int position) {
-    return {.head = {.y = head.y + head.height - scrollBarThickness,
-                     .x = head.x,
-                     .width = head.width - scrollBarThickness,
-                     .height = scrollBarThickness,
-                     .window = head.window},
-            .direction = orientation::horizontal,
-            .position = position};
-}
-
-bool offerToBar(scrollObjDef bar, int& position, const eventDef& event) {
-    if (!bar.head.contains(event.x, event.y)) {
-        return false;
-    }
-    objEvent(bar, event);
-    position = bar.position;
-    return true;
-}
-
 } // namespace
 
 point2dDef planeViewDef::offset() const {
-    return {static_cast<float>(centredScroll - horizontalScroll),
-            static_cast<float>(verticalScroll - centredScroll)};
+    return {static_cast<float>(centredScroll - scroll.x), static_cast<float>(scroll.y - centredScroll)};
 }
 
 void planeViewDef::setZoom(float wanted) {
@@ -101,18 +72,6 @@ void planeMappingDef::putMarks(std::span<const point2dDef> points, int radius) c
         const pointDef pixel = toScreen(point);
         putBox(pixel.x, pixel.y, radius);
     }
-}
-
-void drawPlaneScrollBars(const graphObjDef& head, const planeViewDef& view) {
-    for (scrollObjDef bar :
-         {verticalBarOf(head, view.verticalScroll), horizontalBarOf(head, view.horizontalScroll)}) {
-        scrollDraw(bar);
-    }
-}
-
-bool scrollPlane(const graphObjDef& head, planeViewDef& view, const eventDef& event) {
-    return offerToBar(verticalBarOf(head, view.verticalScroll), view.verticalScroll, event) ||
-           offerToBar(horizontalBarOf(head, view.horizontalScroll), view.horizontalScroll, event);
 }
 
 polylinePlaceDef nearestOnPolyline(std::span<const point2dDef> points, point2dDef target) {

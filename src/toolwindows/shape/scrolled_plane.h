@@ -17,8 +17,7 @@ constexpr int minGridGap = 10;
 
 /// Each step of a scroll bar shifts the plane by one unit.
 struct planeViewDef {
-    int horizontalScroll = centredScroll;
-    int verticalScroll = centredScroll;
+    pointDef scroll = {centredScroll, centredScroll};
     float zoom = 1; ///< Pixels for each unit; above 0.
 
     /// What is added to a point of the plane before it is zoomed.
@@ -47,11 +46,6 @@ struct planeMappingDef {
     graphObjDef area; ///< The object without its scroll bars.
     pointDef centre;
 };
-
-void drawPlaneScrollBars(const graphObjDef& head, const planeViewDef& view);
-
-/// Hands `event` to the scroll bar that it lies in. False when it lies in neither.
-[[nodiscard]] bool scrollPlane(const graphObjDef& head, planeViewDef& view, const eventDef& event);
 
 struct polylinePlaceDef {
     int piece = 0; ///< Between this point of the polyline and the next.

@@ -3,12 +3,12 @@
 #include "base/image/raster_ops.h"
 #include "geometry/curves/float_spline.h"
 #include "gui/widgets/paint.h"
+#include "toolwindows/window_parts.h"
 
 namespace vandrel {
 
 namespace {
 
-constexpr int markRadius = 2;
 constexpr int pointsPerSegment = 3;
 
 std::span<const point2dDef> controlsOf(const planeShapeDef& shape, int segment) {
@@ -23,9 +23,7 @@ polygon2dDef samplesOf(const planeShapeDef& shape, int segment) {
 std::optional<int> pointAt(const planeObj3dEditDef& editor, pointDef pixel) {
     const planeMappingDef mapping(editor.head, editor.view);
     for (int index = 0; index < countOf(editor.shape.points); ++index) {
-        const pointDef mark = mapping.toScreen(editor.shape.points[index]);
-        if (mark.x >= pixel.x - markRadius && mark.x <= pixel.x + markRadius &&
-            mark.y >= pixel.y - markRadius && mark.y <= pixel.y + markRadius) {
+        if (isOnMark(pixel, mapping.toScreen(editor.shape.points[index]))) {
             return index;
         }
     }
@@ -68,7 +66,7 @@ void drawGrid(float grid, const planeMappingDef& mapping) {
 void drawShape(const planeObj3dEditDef& editor, const planeMappingDef& mapping) {
     if (editor.showPoints) {
         setColor(colors::yellow);
-        mapping.putMarks(editor.shape.points, markRadius);
+        mapping.putMarks(editor.shape.points, markReach);
     }
     for (int segment = 0; segment < editor.shape.nbSegments(); ++segment) {
         if (editor.showPoints) {
@@ -105,7 +103,7 @@ void editShape(planeObj3dEditDef& editor, const eventDef& event) {
 } // namespace
 
 void editPlaneObj3dDraw(planeObj3dEditDef& editor) {
-    drawPlaneScrollBars(editor.head, editor.view);
+    drawScrollBars(editor.head, editor.view.scroll);
     const planeMappingDef mapping(editor.head, editor.view);
     clipToBox(mapping.area);
     fillBox(mapping.area, colors::black);
@@ -123,7 +121,7 @@ loopAction editPlaneObj3dEvent(planeObj3dEditDef& editor, const eventDef& event)
     }
     if (event.type == eventType::key && (event.key == 'w' || event.key == 'W')) {
         editor.view = {.zoom = editor.view.zoom};
-    } else if (!scrollPlane(editor.head, editor.view, event)) {
+    } else if (!offerToScrollBars(editor.head, editor.view.scroll, event)) {
         editShape(editor, event);
     }
     objDraw(editor);

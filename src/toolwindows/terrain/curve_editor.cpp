@@ -2,6 +2,7 @@
 
 #include "geometry/curves/float_spline.h"
 #include "gui/widgets/paint.h"
+#include "toolwindows/window_parts.h"
 
 #include <cmath>
 
@@ -91,7 +92,7 @@ void editCurve(curveEditDef& editor, const eventDef& event) {
 
 void curveEditDraw(curveEditDef& editor) {
     const curveDisplayDef& display = editor.display;
-    drawPlaneScrollBars(editor.head, display.view);
+    drawScrollBars(editor.head, display.view.scroll);
     const planeMappingDef mapping(editor.head, display.view);
     clipToBox(mapping.area);
     fillBox(mapping.area, colors::black);
@@ -111,7 +112,7 @@ loopAction curveEditEvent(curveEditDef& editor, const eventDef& event) {
     if (event.type == eventType::release) {
         editor.dragged.reset();
     }
-    if (!scrollPlane(editor.head, editor.display.view, event)) {
+    if (!offerToScrollBars(editor.head, editor.display.view.scroll, event)) {
         editCurve(editor, event);
     }
     objDraw(editor);

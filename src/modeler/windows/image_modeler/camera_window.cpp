@@ -5,7 +5,6 @@
 #include "gui/graphics/markers.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/paint.h"
-#include "modeler/windows/image_modeler/marks.h"
 #include "toolwindows/window_parts.h"
 
 #include <fmt/format.h>
@@ -95,7 +94,7 @@ void drawWireframe(const camViewDef& view, const obj3dDef& mesh, const matrix3dD
 void camViewDraw(const camViewDef& view) {
     const graphObjDef& box = view.area.head;
     fillBox(box, colors::black);
-    const clipScope clip(box.x, box.y, box.x + box.width, box.y + box.height);
+    const clipScope clip = clippedTo(box);
     setColor(colors::red);
     drawAxis(view, {1, 0, 0}, 'x');
     drawAxis(view, {0, 1, 0}, 'y');

@@ -3,7 +3,7 @@
 #include "base/image/raster_ops.h"
 #include "gui/graphics/markers.h"
 #include "gui/widgets/paint.h"
-#include "modeler/windows/image_modeler/marks.h"
+#include "toolwindows/window_parts.h"
 
 namespace vandrel {
 namespace {
@@ -14,10 +14,6 @@ bool showsImage(const netImageDef& view) {
 
 std::vector<pointDef>& positionsIn(const netImageDef& view) {
     return view.editor->model.images[view.image].positions;
-}
-
-clipScope clippedTo(const graphObjDef& box) {
-    return {box.x, box.y, box.x + box.width, box.y + box.height};
 }
 
 std::optional<int> pointAt(const netImageDef& view, pointDef pixel) {

@@ -18,10 +18,6 @@ graphObjDef drawingArea(const treeViewDef& view) {
     return area;
 }
 
-clipScope clippedTo(const graphObjDef& area) {
-    return {area.x, area.y, area.x + area.width, area.y + area.height};
-}
-
 /// Where the layout's corner lies in the window.
 pointDef originOf(const treeViewDef& view) {
     const graphObjDef area = drawingArea(view);
@@ -31,25 +27,6 @@ pointDef originOf(const treeViewDef& view) {
     };
     return {area.x - scrolled(tree.width - area.width, tree.scroll.x),
             area.y - scrolled(tree.height - area.height, tree.scroll.y)};
-}
-
-std::array<scrollObjDef, 2> scrollBars(const treeViewDef& view) {
-    const graphObjDef inner = inset(view.head, frameWidth);
-    const int width = inner.width - scrollBarThickness;
-    const int height = inner.height - scrollBarThickness;
-    return {{{.head = {.y = inner.y + height,
-                       .x = inner.x,
-                       .width = width,
-                       .height = scrollBarThickness,
-                       .window = view.head.window},
-              .direction = orientation::horizontal,
-              .position = view.tree->scroll.x},
-             {.head = {.y = inner.y,
-                       .x = inner.x + width,
-                       .width = scrollBarThickness,
-                       .height = height,
-                       .window = view.head.window},
-              .position = view.tree->scroll.y}}};
 }
 
 void drawGrid(const graphObjDef& area, int step) {
@@ -137,9 +114,7 @@ void treeMoveEvent(treeViewDef& view, const eventDef& event) {
 
 void treeDrawDraw(treeViewDef& view) {
     sunkenFrame(view.head);
-    for (scrollObjDef& bar : scrollBars(view)) {
-        objDraw(bar);
-    }
+    drawScrollBars(inset(view.head, frameWidth), view.tree->scroll);
     const graphObjDef area = drawingArea(view);
     const clipScope clip = clippedTo(area);
     fillBox(area, faceColor);
@@ -150,18 +125,13 @@ void treeDrawDraw(treeViewDef& view) {
 }
 
 loopAction treeDrawEvent(treeViewDef& view, const eventDef& event) {
-    for (scrollObjDef& bar : scrollBars(view)) {
-        if (bar.head.contains(event.x, event.y)) {
-            objEvent(bar, event);
-            int& position =
-                bar.direction == orientation::horizontal ? view.tree->scroll.x : view.tree->scroll.y;
-            if (std::exchange(position, bar.position) != bar.position) {
-                objDraw(view);
-            }
-            return loopAction::proceed;
+    const graphObjDef inner = inset(view.head, frameWidth);
+    const pointDef before = view.tree->scroll;
+    if (offerToScrollBars(inner, view.tree->scroll, event)) {
+        if (view.tree->scroll != before) {
+            objDraw(view);
         }
-    }
-    if (inset(view.head, frameWidth).contains(event.x, event.y)) {
+    } else if (inner.contains(event.x, event.y)) {
         treeMoveEvent(view, event);
     }
     return loopAction::proceed;
