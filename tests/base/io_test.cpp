@@ -131,7 +131,7 @@ TEST(OperationLog, WritesWholeLinesAtOnceBetweenItsBanners) {
     const struct {
         float x, y, z;
     } position = {0, 0.5, 150};
-    const std::string longPath(400, 'p');
+    const std::string longPath = "%s" + std::string(1000, 'p');
     addModelerLogFile("before");
     initModelerLogFile();
     addModelerLogFile("100% {}");
@@ -143,6 +143,15 @@ TEST(OperationLog, WritesWholeLinesAtOnceBetweenItsBanners) {
     addModelerLogFile("after");
     EXPECT_THAT(fileContents("vandrel.log"),
                 testing::MatchesRegex("###Vandrel start at: .{24}\n\n.*\n###Vandrel end at: .{24}\n\n"));
+}
+
+TEST(OperationLog, DoesNothingWhereItCannotBeCreated) {
+    const scratchDir folder;
+    std::filesystem::create_directory("vandrel.log");
+    initModelerLogFile();
+    addModelerLogFile("lost");
+    closeModelerLogFile();
+    EXPECT_TRUE(std::filesystem::is_empty("vandrel.log"));
 }
 
 } // namespace

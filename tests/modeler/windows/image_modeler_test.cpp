@@ -111,6 +111,30 @@ TEST_F(imageModeler, marksAreMadeMovedKeptAndDeleted) {
     EXPECT_THAT(model().images[0].positions, ElementsAre(pointDef{300, 30}));
 }
 
+TEST_F(imageModeler, badFileNamesLoadNothing) {
+    for (const char* answer : badAnswers) {
+        load(answer);
+        if (gui.title() == "File") {
+            gui.clickButton("Cancel");
+        }
+        EXPECT_TRUE(model().images.empty()) << answer;
+    }
+}
+
+TEST_F(imageModeler, aPhotographEditedToASmallerSizeKeepsItsMarksInBothViews) {
+    load("photo.tga");
+    imgModelerAddPoint(model(), 0, {300, 30});
+    gui.click({30, 290});
+    chooseMenuItem(gui, "File", "New");
+    answerDialog(gui, {"8", "8"});
+    chooseMenuItem(gui, "File", "Exit");
+    for (const auto pixelOf : {upper, lower}) {
+        EXPECT_EQ(gui.pixel(pixelOf(4, 4)), 0x000000U);
+        EXPECT_EQ(gui.pixel(pixelOf(20, 20)), 0xCCCCCCU);
+        EXPECT_EQ(gui.pixel(pixelOf(302, 30)), 0xFFFF00U);
+    }
+}
+
 TEST_F(imageModeler, camerasAreDraggedAndThePointsShowAsDots) {
     load("photo.tga");
     load("photo.tga");

@@ -120,6 +120,21 @@ TEST_F(modelerWindows, cylinderProjectionSlidesOnlyTheSelectedFaces) {
     EXPECT_EQ(cube.faces[0].texturePos, before.faces[0].texturePos);
 }
 
+TEST_F(modelerWindows, aLoadedTextureIsProjectedAndShownUnlessTheListIsCancelled) {
+    const obj3dDef& cube = addTexturedCube(*newRaster(64, 64, 0xFF0000));
+    document.textures.addElem(newTextureElem("blue", *newRaster(16, 16, 0x0000FF)));
+    const midmapPtr blue = document.textures.front().data.midmap;
+    gui.run([&] { materialPlaneWinOpen(document); });
+    for (const bool accepting : {false, true}) {
+        gui.clickButton("Load...");
+        EXPECT_EQ(gui.nth<selectObjDef>().selectedIndex(), 1);
+        gui.click({400, 45});
+        gui.clickButton(accepting ? "Ok" : "Cancel");
+        EXPECT_EQ(cube.textureOf(cube.faces.back()) == blue.get(), accepting);
+        EXPECT_GT(countPixels(gui, accepting ? 0x0000FF : 0xFF0000), 60'000);
+    }
+}
+
 TEST_F(modelerWindows, mappingDisplayWrapsWildTexelsIntoAThinTexture) {
     obj3dDef& cube = addTexturedCube(*newRaster(1024, 2));
     gui.run([&] { materialPlaneWinOpen(document); });
@@ -141,12 +156,6 @@ TEST_F(modelerWindows, decimationGoesOnReducingOrStartsAgain) {
     EXPECT_THAT(fieldTexts(), ElementsAre("134", "144", "134", "144"));
     decimateTo("50");
     EXPECT_THAT(fieldTexts(), ElementsAre("134", "144", "50", "96"));
-    for (const char* unusable : {"0", "-1", "abc"}) {
-        decimateTo(unusable);
-        EXPECT_EQ(inputText(gui, 2), "50");
-    }
-    decimateTo("99999999999");
-    EXPECT_THAT(fieldTexts(), ElementsAre("134", "144", "134", "264"));
     decimateTo("100");
     gui.clickButton("Ok");
     ASSERT_TRUE(decimated);
@@ -158,6 +167,22 @@ TEST_F(modelerWindows, decimationGoesOnReducingOrStartsAgain) {
     gui.clickButton("Cancel");
     EXPECT_FALSE(decimated);
     EXPECT_EQ(sphere->nbVertex(), 134);
+}
+
+TEST_F(modelerWindows, decimationSurvivesBadAnswers) {
+    openDecimation();
+    for (const std::string_view answer : badAnswers) {
+        SCOPED_TRACE(answer);
+        decimateTo("50");
+        decimateTo(answer);
+        if (answer == "99999999999") {
+            EXPECT_THAT(fieldTexts(), ElementsAre("134", "144", "134", "264"));
+        } else if (answer == "1e39") { // As a whole number, 1.
+            EXPECT_LT(std::stoi(inputText(gui, 2)), 50);
+        } else {
+            EXPECT_THAT(fieldTexts(), ElementsAre("134", "144", "50", "96"));
+        }
+    }
 }
 
 TEST_F(modelerWindows, inputDuringADecimationWaitsForItsEnd) {
@@ -196,9 +221,13 @@ TEST_F(modelerWindows, statisticsCountRenameAndShowTheConstruction) {
     gui.run([&] { stat3dWinOpen(document.objects); });
     EXPECT_THAT(fieldTexts(), ElementsAre("3", "24", "48", "32", "12", "24", "16"));
     EXPECT_EQ(gui.nth<textObjDef>().text, "x=-10\ny=-10\nz=-10");
-    gui.clickButton("Name...");
-    answerDialog(gui, {"pair"});
-    EXPECT_EQ(group.record.name, "pair");
+    for (const char* name : badAnswers) {
+        gui.clickButton("Name...");
+        answerDialog(gui, {name});
+        EXPECT_EQ(group.record.name, name);
+        gui.clickButton("csg...");
+        gui.clickButton("Close");
+    }
 
     gui.clickButton("csg...");
     const treeDrawDef& shown = *gui.nth<treeViewDef>().tree;
@@ -235,6 +264,23 @@ TEST_F(modelerWindows, treeIsLaidOutAndItsNodesMoveOnTheGrid) {
     gui.press(onScreen({12, 105}), pointerButton::secondary);
     gui.release(onScreen({303, 204}), pointerButton::secondary);
     EXPECT_EQ(tree.nodes[1].centre, (pointDef{300, 200}));
+}
+
+TEST_F(modelerWindows, aWideTreeScrollsToTheArrowOfItsLongestLink) {
+    constexpr rgbValue blue = 0x0000FF;
+    tree = {.nodes = {{.children = {1, 2}}, {.label = std::string(300, 'w')}, {.label = "end"}},
+            .links = {{.to = 2, .color = colors::blue}}};
+    gui.run([&] { treeWinOpen(tree); });
+    EXPECT_EQ(countPixels(gui, blue), 0);
+    gui.drag({112, 398}, {678, 398});
+    const int withoutArrow = countPixels(gui, blue);
+    EXPECT_GT(withoutArrow, 500);
+
+    gui.run([&] {
+        tree.links[0].arrow = true;
+        objDraw(gui.nth<treeViewDef>());
+    });
+    EXPECT_NEAR(countPixels(gui, blue) - withoutArrow, 18, 4) << "two barbs of 10 pixels";
 }
 
 TEST_F(modelerWindows, keyframeSlidersPoseTheObject) {

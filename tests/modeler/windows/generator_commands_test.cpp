@@ -1,0 +1,86 @@
+// The windows whose results keep no record of their own, from the menu entry to the file and back.
+
+#include "document/files/document_file.h"
+#include "support/generators/tiny_font.h"
+#include "support/modeler/toolbox_fixture.h"
+
+namespace vandrel {
+namespace {
+
+struct generatorCommands : toolboxFixture {
+    const obj3dDef& newestMesh() { return document.objects.front().data.mesh; }
+
+    /// Every face must come back with its corners, its texels and the picture that it shows.
+    void expectTheNewestMeshToSurviveAFile() {
+        edit3dDef loaded;
+        ASSERT_TRUE(save3dEdit(document, "made.3de") && load3dEdit(loaded, "made.3de"));
+        ASSERT_EQ(loaded.objects.nbElem(), 1);
+        const obj3dDef& made = newestMesh();
+        const obj3dDef& read = loaded.objects.front().data.mesh;
+        ASSERT_EQ(read.nbVertex(), made.nbVertex());
+        ASSERT_EQ(read.nbFace(), made.nbFace());
+        for (int index = 0; index < made.nbFace(); ++index) {
+            const face3dDef& face = made.faces[index];
+            ASSERT_EQ(read.faces[index].vertexIndexes, face.vertexIndexes);
+            ASSERT_EQ(read.faces[index].texturePos, face.texturePos);
+            if (const midmapDef* texture = made.textureOf(face)) {
+                const midmapDef* readTexture = read.textureOf(read.faces[index]);
+                ASSERT_NE(readTexture, nullptr);
+                ASSERT_EQ(readTexture->levels[0].pixels, texture->levels[0].pixels);
+            }
+        }
+    }
+};
+
+TEST_F(generatorCommands, AFaultyEquationWarnsAndASoundOneIsSaved) {
+    chooseMenuItem(gui, "Object", "Mathematical surface ...");
+    answerDialog(gui, {"x +"});
+    EXPECT_EQ(gui.title(), "Evalaute expression");
+    answerDialog(gui);
+    chooseMenuItem(gui, "Object", "Mathematical surface ...");
+    gui.fillInput(0, "x*y");
+    gui.clickButton("Cancel");
+    ASSERT_TRUE(document.objects.empty());
+
+    chooseMenuItem(gui, "Object", "Mathematical surface ...");
+    answerDialog(gui);
+    EXPECT_EQ(newestMesh().nbFace(), 722);
+    expectTheNewestMeshToSurviveAFile();
+}
+
+TEST_F(generatorCommands, ATextIsSaved) {
+    putFile("tiny.ttf", tinyFont());
+    for (const char* button : {"Cancel", "Ok"}) {
+        ASSERT_TRUE(document.objects.empty());
+        chooseMenuItem(gui, "Object", "Text ...");
+        gui.clickButton("Load...");
+        answerDialog(gui, {"tiny.ttf"});
+        gui.fillInput(1, "A");
+        gui.clickButton(button);
+    }
+    expectTheNewestMeshToSurviveAFile();
+}
+
+TEST_F(generatorCommands, ATexturedPolygonKeepsItsTextureThroughADecimation) {
+    document.textures.addElem(newTextureElem("bark", *newRaster(128, 128, 0xFF00FF)));
+    chooseMenuItem(gui, "Object", "Textured polygon ...");
+    clickTool(gui, 4);
+    gui.clickButton("Texture");
+    answerDialog(gui);
+    answerDialog(gui);
+    expectTheNewestMeshToSurviveAFile();
+
+    chooseMenuItem(gui, "Effect", "Decimation ...");
+    gui.fillInput(2, "12\r");
+    answerDialog(gui);
+    EXPECT_EQ(newestMesh().nbVertex(), 12);
+    chooseMenuItem(gui, "Options", "Texture List ...");
+    gui.clickButton("Del");
+    EXPECT_EQ(gui.pixel({30, 30}), 0xFF00FFU);
+    answerDialog(gui);
+    EXPECT_NE(newestMesh().textureOf(newestMesh().faces.front()), nullptr);
+    expectTheNewestMeshToSurviveAFile();
+}
+
+} // namespace
+} // namespace vandrel
