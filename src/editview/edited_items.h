@@ -31,6 +31,11 @@ namespace vandrel {
     return document.faceEdges && document.faceEdges->fitsItsMesh();
 }
 
+/// That tool holds its object without selecting it, yet the object is shown as the edited one.
+[[nodiscard]] inline bool isBeingDivided(const edit3dDef& document, const editObj3dDef& object) {
+    return document.faceEdges && document.faceEdges->object == &object;
+}
+
 [[nodiscard]] inline bool hasSkeleton(const edit3dDef& document) {
     return document.animation.object != nullptr && !document.animation.object->skeleton.empty();
 }

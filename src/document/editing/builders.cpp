@@ -173,4 +173,10 @@ void modelerAddBolbPath(edit3dDef& document, const polygon3dDef& path, float sta
     }
 }
 
+void updateBlobPreview(blobToolDef& tool) {
+    if (tool.preview) {
+        tool.preview = blobQuickPolygonize(*tool.blob, tool.gridStep);
+    }
+}
+
 } // namespace vandrel

@@ -37,4 +37,7 @@ editObj3dDef* modelerNewPlant(edit3dDef& document, lsystemDef lsystem, editObj3d
 /// path's length are positive and the spheres are few enough.
 void modelerAddBolbPath(edit3dDef& document, const polygon3dDef& path, float startRadius, float endRadius);
 
+/// After a change of the components: builds the preview anew, if it is on.
+void updateBlobPreview(blobToolDef& tool);
+
 } // namespace vandrel

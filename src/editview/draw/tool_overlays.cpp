@@ -4,6 +4,7 @@
 #include "editview/draw/wire_mesh.h"
 #include "editview/edited_items.h"
 #include "editview/handles.h"
+#include "geometry/operations/mirror.h"
 
 namespace vandrel {
 namespace {
@@ -64,8 +65,7 @@ void ed3ddrawMirorDraw(const viewProjection& projection, const edit3dDef& docume
     picked.resize(3);
     const obj3dDef& mesh = document.selection.firstObject()->mesh;
     const auto corner = [&](int position) { return mesh.vertices[picked[position]].local; };
-    const vector3dDef normal = vectorNorm(vectorCross(corner(1) - corner(0), corner(1) - corner(2)));
-    const plane3dDef plane = {.normal = normal, .D = vectorDot(normal, corner(1))};
+    const plane3dDef plane = mirrorPlaneThrough(corner(0), corner(1), corner(2));
     setColor(colors::red);
     for (int vertex = 0; vertex < mesh.nbVertex(); ++vertex) {
         const vector3dDef position = mesh.vertices[vertex].local;

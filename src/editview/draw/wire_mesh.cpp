@@ -128,14 +128,17 @@ void drawWireObject(const ed3dDrawDef& view, const editObj3dDef& object, wireSty
     const edit3dDef& document = *view.document;
     const seenMeshDef seen = lookAt(view, object.mesh, style);
     putMesh(view, seen);
+    if (isBeingDivided(document, object)) {
+        putSelectedVertices(seen, {});
+        return;
+    }
     if (document.selection.firstObject() != &object) {
         return;
     }
     if (document.selection.kind == selectionKind::faces) {
         putFaceOutlines(seen, selectedFaces(document));
     } else if (document.selection.kind == selectionKind::vertices) {
-        // While a face is divided, the selection only names its object.
-        putSelectedVertices(seen, document.faceEdges ? std::vector<int>() : selectedVertices(document));
+        putSelectedVertices(seen, selectedVertices(document));
         if (document.action == actionCode::vertexNormals) {
             putNormals(seen);
         }

@@ -2,6 +2,7 @@
 
 #include "editview/draw/marks.h"
 #include "editview/draw/wire_mesh.h"
+#include "editview/edited_items.h"
 
 namespace vandrel {
 namespace {
@@ -76,7 +77,9 @@ void drawWireScene(const ed3dDrawDef& view) {
                                                                        : wireStyle::all;
     for (const auto& [object, id] : view.document->objects) {
         if (object.visible) {
-            setColor(view.document->selection.containsAnyOf(&object) ? colors::yellow : colors::blue);
+            const bool isEdited =
+                view.document->selection.containsAnyOf(&object) || isBeingDivided(*view.document, object);
+            setColor(isEdited ? colors::yellow : colors::blue);
             drawWireObject(view, object, style);
         }
     }

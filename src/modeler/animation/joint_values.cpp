@@ -1,5 +1,6 @@
 #include "modeler/animation/joint_values.h"
 
+#include "document/animation/joint_limits.h"
 #include "gui/dialogs/prompts.h"
 
 namespace vandrel {
@@ -18,20 +19,15 @@ void askRootValues(keyframeDef& keyframe, const bone3dDef& root, vector3dDef& an
     keyframe.matrix = {.rows = rootRotation(root, angles).rows, .t = {x, y, z}};
 }
 
-/// A minimum above the maximum wins.
-float limited(float value, limitsDef limits) {
-    return std::max(std::min(value, limits.max), limits.min);
-}
-
 void askLimitedValues(const bone3dDef& bone, jointValuesDef& values) {
     const auto typed = askFloats("Bone : " + bone.name, {{"Rotation around x :", values.angles.x},
                                                          {"Rotation around y :", values.angles.y},
                                                          {"Rotation around z :", values.angles.z},
                                                          {"Translation on z :", values.slide}});
     for (int axis = 0; axis < 3; ++axis) {
-        values.angles[axis] = limited(typed[axis], bone.angleLimits[axis]);
+        values.angles[axis] = withinLimits(typed[axis], bone.angleLimits[axis]);
     }
-    values.slide = limited(typed.back(), bone.slideLimits);
+    values.slide = withinLimits(typed.back(), bone.slideLimits);
 }
 
 } // namespace

@@ -37,6 +37,7 @@ void blobDelCallback(edit3dDef& document) {
         }
     }
     components = std::move(kept);
+    updateBlobPreview(document.blobTool);
     document.selection.clear();
 }
 
@@ -70,6 +71,7 @@ void blobImportCallback(edit3dDef& document) {
     addModelerLogFile("blob: import file {}", *name);
     if (std::optional<blobDef> blob = readBlobFile(*name)) {
         document.blobTool.blob = std::move(blob);
+        updateBlobPreview(document.blobTool);
         document.selection.clear();
     }
     document.action = blobSelect;

@@ -16,13 +16,12 @@ void miror3dOkCallback(edit3dDef& document) {
         return;
     }
     const auto position = [&](int pick) { return source->mesh.vertices[picked[pick]].local; };
-    const vector3dDef normal = vectorNorm(vectorCross(position(1) - position(0), position(1) - position(2)));
-    if (normal == vector3dDef{} || !isFinite(normal)) {
+    const plane3dDef plane = mirrorPlaneThrough(position(0), position(1), position(2));
+    if (plane.normal == vector3dDef{} || !isFinite(plane.normal)) {
         return;
     }
     addModelerLogFile("miror : proceed, ref vertices :  ({}, {}, {})", picked[0], picked[1], picked[2]);
-    obj3dPtr mesh =
-        mirorObj3d(source->mesh, {normal, vectorDot(normal, position(1))}, document.mirrorTolerance);
+    obj3dPtr mesh = mirorObj3d(source->mesh, plane, document.mirrorTolerance);
     modelerNewObj3d(document, csgKind::imported, edit3dNextName(document, "Mirored "), std::move(mesh));
     edit3dAddUndo(document, undoKind::added, "Miror object", vertexSelect);
 }

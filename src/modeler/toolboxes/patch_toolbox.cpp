@@ -30,13 +30,14 @@ void bezierPatchViewCallback(edit3dDef& document) {
 }
 
 void bezierPatchContinuityCallback(edit3dDef& document) {
-    if (document.selection.empty()) {
+    // The object list can put objects among the points.
+    const std::vector<int> points = document.selection.indicesOf(nullptr);
+    if (points.empty()) {
         return;
     }
     const int button = displayWarningMsg("Patch continuity", "Choose the continuity :", "C0", "C1", "C2");
-    for (const selected3dDef& point : document.selection) {
-        patch3dChangeContinuity(*document.patchTool.patch, point.index,
-                                static_cast<patchContinuity>(button - 1));
+    for (const int point : points) {
+        patch3dChangeContinuity(*document.patchTool.patch, point, static_cast<patchContinuity>(button - 1));
     }
     rebuildMeshes(document.patchTool);
 }

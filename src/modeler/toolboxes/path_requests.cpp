@@ -65,6 +65,7 @@ void addBlobsAlongPath(edit3dDef& document) {
     addModelerLogFile("poly3d: blob on poly");
     const auto [start, end] = askFloats("Blob path", {{"start radius :", "1.0"}, {"end radius :", "1.0"}});
     modelerAddBolbPath(document, sampledPath(document), start, end);
+    updateBlobPreview(document.blobTool);
     document.path3d = {};
     document.action = actionCode::blobSelect;
 }

@@ -1,4 +1,5 @@
 #include "document/animation/timeline.h"
+#include "document/files/document_file.h"
 #include "gui/widgets/cell_array.h"
 #include "gui/widgets/input.h"
 #include "gui/widgets/labels.h"
@@ -134,6 +135,16 @@ TEST_F(animating, CutKeepsTheKeyframeAndDeleteEmptiesTheClipboard) {
     press("Delete the selected keyframe");
     press("Paste");
     EXPECT_EQ(times(), (std::vector{0, 700}));
+}
+
+TEST_F(animating, SavingWhilePosedStoresTheRestShapeAndKeepsThePose) {
+    makeSequence();
+    gui.key(keys::function(2));
+    answerDialog(gui, {"posed.3de"});
+    EXPECT_TRUE(isNear(shift(), {0, 0, 4}));
+    edit3dDef saved;
+    ASSERT_TRUE(load3dEdit(saved, "posed.3de"));
+    EXPECT_EQ(saved.objects.front().data.mesh.vertices[0].local, rest);
 }
 
 TEST_F(animating, ARemovedBoneLeavesItsVerticesToTheRootAndNoTraceInKeyframes) {

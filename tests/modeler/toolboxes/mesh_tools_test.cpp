@@ -1,6 +1,8 @@
 #include "document/editing/face_edges_tool.h"
 #include "document/editing/object_ops.h"
 #include "document/editing/undo.h"
+#include "document/files/document_file.h"
+#include "editview/projection.h"
 #include "geometry/operations/mass_properties.h"
 #include "support/modeler/toolbox_fixture.h"
 #include "support/render3d/mesh_check.h"
@@ -62,6 +64,46 @@ TEST_F(meshTools, EachLeavesACubeClosedAndIsUndoneExactly) {
         undo();
         EXPECT_TRUE(sameShape(cube.mesh, before));
     }
+}
+
+TEST_F(meshTools, AFaceIsPickedExtrudedAndDrawnOnInTheMainWindow) {
+    editObj3dDef& cube = addCube();
+    const obj3dDef before = cube.mesh;
+    const ed3dDrawDef& view = win3d().views.front();
+    const auto at = [&](vector3dDef point) { return viewProjection(view).toScreen(point).pixel; };
+    const pointDef centre = at({});
+    ASSERT_EQ(centre, (pointDef{view.head.x + 256, view.head.y + (view.head.height - 18) / 2}));
+    EXPECT_EQ(at({10, 10, 10}), (pointDef{centre.x - 18, centre.y - 18}));
+
+    gui.key(keys::function(6));
+    gui.click(centre);
+    press("Extrude the selected faces");
+    gui.drag(centre, {centre.x + 100, centre.y});
+    EXPECT_TRUE(isClosedSolid(cube.mesh));
+    EXPECT_TRUE(isNear(cube.maxCorner, {10, 10, 15}));
+    EXPECT_EQ(document.selection.size(), 5);
+    undo();
+    EXPECT_TRUE(sameShape(cube.mesh, before));
+
+    gui.click(centre);
+    press("Split the last selected face");
+    gui.drag(at({-10, 5, 10}), at({10, 5, 10}));
+    gui.key('z');
+    EXPECT_EQ(gui.pixel(at({5, 10, -10})), colorToRgb(colors::yellow));
+    press("Proceed");
+    EXPECT_EQ(cube.mesh.nbFace(), 7);
+    EXPECT_TRUE(isClosedSolid(cube.mesh));
+}
+
+TEST_F(meshTools, ABoxIsBuiltAgainWhereItStands) {
+    editObj3dDef& box = addCube({30, 0, 0});
+    select(tools, box);
+    press("Edit the last selected object");
+    answerDialog(gui, {"2", "3", "4"});
+    ASSERT_EQ(document.objects.nbElem(), 1);
+    EXPECT_EQ(box.record.name, "Box 000");
+    EXPECT_EQ(box.mesh.nbFace(), 52);
+    EXPECT_TRUE(isNear(box.center, {30, 0, 0}));
 }
 
 TEST_F(meshTools, ObjectsTurnMirrorAndAreCutAboutTheirCommonCentre) {
@@ -157,6 +199,12 @@ TEST_F(meshTools, DrawingOnAFaceIsTakenBackByCancelAndByUndo) {
         });
     };
     drawAcross();
+    gui.key(keys::function(2));
+    answerDialog(gui, {"drawing.3de"});
+    EXPECT_EQ(cube.mesh.nbVertex(), 10);
+    edit3dDef saved;
+    ASSERT_TRUE(load3dEdit(saved, "drawing.3de"));
+    EXPECT_TRUE(sameShape(saved.objects.front().data.mesh, before));
     press("Cancel");
     EXPECT_TRUE(sameShape(cube.mesh, before));
 

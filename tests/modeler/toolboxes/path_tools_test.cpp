@@ -137,10 +137,51 @@ TEST_F(pathTools, ABlobOutlivesItsPathsAndUnusableSteps) {
     EXPECT_GT(object.mesh.nbFace(), coarseFaces);
 }
 
+TEST_F(pathTools, TheBlobPreviewFollowsPathImportAndDelete) {
+    change([&] { startBlobTool(document, {.threshold = 0.7F}); });
+    press("Switch between");
+    answerDialog(gui, {"1"});
+    const obj3dPtr& preview = document.blobTool.preview;
+    ASSERT_NE(preview, nullptr);
+    press("Add a blob spline");
+    press("Proceed");
+    answerDialog(gui, {"4", "4"});
+    EXPECT_GT(preview->nbFace(), 0);
+
+    putFile("ball.blb", "0.7\n50 0 0 2 5\n");
+    press("Import a blob file");
+    answerDialog(gui, {"ball.blb"});
+    EXPECT_GT(obj3dExtent(*preview).min.x, 40);
+
+    change([&] { document.selection.add({.index = 0}); });
+    press("Delete selected blobs");
+    EXPECT_EQ(preview->nbFace(), 0);
+}
+
+TEST_F(pathTools, APolygonCutStartsOnItsPlaneAndItsProfileSurvivesAFile) {
+    editObj3dDef& cube = addCube();
+    select(tools, cube);
+    press("Cut with a polygon");
+    press("Select the (yz) plane");
+    press("Save");
+    answerDialog(gui, {"cut.p3d"});
+    change([&] { document.path3d.polygon.points[2].local = {}; });
+    press("Load");
+    answerDialog(gui, {"cut.p3d"});
+    EXPECT_EQ(document.path3d.polygon.points[2].local, (vector3dDef{0, 10, -10}));
+    press("Proceed");
+    EXPECT_EQ(document.undoSteps.back().description, "Cut Object with a polygon");
+    EXPECT_NEAR(meshVolume(cube.mesh), 8000, 0.01);
+}
+
 TEST_F(pathTools, ThePatchIsShownAsItIsAfterContinuityAndReplacement) {
+    editObj3dDef& cube = addCube();
     change([&] { startPatchTool(document, patch3dCube(10, {})); });
     const patchToolDef& tool = document.patchTool;
     const double flatVolume = meshVolume(*tool.mesh);
+    change([&] { document.selection.selectOnly({.object = &cube}); });
+    pressRow(3);
+    ASSERT_EQ(gui.windowCount(), 1);
     change([&] { document.selection.selectOnly({.index = tool.patch->joints[0].shared[1]}); });
     pressRow(3);
     gui.clickButton("C2");

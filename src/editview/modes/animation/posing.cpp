@@ -1,15 +1,16 @@
 // Posing the skeleton for the working keyframe by dragging the tips of its bones.
 
+#include "document/animation/joint_limits.h"
 #include "editview/handles.h"
 #include "editview/modes/mode_kit.h"
 
 namespace vandrel {
 namespace {
 
-/// Counted from 0 at each press. Where the limits cross, the minimum holds.
+/// Counted from 0 at each press.
 float jointValue(int pixels, limitsDef limits) {
     constexpr float pixelsPerUnit = 2;
-    return std::max(std::min(static_cast<float>(pixels) / pixelsPerUnit, limits.max), limits.min);
+    return withinLimits(static_cast<float>(pixels) / pixelsPerUnit, limits);
 }
 
 std::string describe(const bone3dDef& bone) {

@@ -1,10 +1,10 @@
 // Selecting, placing and dragging the components of the blob being built. Only spheres can be picked.
 
+#include "document/editing/builders.h"
 #include "document/editing/grid_snap.h"
 #include "editview/handles.h"
 #include "editview/interaction/selecting.h"
 #include "editview/modes/mode_kit.h"
-#include "generators/blob/blob_mesh.h"
 #include "gui/core/event_loop.h"
 #include "gui/dialogs/prompts.h"
 
@@ -41,12 +41,6 @@ std::optional<int> pickSphere(const ed3dDrawDef& view, pointDef pointer, std::ve
     const auto place =
         pickPoint(view, pointer, candidates, [&](int index) { return handle(components[index]); });
     return place ? std::optional(candidates[*place]) : std::nullopt;
-}
-
-void updatePreview(blobToolDef& tool) {
-    if (tool.preview) {
-        tool.preview = blobQuickPolygonize(*tool.blob, tool.gridStep);
-    }
 }
 
 void reportRadius(const ed3dDrawDef& view, const blobComponentDef& sphere) {
@@ -93,7 +87,7 @@ pressResult placeSphere(ed3dDrawDef& view, pointDef press) {
     reportRadius(view, sphere);
     return dragDef{.move = [&](pointDef pointer) {
         sphere.radius = vectorLen(ed3ddrawToGrid(document, onOriginPlane(view, pointer)) - sphere.centre);
-        updatePreview(document.blobTool);
+        updateBlobPreview(document.blobTool);
         reportRadius(view, sphere);
     }};
 }
@@ -109,7 +103,7 @@ pressResult typeParameters(ed3dDrawDef& view, pointDef press) {
                                                  {"radius :", sphere.radius},
                                                  {"strenght :", sphere.strength}});
         sphere = {.centre = {x, y, z}, .radius = radius, .strength = strength};
-        updatePreview(view.document->blobTool);
+        updateBlobPreview(view.document->blobTool);
         reportRadius(view, sphere);
         view.host.redrawViews();
     }
@@ -127,7 +121,7 @@ dragDef dragComponents(ed3dDrawDef& view, int picked, Change change,
             components[index] = start.components[index];
             change(components[index], pointer);
         }
-        updatePreview(view.document->blobTool);
+        updateBlobPreview(view.document->blobTool);
         show(view, components[picked]);
     }};
 }
