@@ -1,6 +1,7 @@
 #include "geometry/builders/lathe.h"
 #include "geometry/builders/solids.h"
 #include "geometry/builders/sweeps.h"
+#include "geometry/operations/bevel.h"
 #include "geometry/operations/mirror.h"
 #include "geometry/operations/plane_cut.h"
 #include "geometry/operations/smooth.h"
@@ -23,16 +24,6 @@ obj3dPtr uPrism() {
     path.addPoint({0, 0, 5});
     return build3dExtrude(
         {.points = {{0, 0}, {15, 0}, {15, 15}, {10, 15}, {10, 5}, {5, 5}, {5, 15}, {0, 15}}}, path, false);
-}
-
-obj3dPtr bevelled(const obj3dDef& obj, int vertex) {
-    vector3dDef outward;
-    for (const face3dDef& face : obj.faces) {
-        outward += face.normal.local * static_cast<float>(std::ranges::count(face.vertexIndexes, vertex));
-    }
-    const vector3dDef normal = -vectorNorm(outward);
-    const plane3dDef plane = {normal, vectorDot(normal, obj.vertices[vertex].local) + 1};
-    return segListPlaneCut(obj, planeSegList(obj, plane, {&vertex, 1}), plane).mesh;
 }
 
 TEST(PlaneCut, BothHalvesAreClosedAndAddUpToTheWhole) {
@@ -73,11 +64,13 @@ TEST(PlaneCut, HandlesPlanesThatOnlyTouch) {
 }
 
 TEST(Bevel, TakesOnlyItsOwnCorner) {
-    EXPECT_NEAR(meshVolume(*bevelled(*sampleCube(), 6)), 7999.134, 1e-2);
+    EXPECT_NEAR(meshVolume(*bevelVertex(*sampleCube(), 6).value().mesh), 7999.134, 1e-2);
+    EXPECT_NEAR(meshVolume(*bevelEdge(*sampleCube(), 6, 2).value().mesh), 7980, 1e-2);
+    EXPECT_FALSE(bevelEdge(*sampleCube(), 0, 6));
     const obj3dPtr prism = uPrism();
     for (int vertex = 0; vertex < prism->nbVertex(); ++vertex) {
         if (vertex % 8 != 4 && vertex % 8 != 5) {
-            const obj3dPtr cut = bevelled(*prism, vertex);
+            const obj3dPtr cut = bevelVertex(*prism, vertex).value().mesh;
             EXPECT_TRUE(isClosedSolid(*cut)) << vertex;
             EXPECT_NEAR(meshVolume(*cut), meshVolume(*prism) - 0.866, 1e-2) << vertex;
         }

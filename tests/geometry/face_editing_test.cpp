@@ -1,4 +1,5 @@
 #include "geometry/builders/flats.h"
+#include "geometry/builders/lathe.h"
 #include "geometry/builders/solids.h"
 #include "geometry/editing/cleanup.h"
 #include "geometry/editing/collapse.h"
@@ -93,6 +94,29 @@ TEST(ConvexSplit, SeesAReflexCornerBetweenStraightOnesAndJudgesDiagonals) {
     EXPECT_EQ(concaveFaceToConvexFaces(*you, 0), 0);
 }
 
+TEST(ConvexSplit, SeesAReflexCornerThatIsGivenTwice) {
+    const obj3dPtr you =
+        oneFace({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {2, 1}, {1, 1}, {1, 1}, {1, 3}, {0, 3}});
+    obj3dTriangulate(*you);
+    EXPECT_NEAR(meshArea(*you), 7, 1e-3);
+
+    // One side of this profile lands on the axis, where the slices of each lid meet in repeated vertices.
+    const obj3dPtr drum = build3dClosedRotate({.points = {{0, -10}, {10, -10}, {10, 10}, {0, 10}}}, 12);
+    const double area = meshArea(*drum);
+    obj3dTriangulate(*drum);
+    EXPECT_NEAR(meshArea(*drum), area, 1e-2);
+}
+
+TEST(ConvexSplit, AddsAnEdgeOnlyAcrossAFace) {
+    const obj3dPtr cube = sampleCube();
+    EXPECT_FALSE(addEgde(*cube, 0, 1));
+    EXPECT_FALSE(addEgde(*cube, 0, 6));
+    EXPECT_FALSE(addEgde(*cube, 0, 99));
+    EXPECT_TRUE(addEgde(*cube, 0, 2));
+    EXPECT_EQ(cube->nbFace(), 7);
+    EXPECT_TRUE(isClosedSolid(*cube));
+}
+
 TEST(Triangulation, FansAndFlattensAsTheFacesNeed) {
     for (const auto& [lift, added] : {std::pair{0.1F, 1}, {0.01F, 0}}) {
         EXPECT_EQ(faceToPlanarFace(*oneFace({{0, 0}, {1, 0}, {1, 1, lift}, {0, 1}}), 0), added);
@@ -116,6 +140,24 @@ TEST(FaceMerge, SimplifyLeavesConvexFacesAndEndsOnTwins) {
     const obj3dPtr twins = meshOf({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 1, 2, 3}, {3, 2, 1, 0}});
     simplifyObj3d(*twins);
     EXPECT_EQ(twins->nbFace(), 2);
+}
+
+TEST(FaceMerge, SimplifyKeepsBothSidesOfATwoSidedShape) {
+    const obj3dPtr you =
+        build3dBifacesPoly({.points = {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}});
+    simplifyObj3d(*you);
+    EXPECT_TRUE(isClosedSolid(*you));
+    EXPECT_NEAR(meshArea(*you), 14, 1e-3);
+}
+
+TEST(FaceMerge, SimplifyLeavesNoStalePlane) {
+    const obj3dPtr obj = meshOf({{0, 0}, {1, 0}, {2, 0}, {1, 1}}, {{0, 1, 2}, {0, 2, 3}});
+    simplifyObj3d(*obj);
+    EXPECT_EQ(obj->nbFace(), 1);
+    EXPECT_TRUE(isSoundMesh(*obj));
+
+    // So fine that neighbours around the axis count as coplanar.
+    EXPECT_TRUE(isSoundMesh(*build3dClosedRotate({.points = {{4, -1}, {6, -1}, {6, 1}, {4, 1}}}, 360)));
 }
 
 TEST(FaceMerge, RefusesWhatWouldLoseSomething) {

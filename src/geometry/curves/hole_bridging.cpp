@@ -1,26 +1,13 @@
 #include "geometry/curves/hole_bridging.h"
 
+#include "geometry/queries/tests_2d.h"
+
 #include <queue>
 
 namespace vandrel {
 namespace {
 
 using pointSpan = std::span<const point2dDef>;
-
-// The tests below work in double precision, where their signs are reliable for float coordinates.
-
-/// Positive when `p` lies to the left of the line from `a` to `b`.
-double turn(point2dDef a, point2dDef b, point2dDef p) {
-    return (double{b.x} - a.x) * (double{p.y} - a.y) - (double{b.y} - a.y) * (double{p.x} - a.x);
-}
-
-bool crosses(point2dDef a, point2dDef b, point2dDef c, point2dDef d) {
-    return turn(a, b, c) * turn(a, b, d) < 0 && turn(c, d, a) * turn(c, d, b) < 0;
-}
-
-bool liesBetween(point2dDef a, point2dDef b, point2dDef p) {
-    return turn(a, b, p) == 0 && (p.x - a.x) * (p.x - b.x) + (p.y - a.y) * (p.y - b.y) < 0;
-}
 
 int around(const ringDef& ring, int position) {
     return ring[wrapIndex(position, countOf(ring))];
@@ -30,7 +17,7 @@ int around(const ringDef& ring, int position) {
 double doubledArea(pointSpan points, const ringDef& ring) {
     double sum = 0;
     for (int i = 1; i + 1 < countOf(ring); ++i) {
-        sum -= turn(points[ring[0]], points[ring[i]], points[ring[i + 1]]);
+        sum -= turn2d(points[ring[0]], points[ring[i]], points[ring[i + 1]]);
     }
     return sum;
 }
@@ -40,7 +27,7 @@ bool encloses(pointSpan points, const ringDef& ring, point2dDef p) {
     point2dDef a = points[ring.back()];
     for (const int index : ring) {
         const point2dDef b = points[index];
-        if ((a.y > p.y) != (b.y > p.y) && (turn(a, b, p) > 0) == (b.y > a.y)) {
+        if ((a.y > p.y) != (b.y > p.y) && (turn2d(a, b, p) > 0) == (b.y > a.y)) {
             inside = !inside;
         }
         a = b;
@@ -136,7 +123,8 @@ private:
     [[nodiscard]] bool isSimpleAndClockwise(const ringDef& quad) const {
         int rightTurns = 0;
         for (int k = 0; k < 4; ++k) {
-            rightTurns += turn(points[around(quad, k - 1)], points[quad[k]], points[around(quad, k + 1)]) < 0;
+            rightTurns +=
+                turn2d(points[around(quad, k - 1)], points[quad[k]], points[around(quad, k + 1)]) < 0;
         }
         return rightTurns >= 3;
     }
@@ -146,8 +134,8 @@ private:
         for (const int index : ring) {
             const point2dDef point = points[index];
             const auto blocksLeg = [&](int from, int to) {
-                return crosses(points[from], points[to], previous, point) ||
-                       liesBetween(points[from], points[to], point);
+                return segment2dCrosses(points[from], points[to], previous, point) ||
+                       pointIn2dSegment(point, points[from], points[to]);
             };
             const bool isCorner =
                 std::ranges::any_of(quad, [&](int corner) { return points[corner] == point; });

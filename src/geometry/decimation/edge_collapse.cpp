@@ -1,5 +1,6 @@
 #include "geometry/decimation/edge_collapse.h"
 
+#include "geometry/editing/face_corners.h"
 #include "geometry/editing/face_tests.h"
 
 #include <array>
@@ -25,11 +26,6 @@ struct collapseDef {
     int kept = 0;
     std::array<wingDef, 2> wings;
 };
-
-/// The corner of `face` that lies on `vertex`.
-int cornerOn(const face3dDef& face, int vertex) {
-    return static_cast<int>(std::ranges::find(face.vertexIndexes, vertex) - face.vertexIndexes.begin());
-}
 
 bool isInnerVertex(const linkObj3dDef& link, int vertex) {
     const obj3dDef& obj = link.obj;
@@ -83,7 +79,7 @@ bool pinchesSurface(const linkObj3dDef& link, const collapseDef& collapse) {
 
 /// Whether a triangle at the vanishing vertex still has area and faces the same way once that has moved.
 bool survivesMove(const obj3dDef& obj, const face3dDef& face, const collapseDef& collapse) {
-    const int corner = cornerOn(face, collapse.gone);
+    const int corner = cornerWithVertex(face, collapse.gone);
     const vector3dDef moved = obj.vertices[collapse.kept].local;
     const vector3dDef a = obj.cornerPosition(face, face.nextCorner(corner)) - moved;
     const vector3dDef b = obj.cornerPosition(face, face.previousCorner(corner)) - moved;
@@ -112,10 +108,10 @@ std::optional<collapseDef> planCollapse(const linkObj3dDef& link, int edgeIndex,
 /// The corners that move take over the texel and normal that the kept vertex has in the first wing.
 void adoptCornerData(linkObj3dDef& link, const collapseDef& collapse) {
     const face3dDef& wing = link.obj.faces[collapse.wings[0].face];
-    const int source = cornerOn(wing, collapse.kept);
+    const int source = cornerWithVertex(wing, collapse.kept);
     for (const int index : link.vertices[collapse.gone].faces) {
         face3dDef& face = link.obj.faces[index];
-        const int corner = cornerOn(face, collapse.gone);
+        const int corner = cornerWithVertex(face, collapse.gone);
         if (!face.texturePos.empty() && !wing.texturePos.empty()) {
             face.texturePos[corner] = wing.texturePos[source];
         }

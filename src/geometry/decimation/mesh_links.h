@@ -1,10 +1,8 @@
 #pragma once
 
-#include "render3d/mesh/obj3d.h"
+#include "geometry/editing/edge_finder.h"
 
 namespace vandrel {
-
-constexpr int noEdge = -1;
 
 /// Faces or edges by index, the newest last.
 using linkListDef = inlineVector<int, 8>;

@@ -89,17 +89,25 @@ public:
 private:
     [[nodiscard]] point2dDef at(int corner) const { return outline.points[(corner + count) % count]; }
 
+    /// Repeats of the two ends do not count.
+    [[nodiscard]] bool hasCornerBetween(int from, int to) const {
+        for (int corner = (from + 1) % count; corner != to; corner = (corner + 1) % count) {
+            if (at(corner) != at(from) && at(corner) != at(to)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     [[nodiscard]] bool areApart(int first, int second) const {
-        const int gap = std::abs(first - second);
-        return gap > 1 && gap < count - 1;
+        return at(first) != at(second) && hasCornerBetween(first, second) && hasCornerBetween(second, first);
     }
 
     /// The only reflex corner sees every other corner, so any that is not in line with the outline will do.
     [[nodiscard]] std::optional<diagonalDef> acrossFrom(int reflex) const {
         for (int step = 0; step < count; ++step) {
             const int corner = (reflex + count / 2 + step) % count;
-            if (areApart(reflex, corner) && at(reflex) != at(corner) &&
-                !passesThroughCorner(outline, at(reflex), at(corner))) {
+            if (areApart(reflex, corner) && !passesThroughCorner(outline, at(reflex), at(corner))) {
                 return diagonalDef(reflex, corner);
             }
         }
@@ -117,7 +125,7 @@ private:
     }
 
     [[nodiscard]] bool isInner(int first, int second) const {
-        return areApart(first, second) && leavesInward(first, second) && leavesInward(second, first) &&
+        return leavesInward(first, second) && leavesInward(second, first) && areApart(first, second) &&
                placeOfSegment(outline, at(first), at(second)) == diagonalKind::inside;
     }
 

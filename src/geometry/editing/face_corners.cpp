@@ -52,16 +52,6 @@ face3dDef pieceOfFace(const face3dDef& face, std::span<const int> positions) {
                         [&](int position) { return cornerOf(face, positions[position]); });
 }
 
-void insertCorner(face3dDef& face, int position, const cornerDef& corner) {
-    face.vertexIndexes.insertAt(position, corner.vertex);
-    if (!face.normalIndexes.empty()) {
-        face.normalIndexes.insertAt(position, corner.normal);
-    }
-    if (!face.texturePos.empty()) {
-        face.texturePos.insertAt(position, corner.texel);
-    }
-}
-
 int cornerWithVertex(const face3dDef& face, int vertex) {
     const int* found = std::ranges::find(face.vertexIndexes, vertex);
     return found == face.vertexIndexes.end() ? -1 : static_cast<int>(found - face.vertexIndexes.begin());

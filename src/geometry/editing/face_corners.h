@@ -24,9 +24,6 @@ struct cornerDef {
 /// The piece of `face` that has the corners at these positions.
 [[nodiscard]] face3dDef pieceOfFace(const face3dDef& face, std::span<const int> positions);
 
-/// Puts a corner before position `position`.
-void insertCorner(face3dDef& face, int position, const cornerDef& corner);
-
 /// The position of the first corner at `vertex`, or -1.
 [[nodiscard]] int cornerWithVertex(const face3dDef& face, int vertex);
 

@@ -79,11 +79,19 @@ std::optional<face3dDef> mergedFace(obj3dDef& obj, int first, int second) {
 std::optional<face3dDef> checkedMergedFace(obj3dDef& obj, int first, int second) {
     const face3dDef& a = obj.faces[first];
     const face3dDef& b = obj.faces[second];
-    if (!is3dFacesCoplanar(obj, a, b) || !face3dCompatibles(a, b)) {
+    // Joining a front to a back would take the smaller away from the larger.
+    const bool backToBack = vectorDot(a.normal.local, b.normal.local) < 0;
+    if (backToBack || !is3dFacesCoplanar(obj, a, b) || !face3dCompatibles(a, b)) {
         return std::nullopt;
     }
     std::optional<face3dDef> merged = mergedFace(obj, first, second);
-    return merged && is3dFaceConvex(obj, *merged) ? std::move(merged) : std::nullopt;
+    if (!merged || !is3dFaceConvex(obj, *merged)) {
+        return std::nullopt;
+    }
+    if (merged->normal.local == vector3dDef{}) {
+        initFace3dNormal(obj, *merged);
+    }
+    return merged;
 }
 
 bool install(obj3dDef& obj, int first, int second, std::optional<face3dDef> merged) {
@@ -126,6 +134,14 @@ void simplifyObj3d(obj3dDef& obj, const progressFunc& progress) {
             obj.faces[gone] = {};
             mergedInto[gone] = kept;
             dropped.push_back(gone);
+        }
+    }
+    // Only now, so that a growing face cannot follow a gentle curve step by step.
+    std::vector<bool> isFresh(obj.nbFace());
+    for (const int gone : dropped) {
+        if (const int face = survivor(gone); !isFresh[face]) {
+            isFresh[face] = true;
+            refreshFacePlane(obj, obj.faces[face]);
         }
     }
     rm3dFaces(obj, dropped);

@@ -7,7 +7,7 @@
 
 namespace vandrel {
 
-/// Merges two neighbouring faces that are compatible, coplanar and together convex.
+/// Merges two neighbouring faces that are compatible, coplanar, not back to back and together convex.
 bool merge3dFaces(obj3dDef& obj, int first, int second);
 
 /// Merges two faces along the run of edges that they share, whatever their planes and materials.

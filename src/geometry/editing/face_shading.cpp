@@ -5,11 +5,6 @@ namespace {
 
 constexpr int noNormal = -1;
 
-void dropTexture(face3dDef& face) {
-    face.texturePos.clear();
-    face.textureNumber = noTexture;
-}
-
 // `obj3dNormalIndex` of every vertex, in one pass.
 std::vector<int> normalsByVertex(const obj3dDef& obj) {
     std::vector<int> normalOf(obj.nbVertex(), noNormal);
@@ -25,17 +20,12 @@ std::vector<int> normalsByVertex(const obj3dDef& obj) {
 
 } // namespace
 
-void flatFace3d(face3dDef& face) {
-    dropTexture(face);
-    face.normalIndexes.clear();
-    face.drawFunc = drawMode::flat;
-}
-
 void phongFaces3d(obj3dDef& obj, std::span<const int> faces) {
     std::vector<int> normalOf = normalsByVertex(obj);
     for (const int index : faces) {
         face3dDef& face = obj.faces[index];
-        dropTexture(face);
+        face.texturePos.clear();
+        face.textureNumber = noTexture;
         face.drawFunc = drawMode::phong;
         if (!face.normalIndexes.empty()) {
             continue;

@@ -6,9 +6,6 @@
 
 namespace vandrel {
 
-/// Makes the face flat-shaded, without normals or texture.
-void flatFace3d(face3dDef& face);
-
 /// Makes the listed faces Phong-shaded, without texture. A corner that lacks a normal shares that of the
 /// first smooth face at its vertex, or else gets the normal of its own face.
 void phongFaces3d(obj3dDef& obj, std::span<const int> faces);

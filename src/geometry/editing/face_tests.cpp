@@ -36,8 +36,16 @@ bool is3dFacesCoplanar(const obj3dDef& obj, const face3dDef& a, const face3dDef&
 vector3dDef turnAtCorner(const obj3dDef& obj, const face3dDef& face, int corner) {
     constexpr float coordinateError = 4 * std::numeric_limits<float>::epsilon();
     const vector3dDef here = obj.cornerPosition(face, corner);
-    const vector3dDef in = here - obj.cornerPosition(face, face.previousCorner(corner));
-    const vector3dDef out = obj.cornerPosition(face, face.nextCorner(corner)) - here;
+    const vector3dDef previous = obj.cornerPosition(face, face.previousCorner(corner));
+    if (previous == here) {
+        return {};
+    }
+    int next = face.nextCorner(corner);
+    while (obj.cornerPosition(face, next) == here) {
+        next = face.nextCorner(next);
+    }
+    const vector3dDef in = here - previous;
+    const vector3dDef out = obj.cornerPosition(face, next) - here;
     const vector3dDef turn = vectorCross(in, out);
     const float sides = vectorLen(in) + vectorLen(out);
     return vectorLen(turn) > coordinateError * (vectorLen(here) + sides) * sides ? turn : vector3dDef{};

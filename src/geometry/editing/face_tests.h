@@ -14,6 +14,7 @@ constexpr float planeTolerance = 1.0F / 256;
 [[nodiscard]] bool is3dFacesCoplanar(const obj3dDef& obj, const face3dDef& a, const face3dDef& b);
 
 /// The cross product of the two sides at a corner; zero where the corner is straight but for rounding.
+/// Of consecutive corners at one place, the first has the whole turn.
 [[nodiscard]] vector3dDef turnAtCorner(const obj3dDef& obj, const face3dDef& face, int corner);
 
 /// Straight corners count as convex.

@@ -1,6 +1,7 @@
 #include "geometry/operations/texture_projection.h"
 
 #include "base/core/fixed.h"
+#include "geometry/queries/incidence.h"
 #include "geometry/queries/tests_3d.h"
 #include "render3d/texture/midmap.h"
 
@@ -223,12 +224,11 @@ void textureSphereObj3d(obj3dDef& obj, const midmapPtr& texture) {
 }
 
 std::vector<int> obj3dVertexOfFaceList(const obj3dDef& obj, std::span<const int> faces) {
-    std::vector<bool> used(obj.vertices.size());
+    std::vector<bool> isListed(obj.nbFace());
     for (const int face : faces) {
-        for (const int vertex : obj.faces[face].vertexIndexes) {
-            used[vertex] = true;
-        }
+        isListed[face] = true;
     }
+    const std::vector<bool> used = verticesOfFaces(obj, isListed);
     std::vector<int> vertices;
     for (int vertex = 0; vertex < obj.nbVertex(); ++vertex) {
         if (used[vertex]) {

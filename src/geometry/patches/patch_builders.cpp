@@ -1,8 +1,7 @@
 #include "geometry/patches/patch_builders.h"
 
+#include "geometry/editing/edge_finder.h"
 #include "geometry/editing/triangulate.h"
-
-#include <unordered_map>
 
 namespace vandrel {
 namespace {
@@ -109,11 +108,11 @@ struct faceSideDef {
 /// Turns the faces of a mesh of triangles and quadrangles into patches, over joints made from its edges.
 class meshConverter {
 public:
-    explicit meshConverter(const obj3dDef& source) : mesh(source) {}
+    explicit meshConverter(const obj3dDef& source)
+        : mesh(source), edges(source.segments, source.nbVertex()) {}
 
     patch3dObjDef convert() && {
         surface.controlPoints = mesh.vertices;
-        jointOfEdge.reserve(mesh.segments.size());
         for (const segmentDef& edge : mesh.segments) {
             addJoint(edge);
         }
@@ -125,21 +124,18 @@ public:
     }
 
 private:
-    static std::int64_t edgeKey(int a, int b) { return std::int64_t{std::min(a, b)} << 32 | std::max(a, b); }
-
     void addJoint(const segmentDef& edge) {
         const vector3dDef start = mesh.vertices[edge.p1].local;
         const vector3dDef third = (mesh.vertices[edge.p2].local - start) * (1.0F / 3);
         const int first = addControlPoint(surface, start + third);
         const int second = addControlPoint(surface, start + third + third);
-        jointOfEdge.emplace(edgeKey(edge.p1, edge.p2), surface.nbJoint());
         surface.joints.push_back(
             {.patchA = edge.face1, .patchB = edge.face2, .shared = {edge.p1, first, second, edge.p2}});
     }
 
     [[nodiscard]] faceSideDef side(const face3dDef& face, int fromCorner, int toCorner) const {
         const int from = face.vertexIndexes[fromCorner];
-        const int joint = jointOfEdge.at(edgeKey(from, face.vertexIndexes[toCorner]));
+        const int joint = edges.find(from, face.vertexIndexes[toCorner]);
         const controlRowDef& shared = surface.joints[joint].shared;
         return shared[0] == from ? faceSideDef{joint, shared[1], shared[2]}
                                  : faceSideDef{joint, shared[2], shared[1]};
@@ -185,8 +181,8 @@ private:
     }
 
     const obj3dDef& mesh;
+    edgeFinder edges; ///< Joint i lies along edge i.
     patch3dObjDef surface;
-    std::unordered_map<std::int64_t, int> jointOfEdge;
 };
 
 } // namespace

@@ -3,11 +3,6 @@
 namespace vandrel {
 namespace {
 
-/// Whether `a` and `b` lie strictly on different sides of the line from `from` to `to`.
-bool straddles(point2dDef a, point2dDef b, point2dDef from, point2dDef to) {
-    return cross2d(to - from, a - from) * cross2d(to - from, b - from) < 0;
-}
-
 point2dDef pointAfter(const polygon2dDef& polygon, int index) {
     return polygon.points[index + 1 < polygon.nbPoints() ? index + 1 : 0];
 }
@@ -15,12 +10,16 @@ point2dDef pointAfter(const polygon2dDef& polygon, int index) {
 } // namespace
 
 bool pointIn2dSegment(point2dDef point, point2dDef a, point2dDef b) {
-    return cross2d(point - a, b - a) == 0 && dot2d(point - a, point - b) < 0;
+    return turn2d(a, b, point) == 0 && dot2d(point - a, point - b) < 0;
+}
+
+bool segment2dCrosses(point2dDef a1, point2dDef a2, point2dDef b1, point2dDef b2) {
+    return turn2d(a1, a2, b1) * turn2d(a1, a2, b2) < 0 && turn2d(b1, b2, a1) * turn2d(b1, b2, a2) < 0;
 }
 
 bool segment2dIntersect(point2dDef a1, point2dDef a2, point2dDef b1, point2dDef b2) {
     if (cross2d(a2 - a1, b2 - b1) != 0) {
-        return straddles(a1, a2, b1, b2) && straddles(b1, b2, a1, a2);
+        return segment2dCrosses(a1, a2, b1, b2);
     }
     return pointIn2dSegment(b1, a1, a2) || pointIn2dSegment(b2, a1, a2) || pointIn2dSegment(a1, b1, b2) ||
            pointIn2dSegment(a2, b1, b2);

@@ -2,6 +2,7 @@
 
 #include "base/io/operation_log.h"
 #include "geometry/editing/cleanup.h"
+#include "geometry/editing/face_corners.h"
 #include "geometry/editing/face_shading.h"
 #include "gui/dialogs/prompts.h"
 #include "modeler/materials/color_dialog.h"
@@ -91,7 +92,7 @@ void applyToFaces(const selectionDef& selection, const materialDef& material, bo
             face3dDef& face = object->mesh.faces[index];
             face.material = material;
             if (!isPhong) {
-                flatFace3d(face);
+                makeFacePlain(face);
             }
         }
         if (isPhong) {

@@ -1,5 +1,6 @@
 #include "modeler/materials/shading_dialog.h"
 
+#include "geometry/editing/face_corners.h"
 #include "geometry/editing/face_shading.h"
 #include "geometry/operations/texture_projection.h"
 #include "gui/toolkit/modal_dialog.h"
@@ -39,7 +40,7 @@ std::optional<drawMode> askDrawMode(drawMode current) {
 void convertToTexture(edit3dDef& document, obj3dDef& mesh, int face) {
     if (mesh.textureOf(mesh.faces[face]) == nullptr) {
         // Flat first, so that the face can be drawn while the list is open.
-        flatFace3d(mesh.faces[face]);
+        makeFacePlain(mesh.faces[face]);
         if (const midmapPtr texture = textureListWinOpen(document)) {
             textureFaceObj3d(mesh, texture, face);
         }
@@ -70,7 +71,7 @@ void materialUpdateFace(edit3dDef& document, obj3dDef& mesh, int face) {
         phongFaces3d(mesh, {&face, 1});
         break;
     default:
-        flatFace3d(mesh.faces[face]);
+        makeFacePlain(mesh.faces[face]);
     }
 }
 
