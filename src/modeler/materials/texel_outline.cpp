@@ -23,9 +23,9 @@ std::vector<point2dDef> fitAround(const texelOutlineDef& outline, point2dDef piv
         fit = std::min({fit, shareInside(pivot.x, moved.x, outline.limit.x),
                         shareInside(pivot.y, moved.y, outline.limit.y)});
     }
-    std::vector<point2dDef> placed;
-    for (const point2dDef point : outline.points) {
-        placed.push_back(pivot + armOf(point) * fit);
+    std::vector<point2dDef> placed = outline.points;
+    for (point2dDef& point : placed) {
+        point = pivot + armOf(point) * fit;
     }
     return placed;
 }

@@ -34,6 +34,9 @@ faultText meshFault(const obj3dDef& mesh) {
         if (!allBelow(std::array{edge.p1, edge.p2}, mesh.nbVertex())) {
             return "an edge names no vertex";
         }
+        if (!allBelow(std::array{edge.face1, edge.face2}, mesh.nbFace())) {
+            return "an edge names no face";
+        }
     }
     return {};
 }
