@@ -142,6 +142,43 @@ TEST(FaceMerge, SimplifyLeavesConvexFacesAndEndsOnTwins) {
     EXPECT_EQ(twins->nbFace(), 2);
 }
 
+/// Every face, turned to start at its lowest vertex.
+faceListDef turnedAlike(const obj3dDef& obj) {
+    faceListDef faces(obj.faces.begin(), obj.faces.end());
+    for (face3dDef& face : faces) {
+        rotateCorners(face, cornerWithVertex(face, std::ranges::min(face.vertexIndexes)));
+    }
+    return faces;
+}
+
+TEST(FaceMerge, SimplifyGivesTheFacesOfMergingOneByOne) {
+    std::mt19937 random(5);
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        const obj3dPtr plain = round % 2 == 0 ? build3dCube(3, 4, 2) : build3dGrid(7, 6, false);
+        if (round % 3 == 0) {
+            applySampleTexture(*plain);
+        }
+        for (int edit = 0; edit < round % 8; ++edit) {
+            const segmentDef edge = plain->segments[random() % plain->nbSeg()];
+            removeEgde(*plain, edge.p1, edge.p2);
+            splitFaceMiddle(*plain, plain->nbFace() - 1 - edit * 4);
+            plain->faces[random() % plain->nbFace()].material.r = 0;
+        }
+        const obj3dPtr fast = dupObj3d(*plain);
+        simplifyObj3d(*fast);
+        for (const segmentDef& old : trackedVector<segmentDef>(plain->segments)) {
+            if (const int edge = findEdge(*plain, old.p1, old.p2); edge != noEdge) {
+                merge3dFaces(*plain, plain->segments[edge].face1, plain->segments[edge].face2);
+            }
+        }
+        ASSERT_TRUE(isSoundMesh(*fast));
+        ASSERT_TRUE(std::ranges::equal(turnedAlike(*fast), turnedAlike(*plain), [](auto& a, auto& b) {
+            return a.vertexIndexes == b.vertexIndexes && a.texturePos == b.texturePos;
+        }));
+    }
+}
+
 TEST(FaceMerge, SimplifyKeepsBothSidesOfATwoSidedShape) {
     const obj3dPtr you =
         build3dBifacesPoly({.points = {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}});
@@ -294,6 +331,9 @@ TEST(Editing, RandomEditsKeepEveryKindOfMeshSound) {
             const bool mayDestroy = step >= 40;
             editAtRandom(*obj, random, mayDestroy);
             ASSERT_TRUE(isSoundMesh(*obj)) << step;
+            const obj3dPtr simplified = dupObj3d(*obj);
+            simplifyObj3d(*simplified);
+            ASSERT_TRUE(isSoundMesh(*simplified)) << step;
             if (!mayDestroy) {
                 ASSERT_TRUE(isClosedSolid(*obj)) << step;
                 ASSERT_NEAR(meshVolume(*obj), volume, 0.1) << step;

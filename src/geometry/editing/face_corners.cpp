@@ -52,6 +52,15 @@ face3dDef pieceOfFace(const face3dDef& face, std::span<const int> positions) {
                         [&](int position) { return cornerOf(face, positions[position]); });
 }
 
+void keepCommonArrays(face3dDef& face, const face3dDef& other) {
+    if (other.normalIndexes.empty()) {
+        face.normalIndexes.clear();
+    }
+    if (other.texturePos.empty()) {
+        face.texturePos.clear();
+    }
+}
+
 int cornerWithVertex(const face3dDef& face, int vertex) {
     const int* found = std::ranges::find(face.vertexIndexes, vertex);
     return found == face.vertexIndexes.end() ? -1 : static_cast<int>(found - face.vertexIndexes.begin());

@@ -24,6 +24,9 @@ struct cornerDef {
 /// The piece of `face` that has the corners at these positions.
 [[nodiscard]] face3dDef pieceOfFace(const face3dDef& face, std::span<const int> positions);
 
+/// Drops the normal indices or texels of `face` where `other` has none.
+void keepCommonArrays(face3dDef& face, const face3dDef& other);
+
 /// The position of the first corner at `vertex`, or -1.
 [[nodiscard]] int cornerWithVertex(const face3dDef& face, int vertex);
 

@@ -4,8 +4,6 @@
 #include "geometry/editing/face_replace.h"
 #include "geometry/editing/face_tests.h"
 
-#include <numeric>
-
 namespace vandrel {
 namespace {
 
@@ -57,12 +55,8 @@ std::optional<face3dDef> joinOutlines(const face3dDef& a, const face3dDef& b, fa
     for (int corner = run; corner < a.nbPoints(); ++corner) {
         corners.push_back(cornerOf(a, corner));
     }
-    if (a.normalIndexes.empty() || b.normalIndexes.empty()) {
-        model.normalIndexes.clear();
-    }
-    if (a.texturePos.empty() || b.texturePos.empty()) {
-        model.texturePos.clear();
-    }
+    keepCommonArrays(model, a);
+    keepCommonArrays(model, b);
     return faceLike(model, corners);
 }
 
@@ -79,19 +73,11 @@ std::optional<face3dDef> mergedFace(obj3dDef& obj, int first, int second) {
 std::optional<face3dDef> checkedMergedFace(obj3dDef& obj, int first, int second) {
     const face3dDef& a = obj.faces[first];
     const face3dDef& b = obj.faces[second];
-    // Joining a front to a back would take the smaller away from the larger.
-    const bool backToBack = vectorDot(a.normal.local, b.normal.local) < 0;
-    if (backToBack || !is3dFacesCoplanar(obj, a, b) || !face3dCompatibles(a, b)) {
+    if (areBackToBack(a, b) || !is3dFacesCoplanar(obj, a, b) || !face3dCompatibles(a, b)) {
         return std::nullopt;
     }
     std::optional<face3dDef> merged = mergedFace(obj, first, second);
-    if (!merged || !is3dFaceConvex(obj, *merged)) {
-        return std::nullopt;
-    }
-    if (merged->normal.local == vector3dDef{}) {
-        initFace3dNormal(obj, *merged);
-    }
-    return merged;
+    return merged && is3dFaceConvex(obj, *merged) ? std::move(merged) : std::nullopt;
 }
 
 bool install(obj3dDef& obj, int first, int second, std::optional<face3dDef> merged) {
@@ -111,40 +97,6 @@ bool merge3dFaces(obj3dDef& obj, int first, int second) {
 
 bool merge3dUncheckFaces(obj3dDef& obj, int first, int second) {
     return install(obj, first, second, mergedFace(obj, first, second));
-}
-
-void simplifyObj3d(obj3dDef& obj, const progressFunc& progress) {
-    std::vector<int> mergedInto(obj.nbFace());
-    std::iota(mergedInto.begin(), mergedInto.end(), 0);
-    const auto survivor = [&](int face) {
-        while (mergedInto[face] != face) {
-            face = mergedInto[face] = mergedInto[mergedInto[face]];
-        }
-        return face;
-    };
-    std::vector<int> dropped;
-    for (int index = 0; index < obj.nbSeg(); ++index) {
-        progress(index, obj.nbSeg());
-        const segmentDef& edge = obj.segments[index];
-        const int first = survivor(edge.face1);
-        const int second = survivor(edge.face2);
-        if (auto merged = first == second ? std::nullopt : checkedMergedFace(obj, first, second)) {
-            const auto [kept, gone] = std::minmax(first, second);
-            obj.faces[kept] = std::move(*merged);
-            obj.faces[gone] = {};
-            mergedInto[gone] = kept;
-            dropped.push_back(gone);
-        }
-    }
-    // Only now, so that a growing face cannot follow a gentle curve step by step.
-    std::vector<bool> isFresh(obj.nbFace());
-    for (const int gone : dropped) {
-        if (const int face = survivor(gone); !isFresh[face]) {
-            isFresh[face] = true;
-            refreshFacePlane(obj, obj.faces[face]);
-        }
-    }
-    rm3dFaces(obj, dropped);
 }
 
 bool removeEgde(obj3dDef& obj, int a, int b) {

@@ -33,8 +33,20 @@ bool is3dFacesCoplanar(const obj3dDef& obj, const face3dDef& a, const face3dDef&
     return liesInPlaneOf(obj, a, b) && liesInPlaneOf(obj, b, a);
 }
 
-vector3dDef turnAtCorner(const obj3dDef& obj, const face3dDef& face, int corner) {
+bool areBackToBack(const face3dDef& a, const face3dDef& b) {
+    return vectorDot(a.normal.local, b.normal.local) < 0;
+}
+
+vector3dDef turnThrough(vector3dDef previous, vector3dDef here, vector3dDef next) {
     constexpr float coordinateError = 4 * std::numeric_limits<float>::epsilon();
+    const vector3dDef in = here - previous;
+    const vector3dDef out = next - here;
+    const vector3dDef turn = vectorCross(in, out);
+    const float sides = vectorLen(in) + vectorLen(out);
+    return vectorLen(turn) > coordinateError * (vectorLen(here) + sides) * sides ? turn : vector3dDef{};
+}
+
+vector3dDef turnAtCorner(const obj3dDef& obj, const face3dDef& face, int corner) {
     const vector3dDef here = obj.cornerPosition(face, corner);
     const vector3dDef previous = obj.cornerPosition(face, face.previousCorner(corner));
     if (previous == here) {
@@ -44,11 +56,7 @@ vector3dDef turnAtCorner(const obj3dDef& obj, const face3dDef& face, int corner)
     while (obj.cornerPosition(face, next) == here) {
         next = face.nextCorner(next);
     }
-    const vector3dDef in = here - previous;
-    const vector3dDef out = obj.cornerPosition(face, next) - here;
-    const vector3dDef turn = vectorCross(in, out);
-    const float sides = vectorLen(in) + vectorLen(out);
-    return vectorLen(turn) > coordinateError * (vectorLen(here) + sides) * sides ? turn : vector3dDef{};
+    return turnThrough(previous, here, obj.cornerPosition(face, next));
 }
 
 bool is3dFaceConvex(const obj3dDef& obj, const face3dDef& face) {

@@ -13,8 +13,13 @@ constexpr float planeTolerance = 1.0F / 256;
 /// Each lies in the other's plane; they may face opposite ways.
 [[nodiscard]] bool is3dFacesCoplanar(const obj3dDef& obj, const face3dDef& a, const face3dDef& b);
 
-/// The cross product of the two sides at a corner; zero where the corner is straight but for rounding.
-/// Of consecutive corners at one place, the first has the whole turn.
+/// Such faces must not merge: that would take the smaller away from the larger.
+[[nodiscard]] bool areBackToBack(const face3dDef& a, const face3dDef& b);
+
+/// The cross product of the two sides at `here`; zero where they are in line but for rounding.
+[[nodiscard]] vector3dDef turnThrough(vector3dDef previous, vector3dDef here, vector3dDef next);
+
+/// The same at a corner. Of consecutive corners at one place, the first has the whole turn.
 [[nodiscard]] vector3dDef turnAtCorner(const obj3dDef& obj, const face3dDef& face, int corner);
 
 /// Straight corners count as convex.
