@@ -1,4 +1,5 @@
 #include "document/editing/object_ops.h"
+#include "editview/projection.h"
 #include "gui/graphics/draw.h"
 #include "gui/widgets/button.h"
 #include "gui/widgets/select_list.h"
@@ -63,6 +64,24 @@ TEST_F(menus, ACubeIsAddedLoggedAndUndone) {
     EXPECT_THAT(log(), HasSubstr("object: add cube :  (2, 3, 4)\n"));
     undoAll();
     EXPECT_TRUE(document.objects.empty());
+}
+
+TEST_F(menus, AFaceIsPickedAndExtrudedInTheStartUpView) {
+    editObj3dDef& cube = addCube();
+    const viewProjection projection(win3d().views.front());
+    const pointDef centre = projection.toScreen({}).pixel;
+    const pointDef corner = projection.toScreen({10, 10, 10}).pixel;
+    EXPECT_EQ((std::array{centre.x, centre.y, corner.x, corner.y}), (std::array{496, 274, 478, 256}));
+
+    gui.key(keys::function(6));
+    gui.click(centre);
+    press("Extrude");
+    gui.drag({300, 100}, {400, 100});
+    EXPECT_TRUE(isClosedSolid(cube.mesh));
+    EXPECT_NEAR(meshVolume(cube.mesh), 10000, 0.01);
+    EXPECT_EQ(document.selection.size(), 5);
+    undoAll();
+    EXPECT_NEAR(meshVolume(newest().mesh), 8000, 0.01);
 }
 
 TEST_F(menus, TypedAnglesTurnAboutTheAxesThatTheyName) {
