@@ -14,11 +14,11 @@ namespace {
 
 constexpr int frameMilliseconds = 16;
 
-// Commands and events are polled for: briskly while something is going on, then once a frame. SDL_WaitEvent
+// Commands and events are polled for: briskly while something is going on, then rarely. SDL_WaitEvent
 // cannot serve: under X11 every event that arrives during it sends a wake-up over a second connection, and
 // one that reaches a window which has just closed ends the process.
 constexpr int briskPollMilliseconds = 2;
-constexpr int idlePollMilliseconds = frameMilliseconds;
+constexpr int idlePollMilliseconds = 50; // Once a frame would cost over 1 % of a core.
 constexpr int millisecondsUntilIdle = 300;
 
 constexpr int cursorSide = 16;
