@@ -190,5 +190,16 @@ TEST(MipMap, BumpMapHoldsClampedSlopes) {
     EXPECT_EQ(midmap.levels[0].pixels, (trackedVector<colorIndex>{0x00, 0x03, 0xE0, 0x77}));
 }
 
+TEST(Mesh, CoordinatesThatOverflowAPlaneLeaveItFinite) {
+    const obj3dPtr cube = sampleCube();
+    for (point3dDef& vertex : cube->vertices) {
+        vertex.local = vertex.local * 3e37F;
+    }
+    initObj3dNormal(*cube);
+    for (const face3dDef& face : cube->faces) {
+        EXPECT_TRUE(isFinite(face.normal.local) && std::isfinite(face.D));
+    }
+}
+
 } // namespace
 } // namespace vandrel

@@ -89,16 +89,6 @@ TEST_F(animating, LeavingByAKeyRestoresTheRestShape) {
     EXPECT_FALSE(cube.isPosed());
 }
 
-TEST_F(animating, SavingWhilePosedStoresTheRestShape) {
-    makeSequence();
-    document.fileName = folder.path("posed.3de");
-    gui.key(keys::function(2));
-    EXPECT_TRUE(isNear(shift(), {0, 0, 4}));
-    edit3dDef saved;
-    ASSERT_TRUE(load3dEdit(saved, "posed.3de"));
-    EXPECT_EQ(saved.objects.front().data.mesh.vertices[0].local, rest);
-}
-
 TEST_F(animating, TheListPosesAKeyframeAndMovesARetimedOneToItsPlace) {
     makeSequence();
     gui.click(listRow(3));

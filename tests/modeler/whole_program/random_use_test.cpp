@@ -1,4 +1,4 @@
-// RANDOM_USE="first seed, seeds, steps" makes the run longer: RANDOM_USE="100 50 4000".
+// RANDOM_USE gives the first seed, the number of seeds and the steps of a longer run: "100 50 4000".
 
 #include "document/editing/builders.h"
 #include "modeler/main_app.h"
@@ -49,14 +49,16 @@ void useAtRandom(unsigned seed, int steps, bool narrating) {
     }
 }
 
-TEST(randomUse, KeepsTheDocumentSound) {
+TEST(randomUse, KeepsTheDocumentSoundAndLeaksNothing) {
     const char* plan = std::getenv("RANDOM_USE");
     unsigned firstSeed = 0;
     unsigned seeds = 0;
     int steps = 0;
     std::istringstream(plan != nullptr ? plan : "1 3 1000") >> firstSeed >> seeds >> steps;
     for (unsigned seed = firstSeed; seed < firstSeed + seeds; ++seed) {
+        const std::size_t inUse = gMemInUse();
         useAtRandom(seed, steps, plan != nullptr);
+        EXPECT_EQ(gMemInUse(), inUse) << "seed " << seed << " leaks";
     }
 }
 
