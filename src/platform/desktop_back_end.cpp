@@ -1,6 +1,7 @@
 #include "platform/desktop_back_end.h"
 
 #include "platform/desktop_keys.h"
+#include "platform/desktop_wait.h"
 #include "platform/desktop_window.h"
 #include "platform/utf8.h"
 
@@ -14,11 +15,9 @@ namespace {
 
 constexpr int frameMilliseconds = 16;
 
-// Commands and events are polled for: briskly while something is going on, then rarely. SDL_WaitEvent
-// cannot serve: under X11 every event that arrives during it sends a wake-up over a second connection, and
-// one that reaches a window which has just closed ends the process.
+// Commands are polled for: briskly while something is going on, then rarely.
 constexpr int briskPollMilliseconds = 2;
-constexpr int idlePollMilliseconds = 50; // Once a frame would cost over 1 % of a core.
+constexpr int idlePollMilliseconds = 125;
 constexpr int millisecondsUntilIdle = 300;
 
 constexpr int cursorSide = 16;
@@ -56,7 +55,8 @@ public:
         for (runCommands(); running; runCommands()) {
             presentWhenDue();
             const bool idle = SDL_GetTicks64() - lastActivity > millisecondsUntilIdle;
-            SDL_Delay(idle ? idlePollMilliseconds : briskPollMilliseconds);
+            waitForDesktop(windows.empty() ? nullptr : windows.front().handle(),
+                           idle ? idlePollMilliseconds : briskPollMilliseconds);
             handleEvents();
         }
     }

@@ -19,6 +19,7 @@ public:
 
     [[nodiscard]] int id() const { return pointer.window; }
     [[nodiscard]] Uint32 desktopId() const { return SDL_GetWindowID(window); }
+    [[nodiscard]] SDL_Window* handle() const { return window; }
 
     void raise() { SDL_RaiseWindow(window); }
     void resize(int width, int height) { SDL_SetWindowSize(window, width, height); }
