@@ -6,8 +6,6 @@
 #include "generators/volume_texture/bake.h"
 #include "support/render3d/sample_meshes.h"
 
-#include <malloc.h>
-
 #include <numeric>
 #include <tuple>
 
@@ -15,12 +13,6 @@ namespace vandrel {
 namespace {
 
 constexpr double tenfoldLimit = 15;
-
-/// Otherwise the small case reuses its memory while the large one pays for fresh pages in every round.
-void keepFreedMemory() {
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, -1);
-}
 
 /// The time for ten times the output, over the time for `size`.
 std::function<double()> tenfold(double (*seconds)(int size), int size) {

@@ -1,6 +1,7 @@
 #include "bench/support/figures.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -34,6 +35,11 @@ figureTable::figureTable(std::initializer_list<figureDef> figures) {
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
     }
+}
+
+void keepFreedMemory() {
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, -1);
 }
 
 double bestSeconds(const std::function<void()>& work, const std::function<void()>& prepare) {

@@ -80,6 +80,7 @@ loopDef ed3ddrawFaceSearchFace(const faceGraphDef& graph, stepDef first, std::se
 /// Each side of the face and each edge, then all of them the other way.
 std::vector<stepDef> stepsOf(const face3dDef& face, std::span<const segmentDef> edges) {
     std::vector<stepDef> steps;
+    steps.reserve(2 * (face.nbPoints() + edges.size()));
     for (int corner = 0; corner < face.nbPoints(); ++corner) {
         steps.emplace_back(face.vertexIndexes[corner], face.vertexIndexes[face.nextCorner(corner)]);
     }
