@@ -17,8 +17,6 @@ enum class viewDrawType { wireAll, wireVisible, wireHidden, flatShaded, textured
 constexpr std::array<std::string_view, 6> drawTypeList = {"wire, all",   "wire, visible", "wire hidden",
                                                           "flat shaded", "textured",      "border"};
 
-constexpr int centredScroll = scrollRange / 2;
-
 /// The strip on the right and at the bottom of a view that holds its scroll bars.
 constexpr int viewMargin = 18;
 

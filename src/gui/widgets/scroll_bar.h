@@ -6,6 +6,7 @@ namespace vandrel {
 
 /// Scroll positions are thousandths, from 0 at the top or left.
 constexpr int scrollRange = 1000;
+constexpr int centredScroll = scrollRange / 2;
 constexpr int scrollBarThickness = 15;
 
 enum class orientation { vertical, horizontal };

@@ -10,8 +10,6 @@ namespace vandrel {
 
 // What the shape editor and the curve editor share: a plane with y upward, shown between two scroll bars.
 
-constexpr int centredScroll = scrollRange / 2;
-
 /// The least distance of two grid lines, in pixels.
 constexpr int minGridGap = 10;
 
