@@ -69,10 +69,10 @@ TEST(decimation, leavesWhatItMayNotCollapse) {
 }
 
 TEST(decimation, aTerrainDropsToATenthWithoutTearingItsTexture) {
-    const obj3dPtr source = terrain(101);
-    const obj3dPtr result = edgeCostDecimate(*source, 1150);
-    EXPECT_EQ(source->nbFace(), 20000);
-    EXPECT_LE(result->nbFace(), 2000);
+    const obj3dPtr source = terrain(317);
+    const obj3dPtr result = edgeCostDecimate(*source, 10400);
+    EXPECT_EQ(source->nbFace(), 199712);
+    EXPECT_LE(result->nbFace(), 20000);
     EXPECT_TRUE(isSoundMesh(*result));
     std::map<int, texelDef> texelOfVertex;
     for (const face3dDef& face : result->faces) {

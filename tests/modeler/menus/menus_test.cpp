@@ -53,6 +53,8 @@ TEST_F(menus, AFreshDocumentSavesIn100BytesAndQuitEndsTheProgram) {
     EXPECT_EQ(fileContents("empty.3de").size(), 100U);
     choose("File", "Quit");
     EXPECT_TRUE(gui.finished());
+    EXPECT_THAT(log(), testing::MatchesRegex("###Vandrel start at: [^\n]*\n+save to file : [^\n]*\n"
+                                             "###Vandrel end at: [^\n]*\n+"));
 }
 
 TEST_F(menus, ACubeIsAddedLoggedAndUndone) {
