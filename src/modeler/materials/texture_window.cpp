@@ -10,8 +10,8 @@
 #include "render3d/scanline/lib3d.h"
 #include "render3d/texture/midmap.h"
 #include "toolwindows/preview/view3d.h"
+#include "toolwindows/shared_controls.h"
 #include "toolwindows/textures/texture_list_window.h"
-#include "toolwindows/window_parts.h"
 
 namespace vandrel {
 

@@ -5,7 +5,7 @@
 #include "gui/widgets/labels.h"
 #include "gui/widgets/state_bar.h"
 #include "toolwindows/preview/view3d.h"
-#include "toolwindows/window_parts.h"
+#include "toolwindows/shared_controls.h"
 
 #include <fmt/format.h>
 

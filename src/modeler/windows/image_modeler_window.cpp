@@ -11,7 +11,7 @@
 #include "modeler/windows/image_modeler/photo_view.h"
 #include "toolwindows/icons/tool_icons.h"
 #include "toolwindows/preview/view3d_window.h"
-#include "toolwindows/window_parts.h"
+#include "toolwindows/shared_controls.h"
 
 namespace vandrel {
 namespace {

@@ -3,7 +3,7 @@
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/labels.h"
 #include "gui/widgets/paint.h"
-#include "toolwindows/window_parts.h"
+#include "toolwindows/shared_controls.h"
 
 namespace vandrel {
 namespace {

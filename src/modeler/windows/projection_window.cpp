@@ -7,8 +7,8 @@
 #include "modeler/materials/shading_dialog.h"
 #include "modeler/windows/texture_mapping.h"
 #include "toolwindows/preview/view3d.h"
+#include "toolwindows/shared_controls.h"
 #include "toolwindows/textures/texture_list_window.h"
-#include "toolwindows/window_parts.h"
 
 #include <numeric>
 

@@ -7,7 +7,7 @@
 #include "gui/widgets/select_list.h"
 #include "modeler/windows/tree/construction_tree.h"
 #include "modeler/windows/tree/tree_window.h"
-#include "toolwindows/window_parts.h"
+#include "toolwindows/shared_controls.h"
 
 #include <fmt/format.h>
 

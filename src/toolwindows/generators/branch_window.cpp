@@ -4,8 +4,8 @@
 #include "gui/dialogs/color_dialogs.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "render3d/texture/midmap.h"
+#include "toolwindows/shared_controls.h"
 #include "toolwindows/textures/texture_list_window.h"
-#include "toolwindows/window_parts.h"
 
 namespace vandrel {
 

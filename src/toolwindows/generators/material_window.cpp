@@ -2,7 +2,7 @@
 
 #include "gui/dialogs/palette_editor.h"
 #include "gui/toolkit/modal_dialog.h"
-#include "toolwindows/window_parts.h"
+#include "toolwindows/shared_controls.h"
 
 namespace vandrel {
 

@@ -8,7 +8,7 @@
 #include "toolwindows/generators/branch_window.h"
 #include "toolwindows/preview/view3d.h"
 #include "toolwindows/shape/shape_window.h"
-#include "toolwindows/window_parts.h"
+#include "toolwindows/shared_controls.h"
 
 namespace vandrel {
 

@@ -1,7 +1,7 @@
 #include "toolwindows/generators/surface_window.h"
 
 #include "gui/toolkit/modal_dialog.h"
-#include "toolwindows/window_parts.h"
+#include "toolwindows/shared_controls.h"
 
 namespace vandrel {
 

@@ -8,7 +8,7 @@
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/paint.h"
 #include "gui/widgets/radio.h"
-#include "toolwindows/window_parts.h"
+#include "toolwindows/shared_controls.h"
 
 namespace vandrel {
 

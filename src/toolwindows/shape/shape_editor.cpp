@@ -3,7 +3,7 @@
 #include "base/image/raster_ops.h"
 #include "geometry/curves/float_spline.h"
 #include "gui/widgets/paint.h"
-#include "toolwindows/window_parts.h"
+#include "toolwindows/shared_controls.h"
 
 namespace vandrel {
 

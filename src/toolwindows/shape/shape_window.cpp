@@ -8,8 +8,8 @@
 #include "render3d/texture/midmap.h"
 #include "toolwindows/icons/tool_icons.h"
 #include "toolwindows/shape/shape_editor.h"
+#include "toolwindows/shared_controls.h"
 #include "toolwindows/textures/texture_list_window.h"
-#include "toolwindows/window_parts.h"
 
 namespace vandrel {
 

@@ -2,7 +2,7 @@
 
 #include "geometry/curves/float_spline.h"
 #include "gui/widgets/paint.h"
-#include "toolwindows/window_parts.h"
+#include "toolwindows/shared_controls.h"
 
 #include <cmath>
 

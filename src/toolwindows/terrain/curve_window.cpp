@@ -3,8 +3,8 @@
 #include "gui/dialogs/prompts.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "toolwindows/icons/tool_icons.h"
+#include "toolwindows/shared_controls.h"
 #include "toolwindows/terrain/curve_editor.h"
-#include "toolwindows/window_parts.h"
 
 namespace vandrel {
 

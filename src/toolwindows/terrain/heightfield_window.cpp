@@ -5,8 +5,8 @@
 #include "gui/graphics/screen_image.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/paint.h"
+#include "toolwindows/shared_controls.h"
 #include "toolwindows/terrain/terrain_commands.h"
-#include "toolwindows/window_parts.h"
 
 #include <fmt/format.h>
 

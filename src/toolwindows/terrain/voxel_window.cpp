@@ -3,7 +3,7 @@
 #include "generators/terrain/voxel_view.h"
 #include "gui/graphics/screen_image.h"
 #include "gui/toolkit/modal_dialog.h"
-#include "toolwindows/window_parts.h"
+#include "toolwindows/shared_controls.h"
 
 namespace vandrel {
 

@@ -9,7 +9,7 @@
 #include "gui/widgets/select_list.h"
 #include "imgedit/image_editor.h"
 #include "render3d/texture/midmap.h"
-#include "toolwindows/window_parts.h"
+#include "toolwindows/shared_controls.h"
 
 #include <fmt/format.h>
 

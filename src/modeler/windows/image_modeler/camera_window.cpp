@@ -5,7 +5,7 @@
 #include "gui/graphics/markers.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/paint.h"
-#include "toolwindows/window_parts.h"
+#include "toolwindows/shared_controls.h"
 
 #include <fmt/format.h>
 

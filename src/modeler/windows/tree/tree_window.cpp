@@ -4,7 +4,7 @@
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/paint.h"
 #include "modeler/windows/tree/tree_painter.h"
-#include "toolwindows/window_parts.h"
+#include "toolwindows/shared_controls.h"
 
 namespace vandrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolwindows/window_parts.h"
+#include "toolwindows/shared_controls.h"
 
 #include "base/core/numbers.h"
 
