@@ -8,28 +8,13 @@
 #include "gui/graphics/screen_image.h"
 #include "render3d/scanline/frame.h"
 #include "render3d/scene/camera.h"
+#include "toolwindows/preview/orbit_keys.h"
 
 namespace vandrel {
 namespace {
 
-constexpr int orbitDegrees = 5;
 constexpr float moveStep = 1;
 constexpr float shiftedMoveStep = 10;
-
-struct orbitKeyDef {
-    keyCode key = 0;
-    int viewAxis = 0;
-    int degrees = 0;
-};
-
-constexpr orbitKeyDef orbitKeys[] = {
-    {.key = keys::up, .viewAxis = 0, .degrees = orbitDegrees},
-    {.key = keys::down, .viewAxis = 0, .degrees = -orbitDegrees},
-    {.key = keys::left, .viewAxis = 1, .degrees = orbitDegrees},
-    {.key = keys::right, .viewAxis = 1, .degrees = -orbitDegrees},
-    {.key = keys::pageUp, .viewAxis = 2, .degrees = orbitDegrees},
-    {.key = keys::pageDown, .viewAxis = 2, .degrees = -orbitDegrees},
-};
 
 light3dDef lightOf(const view3dDef& view) {
     return view.lights.empty() ? light3dDef{.position = {.local = invertTransform(view.worldToView).t}}

@@ -5,29 +5,13 @@
 #include "gui/graphics/markers.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/paint.h"
+#include "toolwindows/preview/orbit_keys.h"
 #include "toolwindows/shared_controls.h"
 
 #include <fmt/format.h>
 
 namespace vandrel {
 namespace {
-
-constexpr int turnDegrees = 5;
-
-struct turnKeyDef {
-    keyCode key = 0;
-    int viewAxis = 0;
-    int degrees = 0;
-};
-
-constexpr turnKeyDef turnKeys[] = {
-    {.key = keys::up, .viewAxis = 0, .degrees = turnDegrees},
-    {.key = keys::down, .viewAxis = 0, .degrees = -turnDegrees},
-    {.key = keys::left, .viewAxis = 1, .degrees = turnDegrees},
-    {.key = keys::right, .viewAxis = 1, .degrees = -turnDegrees},
-    {.key = keys::pageUp, .viewAxis = 2, .degrees = turnDegrees},
-    {.key = keys::pageDown, .viewAxis = 2, .degrees = -turnDegrees},
-};
 
 /// An orthographic view, one unit to a pixel.
 struct camViewDef {
@@ -154,7 +138,7 @@ void dragCamera(camViewDef& view, pointDef pointer) {
 
 /// False for a key that does not turn the view.
 bool turnView(matrix3dDef& worldToView, keyCode key) {
-    if (const auto* row = std::ranges::find(turnKeys, key, &turnKeyDef::key); row != std::end(turnKeys)) {
+    if (const auto* row = std::ranges::find(orbitKeys, key, &orbitKeyDef::key); row != std::end(orbitKeys)) {
         worldToView =
             matrixNorm(matrix4x4Mul(axeRotate(worldToView.rows[row->viewAxis], row->degrees), worldToView));
     } else if (key == 'x' || key == 'X') {
