@@ -107,5 +107,28 @@ TEST(decimation, theQueueTakesTheCheapestCollapseEachTime) {
         std::ranges::equal(fast->vertices, plain->vertices, {}, &point3dDef::local, &point3dDef::local));
 }
 
+// The link keeps normals and seams beside the mesh. Collapses move texels, here beside a seam of the
+// texture down the middle of a terrain.
+TEST(decimation, theLinkFollowsEveryCollapseOfATexturedMesh) {
+    const obj3dPtr mesh = terrain(12);
+    for (face3dDef& face : mesh->faces) {
+        if (face.texturePos[0].u > 128) {
+            for (texelDef& texel : face.texturePos) {
+                texel.v += 7;
+            }
+        }
+    }
+    linkObj3dDef link = buildLinkObj3d(*mesh);
+    int collapses = 0;
+    for (int vertex = 0; vertex < mesh->nbVertex(); ++vertex) {
+        if (const auto choice = edgeCostAtVertex(link, vertex)) {
+            ASSERT_TRUE(edgeCostCollapse(link, choice->edge, vertex));
+            ASSERT_TRUE(linkObj3dCheck(link)) << "after collapsing vertex " << vertex;
+            ++collapses;
+        }
+    }
+    EXPECT_GT(collapses, 20);
+}
+
 } // namespace
 } // namespace vandrel

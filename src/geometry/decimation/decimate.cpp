@@ -3,17 +3,94 @@
 #include "geometry/decimation/edge_collapse.h"
 #include "geometry/editing/triangulate.h"
 
-#include <queue>
+#include <utility>
 
 namespace vandrel {
 namespace {
+
+/// A cost for each of some vertices, the least first and among equals the lowest index. Each vertex stands
+/// at most once, so the heap never outgrows the mesh.
+class offerHeap {
+public:
+    using offerDef = std::pair<float, int>;
+
+    explicit offerHeap(int vertexCount) : places(vertexCount, absent) {}
+
+    [[nodiscard]] bool empty() const { return offers.empty(); }
+    [[nodiscard]] offerDef top() const { return offers.front(); }
+
+    /// Enters `vertex` at `cost`, or moves it there.
+    void set(int vertex, float cost) {
+        int& place = places[vertex];
+        if (place == absent) {
+            place = countOf(offers);
+            offers.emplace_back(cost, vertex);
+            siftUp(place);
+        } else if (const float old = std::exchange(offers[place].first, cost); cost < old) {
+            siftUp(place);
+        } else {
+            siftDown(place);
+        }
+    }
+
+    void remove(int vertex) {
+        const int place = std::exchange(places[vertex], absent);
+        if (place == absent) {
+            return;
+        }
+        const offerDef last = offers.back();
+        offers.pop_back();
+        if (place < countOf(offers)) {
+            moveTo(place, last);
+            siftUp(place);
+            siftDown(places[last.second]);
+        }
+    }
+
+private:
+    static constexpr int absent = -1;
+
+    void moveTo(int place, offerDef offer) {
+        offers[place] = offer;
+        places[offer.second] = place;
+    }
+
+    void siftUp(int place) {
+        const offerDef offer = offers[place];
+        while (place > 0 && offer < offers[(place - 1) / 2]) {
+            const int parent = (place - 1) / 2;
+            moveTo(place, offers[parent]);
+            place = parent;
+        }
+        moveTo(place, offer);
+    }
+
+    void siftDown(int place) {
+        const offerDef offer = offers[place];
+        const int count = countOf(offers);
+        for (int child = 2 * place + 1; child < count; child = 2 * place + 1) {
+            if (child + 1 < count && offers[child + 1] < offers[child]) {
+                ++child;
+            }
+            if (!(offers[child] < offer)) {
+                break;
+            }
+            moveTo(place, offers[child]);
+            place = child;
+        }
+        moveTo(place, offer);
+    }
+
+    std::vector<offerDef> offers;
+    std::vector<int> places; ///< Of each vertex in `offers`, or `absent`.
+};
 
 /// Offers the vertices of a mesh for collapse: the cheapest first, and among equals the lowest index.
 /// Testing a collapse is dear, so a vertex waits at its least cost and is tested only when its turn comes.
 class collapseQueue {
 public:
-    explicit collapseQueue(linkObj3dDef& links) : link(links), costs(links.vertices.size()) {
-        for (int vertex = 0; vertex < countOf(costs); ++vertex) {
+    explicit collapseQueue(linkObj3dDef& links) : link(links), offers(countOf(links.vertices)) {
+        for (int vertex = 0; vertex < countOf(link.vertices); ++vertex) {
             offer(vertex, leastCollapseCost(link, vertex));
         }
     }
@@ -22,14 +99,10 @@ public:
     bool collapseCheapest() {
         while (!offers.empty()) {
             const auto [cost, vertex] = offers.top();
-            offers.pop();
-            if (costs[vertex] != cost) {
-                continue;
-            }
-            costs[vertex].reset();
+            offers.remove(vertex);
             const std::optional<collapseChoiceDef> choice = edgeCostAtVertex(link, vertex);
             if (choice && choice->cost > cost) {
-                offer(vertex, choice->cost);
+                offers.set(vertex, choice->cost);
             } else if (choice && collapse(choice->edge, vertex)) {
                 return true;
             }
@@ -38,14 +111,12 @@ public:
     }
 
 private:
-    using offerDef = std::pair<float, int>;
-
-    /// An outdated offer stays in the heap, and is known by its cost when it comes up.
     void offer(int vertex, std::optional<float> cost) {
-        if (cost && costs[vertex] != cost) {
-            offers.emplace(*cost, vertex);
+        if (cost) {
+            offers.set(vertex, *cost);
+        } else {
+            offers.remove(vertex);
         }
-        costs[vertex] = cost;
     }
 
     bool collapse(int edge, int vertex) {
@@ -63,8 +134,7 @@ private:
     }
 
     linkObj3dDef& link;
-    std::vector<std::optional<float>> costs; ///< Of the offer that stands for each vertex.
-    std::priority_queue<offerDef, std::vector<offerDef>, std::greater<>> offers;
+    offerHeap offers;
 };
 
 } // namespace

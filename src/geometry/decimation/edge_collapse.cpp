@@ -32,8 +32,7 @@ bool isInnerVertex(const linkObj3dDef& link, int vertex) {
     const linkListDef& edges = link.vertices[vertex].edges;
     return !edges.empty() && std::ranges::all_of(edges, [&](int index) {
         const segmentDef& edge = obj.segments[index];
-        return !edge.isBorder() && edge.p1 != edge.p2 &&
-               face3dCompatibles(obj.faces[edge.face1], obj.faces[edge.face2]);
+        return link.seamlessEdges[index] && edge.p1 != edge.p2;
     });
 }
 
@@ -132,28 +131,52 @@ void removeWing(linkObj3dDef& link, const wingDef& wing) {
     linkObj3dRmFace(link, wing.face);
 }
 
+/// The normals of the faces around a vertex, in the order of its list.
+using normalListDef = inlineVector<vector3dDef, 8>;
+
+normalListDef normalsAround(const linkObj3dDef& link, int vertex) {
+    normalListDef normals;
+    for (const int face : link.vertices[vertex].faces) {
+        normals.push_back(link.faceNormals[face]);
+    }
+    return normals;
+}
+
+/// `edgeCollapseCost`, with the normals around the vertex gathered once for all its edges. The cost only
+/// grows as the faces are taken in turn, so the count stops once it reaches `bound`: the edge is then no
+/// cheaper than one already priced.
+float collapseCost(const linkObj3dDef& link, int edge, const normalListDef& around,
+                   float bound = std::numeric_limits<float>::infinity()) {
+    const obj3dDef& obj = link.obj;
+    const segmentDef& segment = obj.segments[edge];
+    const vector3dDef first = link.faceNormals[segment.face1];
+    const vector3dDef second = link.faceNormals[segment.face2];
+    const float length = vectorLen(obj.vertices[segment.p1].local - obj.vertices[segment.p2].local);
+    const auto costOf = [&](float leastCosine) { return (1 - leastCosine) / 2 * length; };
+    float leastCosine = 1;
+    for (const vector3dDef& normal : around) {
+        leastCosine = std::min(leastCosine, std::max(vectorDot(normal, first), vectorDot(normal, second)));
+        if (costOf(leastCosine) >= bound) {
+            break;
+        }
+    }
+    return costOf(leastCosine);
+}
+
 } // namespace
 
 float edgeCollapseCost(const linkObj3dDef& link, int edge, int vertex) {
-    const obj3dDef& obj = link.obj;
-    const segmentDef& segment = obj.segments[edge];
-    const vector3dDef first = obj.faces[segment.face1].normal.local;
-    const vector3dDef second = obj.faces[segment.face2].normal.local;
-    float leastCosine = 1;
-    for (const int face : link.vertices[vertex].faces) {
-        const vector3dDef normal = obj.faces[face].normal.local;
-        leastCosine = std::min(leastCosine, std::max(vectorDot(normal, first), vectorDot(normal, second)));
-    }
-    return (1 - leastCosine) / 2 * vectorLen(obj.vertices[segment.p1].local - obj.vertices[segment.p2].local);
+    return collapseCost(link, edge, normalsAround(link, vertex));
 }
 
 std::optional<float> leastCollapseCost(const linkObj3dDef& link, int vertex) {
     if (!isInnerVertex(link, vertex)) {
         return std::nullopt;
     }
+    const normalListDef around = normalsAround(link, vertex);
     float least = std::numeric_limits<float>::infinity();
     for (const int edge : link.vertices[vertex].edges) {
-        least = std::min(least, edgeCollapseCost(link, edge, vertex));
+        least = std::min(least, collapseCost(link, edge, around, least));
         if (least == 0) {
             break;
         }
@@ -165,9 +188,11 @@ std::optional<collapseChoiceDef> edgeCostAtVertex(const linkObj3dDef& link, int 
     if (!isInnerVertex(link, vertex)) {
         return std::nullopt;
     }
+    const normalListDef around = normalsAround(link, vertex);
     std::optional<collapseChoiceDef> best;
     for (const int edge : link.vertices[vertex].edges | std::views::reverse) {
-        const float cost = edgeCollapseCost(link, edge, vertex);
+        const float cost =
+            collapseCost(link, edge, around, best ? best->cost : std::numeric_limits<float>::infinity());
         if ((best ? cost < best->cost : std::isfinite(cost)) && planCollapse(link, edge, vertex)) {
             best = {.cost = cost, .edge = edge};
             if (cost == 0) {
@@ -190,8 +215,11 @@ bool edgeCostCollapse(linkObj3dDef& link, int edge, int vertex) {
     }
     const linkListDef movedFaces = link.vertices[vertex].faces;
     linkObj3dRmVertex(link, vertex, collapse->kept);
+    for (const wingDef& wing : collapse->wings) {
+        linkObj3dRenewSeam(link, wing.keptSide);
+    }
     for (const int face : movedFaces) {
-        initFace3dNormal(link.obj, link.obj.faces[face]);
+        linkObj3dRenewNormal(link, face);
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "geometry/decimation/mesh_links.h"
 
+#include "geometry/editing/face_tests.h"
+
 #include <ranges>
 
 namespace vandrel {
@@ -29,6 +31,10 @@ std::vector<vertexLinksDef> collectLinks(const linkObj3dDef& link) {
     return vertices;
 }
 
+bool isSeamless(const obj3dDef& obj, const segmentDef& edge) {
+    return !edge.isBorder() && face3dCompatibles(obj.faces[edge.face1], obj.faces[edge.face2]);
+}
+
 /// Gives the new index of every record that stays.
 template <class T>
 std::vector<int> dropRemoved(trackedVector<T>& records, const std::vector<bool>& removed) {
@@ -53,6 +59,14 @@ linkObj3dDef buildLinkObj3d(obj3dDef& obj) {
                          .removedFaces = std::vector<bool>(obj.faces.size()),
                          .removedEdges = std::vector<bool>(obj.segments.size())};
     link.vertices = collectLinks(link);
+    link.faceNormals.reserve(obj.faces.size());
+    for (const face3dDef& face : obj.faces) {
+        link.faceNormals.push_back(face.normal.local);
+    }
+    link.seamlessEdges.reserve(obj.segments.size());
+    for (const segmentDef& edge : obj.segments) {
+        link.seamlessEdges.push_back(isSeamless(obj, edge));
+    }
     return link;
 }
 
@@ -94,19 +108,37 @@ void linkObj3dRmVertex(linkObj3dDef& link, int vertex, int kept) {
     }
 }
 
+void linkObj3dRenewNormal(linkObj3dDef& link, int face) {
+    initFace3dNormal(link.obj, link.obj.faces[face]);
+    link.faceNormals[face] = link.obj.faces[face].normal.local;
+}
+
+void linkObj3dRenewSeam(linkObj3dDef& link, int edge) {
+    link.seamlessEdges[edge] = isSeamless(link.obj, link.obj.segments[edge]);
+}
+
 bool linkObj3dCheck(const linkObj3dDef& link) {
     const std::vector<vertexLinksDef> expected = collectLinks(link);
     const auto namesRemovedFace = [&](int edge) {
         const segmentDef& segment = link.obj.segments[edge];
         return link.removedFaces[segment.face1] || link.removedFaces[segment.face2];
     };
-    return std::ranges::all_of(std::views::iota(0, link.obj.nbVertex()), [&](int vertex) {
-        const auto& [faces, edges] = link.vertices[vertex];
-        return std::ranges::is_permutation(faces, expected[vertex].faces) &&
-               std::ranges::is_permutation(edges, expected[vertex].edges) &&
-               std::ranges::none_of(edges, namesRemovedFace) &&
-               (!link.removedVertices[vertex] || (faces.empty() && edges.empty()));
-    });
+    const auto normalIsFresh = [&](int face) {
+        return link.removedFaces[face] || link.faceNormals[face] == link.obj.faces[face].normal.local;
+    };
+    const auto seamIsFresh = [&](int edge) {
+        return link.removedEdges[edge] ||
+               link.seamlessEdges[edge] == isSeamless(link.obj, link.obj.segments[edge]);
+    };
+    return std::ranges::all_of(std::views::iota(0, link.obj.nbFace()), normalIsFresh) &&
+           std::ranges::all_of(std::views::iota(0, link.obj.nbSeg()), seamIsFresh) &&
+           std::ranges::all_of(std::views::iota(0, link.obj.nbVertex()), [&](int vertex) {
+               const auto& [faces, edges] = link.vertices[vertex];
+               return std::ranges::is_permutation(faces, expected[vertex].faces) &&
+                      std::ranges::is_permutation(edges, expected[vertex].edges) &&
+                      std::ranges::none_of(edges, namesRemovedFace) &&
+                      (!link.removedVertices[vertex] || (faces.empty() && edges.empty()));
+           });
 }
 
 void linkObj3dCompact(linkObj3dDef link) {

@@ -18,6 +18,11 @@ struct vertexLinksDef {
 struct linkObj3dDef {
     obj3dDef& obj;
     std::vector<vertexLinksDef> vertices;
+    /// The faces' `normal.local`, side by side, for the pricing that reads them again and again.
+    std::vector<vector3dDef> faceNormals;
+    /// Whether each edge joins two faces that may become one (`face3dCompatibles`), which reads both dear
+    /// face records.
+    std::vector<bool> seamlessEdges;
     std::vector<bool> removedVertices;
     std::vector<bool> removedFaces;
     std::vector<bool> removedEdges;
@@ -40,7 +45,14 @@ void linkObj3dRmFace(linkObj3dDef& link, int face);
 /// Hands the corners and edge ends of `vertex` to `kept`, and removes it.
 void linkObj3dRmVertex(linkObj3dDef& link, int vertex, int kept);
 
-/// Whether the lists hold exactly the remaining corners and edge ends, and nothing names a removed record.
+/// Computes the normal of `face` afresh, in the mesh and in the link.
+void linkObj3dRenewNormal(linkObj3dDef& link, int face);
+
+/// Asks afresh whether `edge` joins two compatible faces, after one of them has changed.
+void linkObj3dRenewSeam(linkObj3dDef& link, int edge);
+
+/// Whether the lists hold exactly the remaining corners and edge ends, nothing names a removed record, and
+/// the link's normals and seams are the faces' own.
 [[nodiscard]] bool linkObj3dCheck(const linkObj3dDef& link);
 
 /// Drops the removed records from the mesh and renumbers the rest, keeping their order.
