@@ -103,7 +103,8 @@ public:
             const std::optional<collapseChoiceDef> choice = edgeCostAtVertex(link, vertex);
             if (choice && choice->cost > cost) {
                 offers.set(vertex, choice->cost);
-            } else if (choice && collapse(choice->edge, vertex)) {
+            } else if (choice) {
+                collapse(choice->plan);
                 return true;
             }
         }
@@ -119,18 +120,15 @@ private:
         }
     }
 
-    bool collapse(int edge, int vertex) {
+    void collapse(const collapseDef& plan) {
         linkListDef neighbours;
-        for (const int spoke : link.vertices[vertex].edges) {
-            neighbours.push_back(otherEnd(link.obj.segments[spoke], vertex));
+        for (const int spoke : link.vertices[plan.gone].edges) {
+            neighbours.push_back(otherEnd(link.obj.segments[spoke], plan.gone));
         }
-        if (!edgeCostCollapse(link, edge, vertex)) {
-            return false;
-        }
+        applyCollapse(link, plan);
         for (const int neighbour : neighbours) {
             offer(neighbour, leastCollapseCost(link, neighbour));
         }
-        return true;
     }
 
     linkObj3dDef& link;

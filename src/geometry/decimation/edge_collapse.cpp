@@ -12,21 +12,6 @@ namespace {
 /// A triangle counts as flattened when its height falls below this part of its longest side.
 constexpr float leastAspect = 1e-4F;
 
-/// One of the two triangles that vanish. Its two other sides become one.
-struct wingDef {
-    int face = 0;
-    int tip = 0;
-    int goneSide = noEdge; ///< From the vanishing vertex to the tip.
-    int keptSide = noEdge;
-    int outerFace = 0; ///< Across `goneSide`.
-};
-
-struct collapseDef {
-    int gone = 0;
-    int kept = 0;
-    std::array<wingDef, 2> wings;
-};
-
 bool isInnerVertex(const linkObj3dDef& link, int vertex) {
     const obj3dDef& obj = link.obj;
     const linkListDef& edges = link.vertices[vertex].edges;
@@ -96,7 +81,7 @@ std::optional<collapseDef> planCollapse(const linkObj3dDef& link, int edgeIndex,
     if (!first || !second) {
         return std::nullopt;
     }
-    const collapseDef collapse = {.gone = gone, .kept = kept, .wings = {*first, *second}};
+    const collapseDef collapse = {.edge = edgeIndex, .gone = gone, .kept = kept, .wings = {*first, *second}};
     const bool facesSurvive = std::ranges::all_of(link.vertices[gone].faces, [&](int face) {
         return face == edge.face1 || face == edge.face2 ||
                survivesMove(link.obj, link.obj.faces[face], collapse);
@@ -193,8 +178,11 @@ std::optional<collapseChoiceDef> edgeCostAtVertex(const linkObj3dDef& link, int 
     for (const int edge : link.vertices[vertex].edges | std::views::reverse) {
         const float cost =
             collapseCost(link, edge, around, best ? best->cost : std::numeric_limits<float>::infinity());
-        if ((best ? cost < best->cost : std::isfinite(cost)) && planCollapse(link, edge, vertex)) {
-            best = {.cost = cost, .edge = edge};
+        if (best ? cost >= best->cost : !std::isfinite(cost)) {
+            continue;
+        }
+        if (const std::optional<collapseDef> plan = planCollapse(link, edge, vertex)) {
+            best = {.cost = cost, .edge = edge, .plan = *plan};
             if (cost == 0) {
                 break;
             }
@@ -205,23 +193,26 @@ std::optional<collapseChoiceDef> edgeCostAtVertex(const linkObj3dDef& link, int 
 
 bool edgeCostCollapse(linkObj3dDef& link, int edge, int vertex) {
     const std::optional<collapseDef> collapse = planCollapse(link, edge, vertex);
-    if (!collapse) {
-        return false;
+    if (collapse) {
+        applyCollapse(link, *collapse);
     }
-    adoptCornerData(link, *collapse);
-    linkObj3dRmEdge(link, edge);
-    for (const wingDef& wing : collapse->wings) {
+    return collapse.has_value();
+}
+
+void applyCollapse(linkObj3dDef& link, const collapseDef& collapse) {
+    adoptCornerData(link, collapse);
+    linkObj3dRmEdge(link, collapse.edge);
+    for (const wingDef& wing : collapse.wings) {
         removeWing(link, wing);
     }
-    const linkListDef movedFaces = link.vertices[vertex].faces;
-    linkObj3dRmVertex(link, vertex, collapse->kept);
-    for (const wingDef& wing : collapse->wings) {
+    const linkListDef movedFaces = link.vertices[collapse.gone].faces;
+    linkObj3dRmVertex(link, collapse.gone, collapse.kept);
+    for (const wingDef& wing : collapse.wings) {
         linkObj3dRenewSeam(link, wing.keptSide);
     }
     for (const int face : movedFaces) {
         linkObj3dRenewNormal(link, face);
     }
-    return true;
 }
 
 } // namespace vandrel
