@@ -5,6 +5,7 @@
 #include "gui/widgets/cell_array.h"
 #include "gui/widgets/input.h"
 #include "gui/widgets/menu.h"
+#include "gui/widgets/paint.h"
 #include "gui/widgets/radio.h"
 #include "gui/widgets/tool_group.h"
 #include "imgedit/image_editor.h"
@@ -355,6 +356,21 @@ TEST_F(ImageEditor, AnimationsGoOnAfterTheirWindowsWereClosed) {
     choose("Fire ...");
     gui.clickButton(">");
     EXPECT_EQ(picture().width, 64);
+}
+
+TEST_F(ImageEditor, ItsWindowsOpenWhollyOnTheScreenAndShowTheirTitles) {
+    // Room for a title bar's buttons, as a window manager draws them.
+    constexpr int titleBarButtons = 80;
+    open(nullptr);
+    for (const char* command : {"Explode ...", "3x3 filter ..."}) {
+        choose(command);
+        const windowRequestDef opened = gui.desktop().windows().back();
+        const screenDef screen = gui.desktop().screen();
+        EXPECT_LE(opened.x + opened.width, screen.width) << command;
+        EXPECT_LE(opened.y + opened.height, screen.height) << command;
+        EXPECT_GE(opened.width, textWidth(opened.title) + titleBarButtons) << opened.title;
+        gui.clickButton("Cancel");
+    }
 }
 
 class WildAnswers : public ImageEditor, public testing::WithParamInterface<const char*> {};
