@@ -232,7 +232,7 @@ TEST_F(TextWindow, TypedCharactersFindTheirGlyphsAndThoseWithoutOutlinesAreNamed
     EXPECT_EQ(countPixels(gui, yellow), outlinePixels);
     EXPECT_EQ(inputText(gui, 4), "");
     gui.fillInput(1, "é BüB\r");
-    EXPECT_EQ(inputText(gui, 4), "Bü");
+    EXPECT_EQ(inputText(gui, 4), "B ü");
     gui.type("\b\b");
     EXPECT_EQ(inputText(gui, 1), "é B");
 }

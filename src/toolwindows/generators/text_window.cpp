@@ -57,7 +57,8 @@ struct ttfTextWinDef {
     inputObjDef resolutionField =
         field("Resolution :", 260, 150, numberText(resolution), [this] { takeResolution(); });
     inputObjDef scaleField = field("Scale :", 320, 150, numberText(scale), [this] { takeScale(); });
-    inputObjDef blankCharacters = displayOnly(field("No outline :", 260, 230, ""));
+    inputObjDef blankCharacters =
+        following(follows::y, underPrompt("No outline :", displayOnly(inputLine(180, 260, 230))));
     buttonObjDef load =
         following(follows::y, pushButton(buttonPlace(200, 203), "Load...", [this] { loadFont(); }));
     buttonObjDef ok = following(follows::y, okButton(buttonPlace(10, 360), accepted));
@@ -88,7 +89,11 @@ struct ttfTextWinDef {
             const std::u32string characters = decodeUtf8(text.text);
             outlines = ttfGetStringPolygons(*font, characters, resolution);
             objDraw(preview);
-            blankCharacters.setText(encodeUtf8(ttfCharsWithoutOutline(*font, characters)));
+            std::string blank;
+            for (const char32_t character : ttfCharsWithoutOutline(*font, characters)) {
+                blank += (blank.empty() ? "" : " ") + encodeUtf8({&character, 1});
+            }
+            blankCharacters.setText(blank);
         }
     }
 
