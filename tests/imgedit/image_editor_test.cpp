@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace vandrel {
 namespace {
 
@@ -371,6 +373,27 @@ TEST_F(ImageEditor, ItsWindowsOpenWhollyOnTheScreenAndShowTheirTitles) {
         EXPECT_GE(opened.width, textWidth(opened.title) + titleBarButtons) << opened.title;
         gui.clickButton("Cancel");
     }
+}
+
+TEST_F(ImageEditor, ALongNightSkyShowsItsProgressAndAStopKeepsThePicture) {
+    open(photoLike(9, 7));
+    gui.whileBusy([&] {
+        answer("Night Sky ...", {"2000", "2000", "0", "200", "100"});
+        windowId progress = noWindow;
+        for (int tries = 0; tries < 1000 && (progress = gui.windowTitled("Night Sky")) == noWindow; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_NE(progress, noWindow);
+        gui.useWindow(progress);
+        gui.clickButton("Stop");
+        gui.useWindow(noWindow);
+    });
+    EXPECT_EQ(gui.windowCount(), 1);
+    EXPECT_EQ(gui.title(), "Draw Images");
+    EXPECT_EQ(picture(), *photoLike(9, 7));
+
+    answer("Night Sky ...", {"20", "20", "0", "2", "4"});
+    EXPECT_EQ(field("Size :"), "20 x 20");
 }
 
 class WildAnswers : public ImageEditor, public testing::WithParamInterface<const char*> {};
