@@ -138,7 +138,7 @@ void readBlobText(byteSpan bytes) {
 
 void readFont(byteSpan bytes) {
     const std::optional<ttfFontDef> font = readTtfFont(bytes);
-    if (const obj3dPtr text = font ? ttfGetStringObj3d(*font, "A A\xFF", 2, 0.01F) : nullptr) {
+    if (const obj3dPtr text = font ? ttfGetStringObj3d(*font, U"A A\u00FF", 2, 0.01F) : nullptr) {
         drawMesh(*text);
     }
 }

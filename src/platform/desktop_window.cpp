@@ -2,6 +2,7 @@
 
 #include "platform/utf8.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -21,9 +22,12 @@ desktopWindow::desktopWindow(const windowRequestDef& request, const desktopWindo
     SDL_GetDisplayBounds(0, &screen);
     SDL_Rect usable = screen;
     SDL_GetDisplayUsableBounds(0, &usable);
-    window = SDL_CreateWindow(validUtf8(request.title).c_str(), std::max(screen.x + request.x, usable.x),
-                              std::max(screen.y + request.y, usable.y + titleBarHeight), request.width,
-                              request.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    // Panels may cover parts of the screen: the window moves back into what they leave, top left first.
+    const int x = std::max(std::min(screen.x + request.x, usable.x + usable.w - request.width), usable.x);
+    const int y = std::max(std::min(screen.y + request.y, usable.y + usable.h - request.height),
+                           usable.y + titleBarHeight);
+    window = SDL_CreateWindow(validUtf8(request.title).c_str(), x, y, request.width, request.height,
+                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (window == nullptr) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         std::_Exit(EXIT_FAILURE);

@@ -1,5 +1,6 @@
 #include "platform/utf8.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vandrel {
@@ -24,6 +25,16 @@ decodedCharDef firstChar(std::string_view text) {
                                                                          : decodedCharDef{code, length};
 }
 
+int lastCharLength(std::string_view text) {
+    constexpr int longest = 4;
+    for (int length = 2; length <= std::min<int>(longest, std::ssize(text)); ++length) {
+        if (firstChar(text.substr(text.size() - length)).length == length) {
+            return length;
+        }
+    }
+    return 1;
+}
+
 std::string validUtf8(std::string_view text) {
     std::string valid;
     while (!text.empty()) {
@@ -37,6 +48,39 @@ std::string validUtf8(std::string_view text) {
         text.remove_prefix(length);
     }
     return valid;
+}
+
+std::u32string decodeUtf8(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) {
+        const auto [code, length] = firstChar(text);
+        characters += code;
+        text.remove_prefix(length);
+    }
+    return characters;
+}
+
+std::string encodeUtf8(std::u32string_view characters) {
+    std::string text;
+    const auto add = [&](char32_t bits) { text += static_cast<char>(bits); };
+    for (const char32_t code : characters) {
+        if (code < 0x80) {
+            add(code);
+        } else if (code < 0x800) {
+            add(0xC0 | code >> 6);
+            add(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            add(0xE0 | code >> 12);
+            add(0x80 | (code >> 6 & 0x3F));
+            add(0x80 | (code & 0x3F));
+        } else {
+            add(0xF0 | code >> 18);
+            add(0x80 | (code >> 12 & 0x3F));
+            add(0x80 | (code >> 6 & 0x3F));
+            add(0x80 | (code & 0x3F));
+        }
+    }
+    return text;
 }
 
 } // namespace vandrel

@@ -104,7 +104,7 @@ TEST(Font, TinyFontIsReadPointForPoint) {
         EXPECT_EQ(ttfGetKerning(font, 2, 2), -80);
         EXPECT_EQ(ttfGetGlyphPolygons(font, 2, -5)[0].points[0], (point2dDef{-12.5, 75}));
         EXPECT_EQ(ttfGetGlyphPolygons(font, 2, 1'000'000'000)[0].nbPoints(), 400);
-        EXPECT_EQ(ttfGetStringPolygons(font, " A", 1, {0, 5})[0].points[0], (point2dDef{487.5, 80}));
+        EXPECT_EQ(ttfGetStringPolygons(font, U" A", 1, {0, 5})[0].points[0], (point2dDef{487.5, 80}));
     }
 }
 
@@ -120,7 +120,7 @@ TEST(Font, DamagedFontsAreRefusedOrHarmless) {
         tinyFont(),
         [](const std::string& damaged) {
             if (const std::optional<ttfFontDef> font = parse(damaged)) {
-                std::ignore = ttfGetStringObj3d(*font, "A A", 2, 1);
+                std::ignore = ttfGetStringObj3d(*font, U"A A", 2, 1);
             }
         },
         2000);
@@ -128,15 +128,15 @@ TEST(Font, DamagedFontsAreRefusedOrHarmless) {
 
 TEST(Text, LettersAreSolidsOfConvexFaces) {
     const ttfFontDef font = readTtfFile(dejaVuFiles().at("DejaVuSans")).value();
-    const auto build = [&](std::string_view text) { return ttfGetStringObj3d(font, text, 1, 0.04F); };
-    EXPECT_TRUE(isNear(sizeOf(*build(" I")), {8.08, 59.72, 1}));
-    EXPECT_NEAR(meshVolume(*build("I")), 482.54, 0.01);
-    EXPECT_EQ(build("o")->nbVertex(), 64);
-    EXPECT_NEAR(meshVolume(*build("o")), 839.94, 0.01);
-    EXPECT_TRUE(isNear(sizeOf(*ttfGetStringObj3d(font, "I", 1, 0)), {202, 1493, 1}));
-    EXPECT_FALSE(build("  "));
+    const auto build = [&](std::u32string_view text) { return ttfGetStringObj3d(font, text, 1, 0.04F); };
+    EXPECT_TRUE(isNear(sizeOf(*build(U" I")), {8.08, 59.72, 1}));
+    EXPECT_NEAR(meshVolume(*build(U"I")), 482.54, 0.01);
+    EXPECT_EQ(build(U"o")->nbVertex(), 64);
+    EXPECT_NEAR(meshVolume(*build(U"o")), 839.94, 0.01);
+    EXPECT_TRUE(isNear(sizeOf(*ttfGetStringObj3d(font, U"I", 1, 0)), {202, 1493, 1}));
+    EXPECT_FALSE(build(U"  "));
 
-    const obj3dPtr line = ttfGetStringObj3d(font, "HUoB8@%g#", 3, 0.04F);
+    const obj3dPtr line = ttfGetStringObj3d(font, U"HUoB8@%g#", 3, 0.04F);
     EXPECT_TRUE(isClosedSolid(*line));
     EXPECT_TRUE(isNear(obj3dBarycentre(*line), {}, 0.01F));
     EXPECT_TRUE(std::ranges::all_of(line->faces, [&](const auto& face) { return isConvexCap(*line, face); }));
@@ -144,12 +144,12 @@ TEST(Text, LettersAreSolidsOfConvexFaces) {
     const auto inkOf = [&](char c) {
         return obj3dExtent(*ttfGetGlyphFaces(font, ttfGetNumGlyph(font, c), 1, 1));
     };
-    EXPECT_NEAR(sizeOf(*build("AV")).x / 0.04, 1401 - 131 + inkOf('V').max.x - inkOf('A').min.x, 0.01);
+    EXPECT_NEAR(sizeOf(*build(U"AV")).x / 0.04, 1401 - 131 + inkOf('V').max.x - inkOf('A').min.x, 0.01);
 }
 
 TEST(Text, TheFinestResolutionIsSplitWithoutAStall) {
     const ttfFontDef font = readTtfFile(dejaVuFiles().at("DejaVuSerif")).value();
-    const obj3dPtr sign = ttfGetStringObj3d(font, "@", maxGlyphSteps, 1);
+    const obj3dPtr sign = ttfGetStringObj3d(font, U"@", maxGlyphSteps, 1);
     EXPECT_TRUE(isClosedSolid(*sign));
     EXPECT_TRUE(std::ranges::all_of(sign->faces, [&](const auto& face) { return isConvexCap(*sign, face); }));
     const double ink = inkArea(ttfGetGlyphPolygons(font, ttfGetNumGlyph(font, '@'), maxGlyphSteps));
@@ -189,7 +189,7 @@ void expectSameAsFreeType(const ttfFontDef& font, const std::string& path) {
     ASSERT_EQ(FT_New_Face(library, path.c_str(), 0, &face), 0);
     for (int code = ' '; code < 256; ++code) {
         SCOPED_TRACE(code);
-        const int glyph = ttfGetNumGlyph(font, static_cast<char>(code));
+        const int glyph = ttfGetNumGlyph(font, static_cast<char32_t>(code));
         EXPECT_EQ(glyph, FT_Get_Char_Index(face, code));
         FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_RECURSE);
         EXPECT_EQ(ttfGetGlyphAdvance(font, glyph), face->glyph->metrics.horiAdvance);

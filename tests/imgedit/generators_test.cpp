@@ -1,3 +1,4 @@
+#include "base/effects/lens_flare.h"
 #include "imgedit/generators/clouds.h"
 #include "imgedit/generators/explosion.h"
 #include "imgedit/generators/fire.h"
@@ -104,6 +105,37 @@ TEST(NightSky, IsBlackButForWhatIsAskedAndCentresWhatDoesNotFit) {
     EXPECT_GE(redOf(galaxy->at(10, 10)), 160);
     const rasterPtr flare = createNightSky({.width = 9, .height = 9, .starCount = 0, .galaxyCount = 0}, 1);
     EXPECT_EQ(flare->at(4, 4), 0xFFFFFFU);
+}
+
+TEST(NightSky, ReportsItsWorkAndStopsWhenAsked) {
+    const nightSkyDef params = {.width = 300, .height = 600, .starCount = 40000, .lensCount = 3};
+    std::vector<std::int64_t> reports;
+    std::int64_t total = 0;
+    const rasterPtr sky = createNightSky(params, 5, [&](std::int64_t done, std::int64_t of) {
+        reports.push_back(done);
+        total = of;
+        return true;
+    });
+    EXPECT_EQ(*sky, *createNightSky(params, 5));
+    // Stars, the pixels of each flare, and the degrees of one galaxy's arms.
+    EXPECT_EQ(total, 40000 + 3 * 300 * 600 + 250);
+    EXPECT_TRUE(std::ranges::is_sorted(reports));
+    EXPECT_EQ(reports.back(), total);
+    EXPECT_TRUE(std::ranges::any_of(reports, [](std::int64_t done) {
+        return done > 40000 && done < 40000 + 300 * 600;
+    })) << "during the first flare";
+
+    int calls = 0;
+    EXPECT_FALSE(createNightSky(params, 5, [&](std::int64_t, std::int64_t) { return ++calls < 4; }));
+    EXPECT_EQ(calls, 4);
+
+    const rasterPtr whole = newRaster(50, 40);
+    const rasterPtr banded = newRaster(50, 40);
+    lensFlareRaster(*whole, 20, 15, 10, 100);
+    for (int row = -7; row < 40; row += 7) {
+        lensFlareRows(*banded, 20, 15, 10, 100, row, row + 7);
+    }
+    EXPECT_EQ(*banded, *whole);
 }
 
 TEST(Generators, TakeAnyValueInAnyOneParameter) {

@@ -5,6 +5,7 @@
 #include "gui/widgets/cell_array.h"
 #include "gui/widgets/input.h"
 #include "gui/widgets/menu.h"
+#include "gui/widgets/paint.h"
 #include "gui/widgets/radio.h"
 #include "gui/widgets/tool_group.h"
 #include "imgedit/image_editor.h"
@@ -15,6 +16,8 @@
 #include "support/gui/gui_driver.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace vandrel {
 namespace {
@@ -355,6 +358,42 @@ TEST_F(ImageEditor, AnimationsGoOnAfterTheirWindowsWereClosed) {
     choose("Fire ...");
     gui.clickButton(">");
     EXPECT_EQ(picture().width, 64);
+}
+
+TEST_F(ImageEditor, ItsWindowsOpenWhollyOnTheScreenAndShowTheirTitles) {
+    // Room for a title bar's buttons, as a window manager draws them.
+    constexpr int titleBarButtons = 80;
+    open(nullptr);
+    for (const char* command : {"Explode ...", "3x3 filter ..."}) {
+        choose(command);
+        const windowRequestDef opened = gui.desktop().windows().back();
+        const screenDef screen = gui.desktop().screen();
+        EXPECT_LE(opened.x + opened.width, screen.width) << command;
+        EXPECT_LE(opened.y + opened.height, screen.height) << command;
+        EXPECT_GE(opened.width, textWidth(opened.title) + titleBarButtons) << opened.title;
+        gui.clickButton("Cancel");
+    }
+}
+
+TEST_F(ImageEditor, ALongNightSkyShowsItsProgressAndAStopKeepsThePicture) {
+    open(photoLike(9, 7));
+    gui.whileBusy([&] {
+        answer("Night Sky ...", {"2000", "2000", "0", "200", "100"});
+        windowId progress = noWindow;
+        for (int tries = 0; tries < 1000 && (progress = gui.windowTitled("Night Sky")) == noWindow; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_NE(progress, noWindow);
+        gui.useWindow(progress);
+        gui.clickButton("Stop");
+        gui.useWindow(noWindow);
+    });
+    EXPECT_EQ(gui.windowCount(), 1);
+    EXPECT_EQ(gui.title(), "Draw Images");
+    EXPECT_EQ(picture(), *photoLike(9, 7));
+
+    answer("Night Sky ...", {"20", "20", "0", "2", "4"});
+    EXPECT_EQ(field("Size :"), "20 x 20");
 }
 
 class WildAnswers : public ImageEditor, public testing::WithParamInterface<const char*> {};

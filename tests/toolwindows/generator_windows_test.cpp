@@ -4,6 +4,7 @@
 #include "generators/text/text_mesh.h"
 #include "gui/widgets/radio.h"
 #include "gui/widgets/tool_group.h"
+#include "platform/utf8.h"
 #include "support/base/scratch_dir.h"
 #include "support/generators/tiny_font.h"
 #include "support/render3d/mesh_check.h"
@@ -212,10 +213,28 @@ TEST_F(TextWindow, AFailedLoadKeepsTheFontAndOnlyEnteredNumbersCount) {
     const std::string typed = inputText(gui, 1);
     EXPECT_EQ(typed.size(), 3U);
     answerDialog(gui);
-    const obj3dPtr expected = ttfGetStringObj3d(readTtfFile("tiny.ttf").value(), typed, 1, 0.02F);
+    const obj3dPtr expected = ttfGetStringObj3d(readTtfFile("tiny.ttf").value(), decodeUtf8(typed), 1, 0.02F);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->nbVertex(), expected->nbVertex());
     EXPECT_EQ(meshVolume(*text), meshVolume(*expected));
+}
+
+TEST_F(TextWindow, TypedCharactersFindTheirGlyphsAndThoseWithoutOutlinesAreNamed) {
+    std::string font = tinyFont();
+    const std::size_t byteMap = font.size() - 256;
+    font[byteMap + 0x8E] = 2; // "é" in the font's Macintosh codes, drawn as "A"
+    font[byteMap + 'B'] = 1;  // a composite
+    putFile("accents.ttf", font);
+    load("accents.ttf");
+    gui.fillInput(1, "A\r");
+    const int outlinePixels = countPixels(gui, yellow);
+    gui.fillInput(1, "é\r");
+    EXPECT_EQ(countPixels(gui, yellow), outlinePixels);
+    EXPECT_EQ(inputText(gui, 4), "");
+    gui.fillInput(1, "é BüB\r");
+    EXPECT_EQ(inputText(gui, 4), "B ü");
+    gui.type("\b\b");
+    EXPECT_EQ(inputText(gui, 1), "é B");
 }
 
 TEST_F(TextWindow, GivesNothingWithoutAFont) {

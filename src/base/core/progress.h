@@ -10,4 +10,11 @@ using progressFunc = std::function<void(std::int64_t done, std::int64_t total)>;
 
 inline void progressEmpty(std::int64_t /*done*/, std::int64_t /*total*/) {}
 
+/// The same for work that can be stopped: false asks it to stop.
+using stoppableProgressFunc = std::function<bool(std::int64_t done, std::int64_t total)>;
+
+inline bool progressGoesOn(std::int64_t /*done*/, std::int64_t /*total*/) {
+    return true;
+}
+
 } // namespace vandrel

@@ -2,6 +2,7 @@
 
 #include "base/core/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -39,11 +40,15 @@ double rays(double dx, double dy, double falloff) {
 } // namespace
 
 void lensFlareRaster(rasterDef& raster, int cx, int cy, int size, int intensity) {
+    lensFlareRows(raster, cx, cy, size, intensity, 0, raster.height);
+}
+
+void lensFlareRows(rasterDef& raster, int cx, int cy, int size, int intensity, int firstRow, int endRow) {
     if (size < 1) {
         return;
     }
     const double strength = std::trunc(intensity * 255.0 / 100);
-    for (int y = 0; y < raster.height; ++y) {
+    for (int y = std::max(firstRow, 0); y < std::min(endRow, raster.height); ++y) {
         for (int x = 0; x < raster.width; ++x) {
             const double dx = static_cast<double>(x) - cx;
             const double dy = static_cast<double>(y) - cy;

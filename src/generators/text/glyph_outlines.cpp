@@ -43,11 +43,11 @@ polygon2dArrayDef ttfGetGlyphPolygons(const ttfFontDef& font, int glyph, int ste
     return polygons;
 }
 
-polygon2dArrayDef ttfGetStringPolygons(const ttfFontDef& font, std::string_view text, int steps,
+polygon2dArrayDef ttfGetStringPolygons(const ttfFontDef& font, std::u32string_view text, int steps,
                                        point2dDef start) {
     polygon2dArrayDef line;
     point2dDef pen = start;
-    for (const char character : text) {
+    for (const char32_t character : text) {
         const int glyph = ttfGetNumGlyph(font, character);
         for (polygon2dDef& polygon : ttfGetGlyphPolygons(font, glyph, steps)) {
             for (point2dDef& point : polygon.points) {
@@ -58,6 +58,22 @@ polygon2dArrayDef ttfGetStringPolygons(const ttfFontDef& font, std::string_view 
         pen.x += ttfGetGlyphAdvance(font, glyph);
     }
     return line;
+}
+
+std::u32string ttfCharsWithoutOutline(const ttfFontDef& font, std::u32string_view text) {
+    constexpr std::u32string_view whiteSpace = U" \t\u00A0";
+    std::u32string blank;
+    for (const char32_t character : text) {
+        const int glyph = ttfGetNumGlyph(font, character);
+        const auto holds = [&](std::u32string_view characters) {
+            return characters.find(character) != std::u32string_view::npos;
+        };
+        if (!holds(whiteSpace) && !holds(blank) &&
+            (glyph == 0 || ttfGetGlyphPolygons(font, glyph, 1).empty())) {
+            blank += character;
+        }
+    }
+    return blank;
 }
 
 } // namespace vandrel

@@ -15,7 +15,11 @@ constexpr int maxGlyphSteps = 100;
 [[nodiscard]] polygon2dArrayDef ttfGetGlyphPolygons(const ttfFontDef& font, int glyph, int steps);
 
 /// The outlines of a line of text that starts at `start`, without kerning; for previews.
-[[nodiscard]] polygon2dArrayDef ttfGetStringPolygons(const ttfFontDef& font, std::string_view text, int steps,
-                                                     point2dDef start = {});
+[[nodiscard]] polygon2dArrayDef ttfGetStringPolygons(const ttfFontDef& font, std::u32string_view text,
+                                                     int steps, point2dDef start = {});
+
+/// The characters of `text` that show nothing although they are not white space, each once: those of blank
+/// or composite glyphs, and those that the font lacks.
+[[nodiscard]] std::u32string ttfCharsWithoutOutline(const ttfFontDef& font, std::u32string_view text);
 
 } // namespace vandrel

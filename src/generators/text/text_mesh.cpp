@@ -86,12 +86,12 @@ obj3dPtr ttfGetGlyphFaces(const ttfFontDef& font, int glyph, int steps, float de
     return obj;
 }
 
-obj3dPtr ttfGetStringObj3d(const ttfFontDef& font, std::string_view text, int steps, float scale) {
+obj3dPtr ttfGetStringObj3d(const ttfFontDef& font, std::u32string_view text, int steps, float scale) {
     scale = scale == 0 ? 1 : scale;
     obj3dPtr line = newObj3d();
     float pen = 0;
     int previous = 0;
-    for (const char character : text) {
+    for (const char32_t character : text) {
         const int glyph = ttfGetNumGlyph(font, character);
         pen = line->faces.empty() ? 0 : pen + ttfGetKerning(font, previous, glyph);
         if (const obj3dPtr letter = ttfGetGlyphFaces(font, glyph, steps, 1 / scale)) {

@@ -11,7 +11,7 @@ namespace vandrel {
 
 /// One kerned line of text as convex faces around the origin: `scale` units (0 counts as 1) for each font
 /// unit, and 1 deep. Null when no character has an outline, or the mesh would be too large.
-[[nodiscard]] obj3dPtr ttfGetStringObj3d(const ttfFontDef& font, std::string_view text, int steps,
+[[nodiscard]] obj3dPtr ttfGetStringObj3d(const ttfFontDef& font, std::u32string_view text, int steps,
                                          float scale);
 
 } // namespace vandrel

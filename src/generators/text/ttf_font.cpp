@@ -205,17 +205,45 @@ struct charMapKindDef {
     int encoding = 0;
     int format = 0;
     void (*read)(byteReader& in, ttfCharMapDef& map) = nullptr;
+    ttfCharCodes codes = ttfCharCodes::unicode;
 };
 
 // In order of preference.
 constexpr charMapKindDef charMapKinds[] = {
-    {.platform = 1, .encoding = 0, .format = 0, .read = readByteMap},
+    {.platform = 1, .encoding = 0, .format = 0, .read = readByteMap, .codes = ttfCharCodes::macRoman},
     {.platform = 3, .encoding = 1, .format = 4, .read = readSegmentMap},
     {.platform = 0, .encoding = anyEncoding, .format = 4, .read = readSegmentMap},
-    {.platform = 1, .encoding = 0, .format = 6, .read = readTrimmedMap},
+    {.platform = 1, .encoding = 0, .format = 6, .read = readTrimmedMap, .codes = ttfCharCodes::macRoman},
 };
 
-bool readCharMap(byteReader cmap, ttfCharMapDef& map) {
+/// The characters of the Macintosh codes 128 to 255; those below are ASCII.
+constexpr std::array<char32_t, 128> macRomanHigh = {
+    0x00C4, 0x00C5, 0x00C7, 0x00C9, 0x00D1, 0x00D6, 0x00DC, 0x00E1, 0x00E0, 0x00E2, 0x00E4, 0x00E3, 0x00E5,
+    0x00E7, 0x00E9, 0x00E8, 0x00EA, 0x00EB, 0x00ED, 0x00EC, 0x00EE, 0x00EF, 0x00F1, 0x00F3, 0x00F2, 0x00F4,
+    0x00F6, 0x00F5, 0x00FA, 0x00F9, 0x00FB, 0x00FC, 0x2020, 0x00B0, 0x00A2, 0x00A3, 0x00A7, 0x2022, 0x00B6,
+    0x00DF, 0x00AE, 0x00A9, 0x2122, 0x00B4, 0x00A8, 0x2260, 0x00C6, 0x00D8, 0x221E, 0x00B1, 0x2264, 0x2265,
+    0x00A5, 0x00B5, 0x2202, 0x2211, 0x220F, 0x03C0, 0x222B, 0x00AA, 0x00BA, 0x03A9, 0x00E6, 0x00F8, 0x00BF,
+    0x00A1, 0x00AC, 0x221A, 0x0192, 0x2248, 0x2206, 0x00AB, 0x00BB, 0x2026, 0x00A0, 0x00C0, 0x00C3, 0x00D5,
+    0x0152, 0x0153, 0x2013, 0x2014, 0x201C, 0x201D, 0x2018, 0x2019, 0x00F7, 0x25CA, 0x00FF, 0x0178, 0x2044,
+    0x20AC, 0x2039, 0x203A, 0xFB01, 0xFB02, 0x2021, 0x00B7, 0x201A, 0x201E, 0x2030, 0x00C2, 0x00CA, 0x00C1,
+    0x00CB, 0x00C8, 0x00CD, 0x00CE, 0x00CF, 0x00CC, 0x00D3, 0x00D4, 0xF8FF, 0x00D2, 0x00DA, 0x00DB, 0x00D9,
+    0x0131, 0x02C6, 0x02DC, 0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7,
+};
+
+/// The code of `character` in a map of these codes; none past the map.
+std::optional<int> mapCode(char32_t character, ttfCharCodes codes) {
+    constexpr char32_t asciiEnd = 0x80;
+    if (codes == ttfCharCodes::unicode || character < asciiEnd) {
+        return character < std::tuple_size_v<ttfCharMapDef> ? std::optional(static_cast<int>(character))
+                                                            : std::nullopt;
+    }
+    const auto found = std::ranges::find(macRomanHigh, character);
+    return found != macRomanHigh.end()
+               ? std::optional(static_cast<int>(asciiEnd + (found - macRomanHigh.begin())))
+               : std::nullopt;
+}
+
+bool readCharMap(byteReader cmap, ttfCharMapDef& map, ttfCharCodes& codes) {
     constexpr std::size_t lengthAndLanguageSize = 4;
     for (const charMapKindDef& kind : charMapKinds) {
         byteReader records = at(cmap, 2);
@@ -227,6 +255,7 @@ bool readCharMap(byteReader cmap, ttfCharMapDef& map) {
                 subtable.u16() == kind.format) {
                 subtable.skip(lengthAndLanguageSize);
                 kind.read(subtable, map);
+                codes = kind.codes;
                 return subtable.ok() && records.ok();
             }
         }
@@ -256,7 +285,7 @@ std::optional<ttfFontDef> readTtfFont(byteSpan bytes) {
     const bool isWhole = at(head, magicOffset).u32() == headMagic && maxp.ok() && table("name").ok() &&
                          readAdvances(table("hhea"), table("hmtx"), font.glyphs) &&
                          readOutlines(table("loca"), table("glyf"), longOffsets, font.glyphs) &&
-                         readCharMap(table("cmap"), font.charMap);
+                         readCharMap(table("cmap"), font.charMap, font.charCodes);
     return isWhole ? std::optional(std::move(font)) : std::nullopt;
 }
 
@@ -265,8 +294,9 @@ std::optional<ttfFontDef> readTtfFile(const std::string& path) {
     return bytes ? readTtfFont(*bytes) : std::nullopt;
 }
 
-int ttfGetNumGlyph(const ttfFontDef& font, char character) {
-    return font.charMap[static_cast<std::uint8_t>(character)];
+int ttfGetNumGlyph(const ttfFontDef& font, char32_t character) {
+    const std::optional<int> code = mapCode(character, font.charCodes);
+    return code ? font.charMap[*code] : 0;
 }
 
 float ttfGetGlyphAdvance(const ttfFontDef& font, int glyph) {

@@ -34,12 +34,16 @@ struct ttfKerningPairDef {
 /// The glyph of each single-byte character.
 using ttfCharMapDef = std::array<std::uint16_t, 256>;
 
+/// What the codes of a character map stand for.
+enum class ttfCharCodes { unicode, macRoman };
+
 struct ttfFontDef {
     bool bold = false;
     bool italic = false;
     bool fixed = false; ///< Never set: no table that we read tells it.
     std::vector<ttfGlyphDef> glyphs;
     ttfCharMapDef charMap = {};
+    ttfCharCodes charCodes = ttfCharCodes::unicode;
     std::vector<ttfKerningPairDef> kerning;
 };
 
@@ -47,8 +51,9 @@ struct ttfFontDef {
 [[nodiscard]] std::optional<ttfFontDef> readTtfFont(byteSpan bytes);
 [[nodiscard]] std::optional<ttfFontDef> readTtfFile(const std::string& path);
 
-/// Glyph 0 is the font's sign for a missing character.
-[[nodiscard]] int ttfGetNumGlyph(const ttfFontDef& font, char character);
+/// The glyph of a Unicode character. Glyph 0, the font's sign for a missing character, also stands for
+/// every character that the map does not hold.
+[[nodiscard]] int ttfGetNumGlyph(const ttfFontDef& font, char32_t character);
 
 /// In font units; 0 for a glyph that the font does not have.
 [[nodiscard]] float ttfGetGlyphAdvance(const ttfFontDef& font, int glyph);

@@ -7,8 +7,14 @@ namespace {
 
 constexpr int screenMargin = 20;
 
+/// Where the window's frame starts along one axis. A frame that would cross the far edge moves back; one
+/// larger than the screen starts at the near edge.
 int placeAlongAxis(placement mode, placement nearSide, placement farSide, int size, int screenSize) {
-    return mode == nearSide ? screenMargin : mode == farSide ? screenSize - size : (screenSize - size) / 2;
+    const int frame = size + windowMargin;
+    const int asked = mode == nearSide  ? screenMargin
+                      : mode == farSide ? screenSize - size
+                                        : (screenSize - size) / 2;
+    return std::max(std::min(asked, screenSize - frame), 0);
 }
 
 } // namespace

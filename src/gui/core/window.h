@@ -12,7 +12,8 @@ namespace vandrel {
 enum class placement { right = 0, top = 1, left = 2, bottom = 3, centre = 4 };
 
 /// Opens a window, makes it current and queues its first redraw. Its pixels run from 0 to width + 1 and
-/// height + 1, and it never gets smaller. Ids are not used again.
+/// height + 1, and it never gets smaller. It opens wholly on the screen, moved back from where it was asked
+/// to open if need be; one larger than the screen opens at the top left. Ids are not used again.
 windowId openWindow(placement hMode, placement vMode, std::string_view title, int width, int height,
                     const windowFuncsDef& functions);
 

@@ -113,7 +113,7 @@ bool askArray(const std::string& title, int width, int height, cellArrayDef& arr
         width += scrollBarThickness + 3;
         array.verticalPosition = 0;
     }
-    const int windowWidth = std::max(width + 10, 130);
+    const int windowWidth = std::max({width + 10, 130, titledWidth(title)});
     const int gap = (windowWidth - 100) / 3;
     bool accepted = false;
     buttonObjDef ok = okButton({.y = height + 30, .x = gap, .width = 50, .height = buttonHeight}, accepted);

@@ -142,7 +142,7 @@ std::optional<int> selectWinOpen(const std::string& title, const std::string& ac
     for (const std::string& text : texts) {
         width = std::max(width, textWidth(text) + 60);
     }
-    width = std::clamp(width, 100, 400);
+    width = std::clamp(std::max(width, titledWidth(title)), 100, 400);
 
     selectObjDef list{
         .head = {.y = 10, .x = 10, .width = width - 20, .height = height - 50, .resizeFlags = follows::size},

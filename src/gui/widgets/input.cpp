@@ -3,6 +3,7 @@
 #include "base/core/numbers.h"
 #include "gui/core/services.h"
 #include "gui/widgets/paint.h"
+#include "platform/utf8.h"
 
 #include <fmt/format.h>
 
@@ -23,15 +24,26 @@ void keepInsideText(inputObjDef& input) {
     input.firstShown = insideDomain(input.firstShown, 0, countOf(input.text));
 }
 
-void stepRight(inputObjDef& input) {
-    input.cursor = std::min(input.cursor + 1, countOf(input.text));
+/// The bytes of the characters before and after the cursor; 0 at either end.
+int lengthBefore(const inputObjDef& input) {
+    return input.cursor > 0 ? lastCharLength(std::string_view(input.text).substr(0, input.cursor)) : 0;
+}
+
+int lengthAfter(const inputObjDef& input) {
+    return input.cursor < countOf(input.text)
+               ? firstChar(std::string_view(input.text).substr(input.cursor)).length
+               : 0;
+}
+
+void stepRight(inputObjDef& input, int bytes = 1) {
+    input.cursor = std::min(input.cursor + bytes, countOf(input.text));
     if (input.cursor - input.firstShown > cursorReach(input)) {
         input.firstShown += cursorReach(input) / 2;
     }
 }
 
-void stepLeft(inputObjDef& input) {
-    input.cursor = std::max(input.cursor - 1, 0);
+void stepLeft(inputObjDef& input, int bytes = 1) {
+    input.cursor = std::max(input.cursor - bytes, 0);
     if (input.cursor <= input.firstShown) {
         input.firstShown = std::max(0, input.firstShown - cursorReach(input) / 2);
     }
@@ -46,20 +58,20 @@ void goToEnd(inputObjDef& input) {
 
 void applyKey(inputObjDef& input, keyCode key) {
     switch (key) {
-    case keys::backspace:
-        if (input.cursor > 0) {
-            input.text.erase(input.cursor - 1, 1);
-            stepLeft(input);
-        }
+    case keys::backspace: {
+        const int length = lengthBefore(input);
+        input.text.erase(input.cursor - length, length);
+        stepLeft(input, length);
         break;
+    }
     case keys::del:
-        input.text.erase(input.cursor, 1);
+        input.text.erase(input.cursor, lengthAfter(input));
         break;
     case keys::right:
-        stepRight(input);
+        stepRight(input, lengthAfter(input));
         break;
     case keys::left:
-        stepLeft(input);
+        stepLeft(input, lengthBefore(input));
         break;
     case keys::home:
         input.cursor = input.firstShown = 0;

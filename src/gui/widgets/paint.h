@@ -18,6 +18,12 @@ constexpr int textHeight = stringSize("").height;
     return stringSize(text).width;
 }
 
+/// The narrowest window whose title bar shows `title` whole beside the bar's buttons.
+[[nodiscard]] constexpr int titledWidth(std::string_view title) {
+    constexpr int titleBarButtons = 100;
+    return textWidth(title) + titleBarButtons;
+}
+
 /// The bottom line of a text that is centred between the top and bottom of `box`.
 [[nodiscard]] constexpr int middleBaseline(const graphObjDef& box) {
     return box.y + (textHeight + box.height) / 2;

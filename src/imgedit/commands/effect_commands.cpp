@@ -2,6 +2,7 @@
 
 #include "base/effects/lens_flare.h"
 #include "base/effects/noise.h"
+#include "gui/dialogs/progress_window.h"
 #include "gui/dialogs/prompts.h"
 #include "imgedit/generators/night_sky.h"
 #include "imgedit/windows/cloud_window.h"
@@ -46,9 +47,12 @@ void nightSkyCallback(imgeditDef& editor) {
                                          {"nb Stars :", defaults.starCount},
                                          {"nb lens :", defaults.lensCount},
                                          {"Lens size :", defaults.lensSize}});
+    // Some tenths of a second of flares.
+    constexpr std::int64_t worthAWindow = 1 << 22;
     const nightSkyDef sky{
         .width = width, .height = height, .starCount = stars, .lensCount = lenses, .lensSize = lensSize};
-    showRaster(editor, createNightSky(sky, clockSeed()));
+    progressWindow progress("Night Sky", worthAWindow);
+    showRaster(editor, createNightSky(sky, clockSeed(), std::bind_front(&progressWindow::update, &progress)));
 }
 
 void smoothRandomCallback(imgeditDef& editor) {

@@ -9,9 +9,13 @@
 namespace vandrel {
 namespace {
 
-// Nothing can stop the generator, so a mistyped count must not keep it busy for days.
+// A mistyped count must not keep the generator busy for days, even though it can be stopped.
 constexpr std::int64_t maxStarsPerPixel = 8;
 constexpr int maxLensCount = 1000;
+
+// How much work goes between two reports: stars, or the pixels of a flare.
+constexpr int starsPerReport = 1 << 14;
+constexpr int flarePixelsPerReport = 1 << 16;
 
 constexpr int armDegrees = 250;
 constexpr rgbValue white = 0xFFFFFF;
@@ -58,10 +62,31 @@ void addStar(rasterDef& sky) {
     sky.at(centre.x, centre.y) = color;
 }
 
-void addFlare(rasterDef& sky, int size) {
+/// Counts the work done: a star, a pixel of a flare, or a degree of a galaxy's arms.
+struct skyWorkDef {
+    const stoppableProgressFunc& progress;
+    std::int64_t total = 0;
+    std::int64_t done = 0;
+
+    /// False once the listener has asked to stop.
+    bool add(std::int64_t amount) {
+        done += amount;
+        return progress(done, total);
+    }
+};
+
+bool addFlare(rasterDef& sky, int size, skyWorkDef& work) {
     const int radius = randomRadius(size / 2);
     const pointDef centre = {randomCentre(sky.width, radius), randomCentre(sky.height, radius)};
-    lensFlareRaster(sky, centre.x, centre.y, radius, 100);
+    const int rowsPerReport = std::max(flarePixelsPerReport / sky.width, 1);
+    for (int row = 0; row < sky.height; row += rowsPerReport) {
+        const int endRow = std::min(row + rowsPerReport, sky.height);
+        lensFlareRows(sky, centre.x, centre.y, radius, 100, row, endRow);
+        if (!work.add(std::int64_t{endRow - row} * sky.width)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void addGalaxy(rasterDef& sky, int size, rgbValue color) {
@@ -125,21 +150,36 @@ void drawGalaxy(rasterDef& raster, int cx, int cy, int halfWidth, int halfHeight
     }
 }
 
-rasterPtr createNightSky(const nightSkyDef& params, std::uint32_t seed) {
+rasterPtr createNightSky(const nightSkyDef& params, std::uint32_t seed,
+                         const stoppableProgressFunc& progress) {
     rasterPtr sky = newRaster(std::max(params.width, 1), std::max(params.height, 1));
     if (!sky) {
         return nullptr;
     }
     std::srand(seed);
-    const int starCount = std::min(params.starCount, saturate(maxStarsPerPixel * countOf(sky->pixels)));
+    const std::int64_t pixelCount = countOf(sky->pixels);
+    const int starCount = std::max(std::min(params.starCount, saturate(maxStarsPerPixel * pixelCount)), 0);
+    const int lensCount = params.lensSize >= 2 ? std::clamp(params.lensCount, 0, maxLensCount) : 0;
+    const int galaxyCount = params.galaxySize >= 3 ? std::max(params.galaxyCount, 0) : 0;
+    skyWorkDef work = {.progress = progress,
+                       .total = starCount + lensCount * pixelCount + std::int64_t{galaxyCount} * armDegrees};
     for (int star = 0; star < starCount; ++star) {
         addStar(*sky);
+        if ((star + 1) % starsPerReport == 0 && !work.add(starsPerReport)) {
+            return nullptr;
+        }
     }
-    for (int lens = 0; params.lensSize >= 2 && lens < std::min(params.lensCount, maxLensCount); ++lens) {
-        addFlare(*sky, params.lensSize);
+    work.done = starCount;
+    for (int lens = 0; lens < lensCount; ++lens) {
+        if (!addFlare(*sky, params.lensSize, work)) {
+            return nullptr;
+        }
     }
-    for (int galaxy = 0; params.galaxySize >= 3 && galaxy < params.galaxyCount; ++galaxy) {
+    for (int galaxy = 0; galaxy < galaxyCount; ++galaxy) {
         addGalaxy(*sky, params.galaxySize, params.galaxyColor);
+        if (!work.add(armDegrees)) {
+            return nullptr;
+        }
     }
     return sky;
 }

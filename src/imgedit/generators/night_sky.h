@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/core/progress.h"
 #include "base/image/raster.h"
 
 namespace vandrel {
@@ -16,8 +17,10 @@ struct nightSkyDef {
 };
 
 /// Stars, lens flares and galaxies on black. A side below 1 counts as 1, and counts far beyond what covers
-/// the sky are cut down. Null when the size is refused.
-[[nodiscard]] rasterPtr createNightSky(const nightSkyDef& params, std::uint32_t seed);
+/// the sky are cut down. `progress` hears of the work done, counted in stars, pixels of flares and degrees
+/// of galaxy arms. Null when the size is refused or `progress` stops the work.
+[[nodiscard]] rasterPtr createNightSky(const nightSkyDef& params, std::uint32_t seed,
+                                       const stoppableProgressFunc& progress = progressGoesOn);
 
 /// Blends in a spiral of two arms that reach as far as the half-axes.
 void drawGalaxy(rasterDef& raster, int cx, int cy, int halfWidth, int halfHeight, rgbValue color);

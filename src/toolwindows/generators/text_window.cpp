@@ -8,6 +8,7 @@
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/paint.h"
 #include "gui/widgets/radio.h"
+#include "platform/utf8.h"
 #include "toolwindows/shared_controls.h"
 
 namespace vandrel {
@@ -56,6 +57,8 @@ struct ttfTextWinDef {
     inputObjDef resolutionField =
         field("Resolution :", 260, 150, numberText(resolution), [this] { takeResolution(); });
     inputObjDef scaleField = field("Scale :", 320, 150, numberText(scale), [this] { takeScale(); });
+    inputObjDef blankCharacters =
+        following(follows::y, underPrompt("No outline :", displayOnly(inputLine(180, 260, 230))));
     buttonObjDef load =
         following(follows::y, pushButton(buttonPlace(200, 203), "Load...", [this] { loadFont(); }));
     buttonObjDef ok = following(follows::y, okButton(buttonPlace(10, 360), accepted));
@@ -83,8 +86,14 @@ struct ttfTextWinDef {
 
     void rebuildPreview() {
         if (font) {
-            outlines = ttfGetStringPolygons(*font, text.text, resolution);
+            const std::u32string characters = decodeUtf8(text.text);
+            outlines = ttfGetStringPolygons(*font, characters, resolution);
             objDraw(preview);
+            std::string blank;
+            for (const char32_t character : ttfCharsWithoutOutline(*font, characters)) {
+                blank += (blank.empty() ? "" : " ") + encodeUtf8({&character, 1});
+            }
+            blankCharacters.setText(blank);
         }
     }
 
@@ -130,10 +139,11 @@ obj3dPtr ttfTextWinOpen(std::string_view text, int resolution, float scale) {
     ttfTextWinDef win{text, resolution, scale};
     graphWinDef window;
     addObjects(window, win.frame, win.bold, win.italic, win.fixedPitch, win.load, win.fileName, win.text,
-               win.resolutionField, win.scaleField, win.ok, win.cancel, win.preview);
+               win.resolutionField, win.scaleField, win.blankCharacters, win.ok, win.cancel, win.preview);
     runDialog(window, "True Type Font", 420, 390);
-    return win.accepted && win.font ? ttfGetStringObj3d(*win.font, win.text.text, win.resolution, win.scale)
-                                    : nullptr;
+    return win.accepted && win.font
+               ? ttfGetStringObj3d(*win.font, decodeUtf8(win.text.text), win.resolution, win.scale)
+               : nullptr;
 }
 
 } // namespace vandrel

@@ -50,5 +50,15 @@ TEST(services, TextForTheDesktopIsValidUtf8) {
     EXPECT_EQ(validUtf8("é€ \xE9t\xC0\x80\xE2\x82"), "é€ étÀ\u0080â\u0082");
 }
 
+TEST(services, TypedTextIsReadCharacterByCharacter) {
+    EXPECT_EQ(decodeUtf8("aé€\U0001F600\xE9\xE2\x82"), U"aé€\U0001F600\u00E9\u00E2\u0082");
+    EXPECT_EQ(encodeUtf8(U"aé€\U0001F600"), "aé€\U0001F600");
+    const std::pair<const char*, int> lastLengths[] = {
+        {"a", 1}, {"aé", 2}, {"a€", 3}, {"\U0001F600", 4}, {"é\xA9", 1}, {"\xE2\x82", 1}, {"\xE9", 1}};
+    for (const auto& [text, length] : lastLengths) {
+        EXPECT_EQ(lastCharLength(text), length) << text;
+    }
+}
+
 } // namespace
 } // namespace vandrel

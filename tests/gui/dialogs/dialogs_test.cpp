@@ -5,12 +5,15 @@
 #include "gui/dialogs/palette_editor.h"
 #include "gui/dialogs/prompts.h"
 #include "gui/widgets/button.h"
+#include "gui/widgets/paint.h"
 #include "gui/widgets/scroll_bar.h"
 #include "gui/widgets/select_list.h"
 #include "support/base/scratch_dir.h"
 #include "support/gui/show_objects.h"
 
 #include <gmock/gmock.h>
+
+#include <tuple>
 
 namespace vandrel {
 namespace {
@@ -92,6 +95,16 @@ TEST(selectWindow, answersASecondClickOrAButton) {
     gui.run(ask);
     gui.clickButton("Ok");
     EXPECT_EQ(answer, 0);
+}
+
+TEST(selectWindow, IsWideEnoughForItsTitle) {
+    // Room for a title bar's buttons, as a window manager draws them.
+    constexpr int titleBarButtons = 80;
+    const std::string title = "Choose a texture for the faces";
+    guiDriver gui;
+    gui.run([&] { std::ignore = selectWinOpen(title, "", "Cancel", {"wood"}); });
+    EXPECT_GE(gui.desktop().windows().back().width, textWidth(title) + titleBarButtons);
+    gui.clickButton("Cancel");
 }
 
 TEST(fileSelector, filtersWalksAndAnswers) {

@@ -205,9 +205,36 @@ TEST_F(toolkitTest, WindowsOpenOnceAndWhereTheyAreAskedTo) {
     const auto windows = gui.desktop().windows();
     ASSERT_EQ(windows.size(), 2U);
     EXPECT_EQ((std::array{windows[0].x, windows[0].y, windows[1].x, windows[1].y}),
-              (std::array{312, 234, 724, 20}));
+              (std::array{312, 234, 722, 20}));
     gui.run([&] { closeWindow(corner.id); });
     EXPECT_FALSE(corner.open);
+}
+
+TEST(Windows, OpenWhollyOnTheScreenAndTooLargeOnesAtTheTopLeft) {
+    struct caseDef {
+        placement horizontal;
+        placement vertical;
+        sizeDef size;
+        std::pair<int, int> corner;
+    };
+    // The frame is two pixels larger than the size asked for.
+    const caseDef cases[] = {
+        {placement::right, placement::bottom, {250, 300}, {1600 - 252, 900 - 302}},
+        {placement::left, placement::top, {1590, 880}, {8, 18}},
+        {placement::centre, placement::centre, {1598, 898}, {0, 0}},
+        {placement::centre, placement::bottom, {2000, 1000}, {0, 0}},
+        {placement::right, placement::centre, {100, 100}, {1498, 400}},
+    };
+    guiDriver gui({}, {.width = 1600, .height = 900});
+    for (const caseDef& asked : cases) {
+        graphWinDef window;
+        gui.run([&] {
+            addWindow(window, asked.horizontal, asked.vertical, "", asked.size.width, asked.size.height);
+        });
+        const windowRequestDef opened = gui.desktop().windows().back();
+        EXPECT_EQ(std::pair(opened.x, opened.y), asked.corner) << asked.size.width;
+        gui.run([&] { rmWindow(window.id); });
+    }
 }
 
 } // namespace
