@@ -72,15 +72,20 @@ TEST_F(Document, UndoFollowsAnObjectThroughItsDeletion) {
 }
 
 TEST_F(Document, UndoKeepsFiveStepsAndNeverDoublesAnObject) {
-    addBox();
-    document.selection.kind = selectionKind::faces;
+    editObj3dDef& kept = addBox();
     for (const char* description : {"1", "2", "3", "4", "5", "6"}) {
+        addBox();
         record(undoKind::deleted, description);
         delSelected3dObj(document);
     }
+    // Deleting with faces selected deletes nothing, so it leaves no step that could double the object.
+    document.selection.selectOnly({.object = &kept});
+    document.selection.kind = selectionKind::faces;
+    record(undoKind::deleted, "deletes nothing");
+    delSelected3dObj(document);
     EXPECT_THAT(edit3dUndoDescriptions(document), ElementsAre("6", "5", "4", "3", "2"));
     edit3dUndoSteps(document, 5);
-    EXPECT_EQ(document.objects.nbElem(), 1);
+    EXPECT_EQ(document.objects.nbElem(), 6);
 }
 
 TEST_F(Document, TexturesAndBonesOutliveWhatTheyCameFrom) {

@@ -42,6 +42,9 @@ faceListDef piecesOf(const faceEdgesToolDef& tool) {
     }
     const obj3dDef& mesh = tool.object->mesh;
     const auto drawn = std::span(mesh.segments).subspan(tool.firstAddedEdge());
+    if (drawn.empty()) {
+        return {};
+    }
     faceListDef pieces;
     for (const face3dDef& region : facesBoundedByEdges(mesh, mesh.faces[tool.face], drawn)) {
         std::ranges::move(convexPiecesOf(mesh, region), std::back_inserter(pieces));

@@ -1,15 +1,72 @@
 #include "document/editing/undo.h"
 
 #include "document/editing/selection_geometry.h"
+#include "document/files/animation_chunks.h"
+#include "document/files/construction_chunk.h"
+#include "render3d/mesh/object_chunk.h"
+
+#include <algorithm>
 
 namespace vandrel {
 namespace {
 
-void recordStep(edit3dDef& document, const std::vector<editObj3dDef*>& objects, edit3dUndoDef step) {
-    // The oldest copies go first, so that large meshes are never held once more than needed.
-    if (countOf(document.undoSteps) == maxUndoSteps) {
-        document.undoSteps.erase(document.undoSteps.begin());
+/// What a file holds of the object, less its textures, which a file holds by name.
+byteWriter storedForm(const editObj3dDef& object) {
+    byteWriter out;
+    writeCsg3dChunk(out, object.record);
+    withRestMesh(object, [&](const obj3dDef& mesh) { writeNamed3dObjectChunk(out, mesh, {}); });
+    for (const vector3dDef point : {object.center, object.maxCorner}) {
+        out.f32(point.x);
+        out.f32(point.y);
+        out.f32(point.z);
     }
+    if (!object.skeleton.empty()) {
+        writeBone3dChunk(out, object.skeleton);
+        writeSequences3dChunk(out, object.sequences, object.skeleton);
+    }
+    return out;
+}
+
+bool isUnchanged(const editObj3dDef& object, const editObj3dDef& copy) {
+    if (!std::ranges::equal(object.mesh.textures, copy.mesh.textures)) {
+        return false;
+    }
+    const byteWriter now = storedForm(object);
+    const byteWriter before = storedForm(copy);
+    return now.ok() && before.ok() && std::ranges::equal(now.written(), before.written());
+}
+
+/// Drops the copies of objects that the command left as they were, and names the objects it added.
+void keepWhatChanged(edit3dDef& document, edit3dUndoDef& step) {
+    if (step.kind == undoKind::added) {
+        return;
+    }
+    std::erase_if(step.objects, [&](const undoCopyDef& entry) {
+        const editObj3dDef* object = document.objects.find(entry.id);
+        return object != nullptr && entry.copy && isUnchanged(*object, *entry.copy);
+    });
+    if (step.kind == undoKind::changed) {
+        for (const auto& [object, id] : document.objects) {
+            if (id > step.newestId) {
+                step.objects.push_back({.id = id});
+            }
+        }
+    }
+}
+
+listId newestObjectId(const edit3dDef& document) {
+    listId newest = noListId;
+    for (const auto& [object, id] : document.objects) {
+        newest = std::max(newest, id);
+    }
+    return newest;
+}
+
+void recordStep(edit3dDef& document, const std::vector<editObj3dDef*>& objects, edit3dUndoDef step) {
+    // Until the command ends, the oldest step stays: it goes only if this one changes something.
+    edit3dCloseUndo(document);
+    step.open = true;
+    step.newestId = newestObjectId(document);
     std::unordered_map<const editObj3dDef*, listId> idOf;
     for (const auto& [object, id] : document.objects) {
         idOf[&object] = id;
@@ -44,15 +101,23 @@ void keepOneElementOf(selectionDef& selection, const editObj3dDef& object) {
 }
 
 void undoChanging(edit3dDef& document, edit3dUndoDef& step) {
+    std::vector<editObj3dDef*> added;
     for (auto& [id, copy] : step.objects) {
-        if (editObj3dDef* object = document.objects.find(id)) {
-            edit3dReleaseFromTools(document, *object);
-            *object = std::move(*copy);
-            if (document.selection.kind != selectionKind::objects) {
-                keepOneElementOf(document.selection, *object);
-            }
+        editObj3dDef* object = document.objects.find(id);
+        if (object == nullptr) {
+            continue;
+        }
+        if (!copy) {
+            added.push_back(object);
+            continue;
+        }
+        edit3dReleaseFromTools(document, *object);
+        *object = std::move(*copy);
+        if (document.selection.kind != selectionKind::objects) {
+            keepOneElementOf(document.selection, *object);
         }
     }
+    edit3dRemoveObjects(document, added);
 }
 
 void renameInSteps(std::vector<edit3dUndoDef>& steps, listId oldId, listId newId) {
@@ -76,10 +141,8 @@ void undoDeleting(edit3dDef& document, edit3dUndoDef& step) {
 } // namespace
 
 void edit3dAddUndo(edit3dDef& document, undoKind kind, std::string description, actionCode action) {
-    const selectionDef& selection = document.selection;
-    if (isMeshSelection(selection.kind)) {
-        const bool wholeObjects = selection.kind == selectionKind::objects;
-        recordStep(document, wholeObjects ? selection.objects() : std::vector{selection.firstObject()},
+    if (isMeshSelection(document.selection.kind)) {
+        recordStep(document, document.selection.objects(),
                    {.kind = kind, .description = std::move(description), .action = action});
     }
 }
@@ -89,7 +152,21 @@ void edit3dAddObjectUndo(edit3dDef& document, editObj3dDef& object, undoKind kin
     recordStep(document, {&object}, {.kind = kind, .description = std::move(description), .action = action});
 }
 
-std::vector<std::string> edit3dUndoDescriptions(const edit3dDef& document) {
+void edit3dCloseUndo(edit3dDef& document) {
+    std::vector<edit3dUndoDef>& steps = document.undoSteps;
+    if (!steps.empty() && std::exchange(steps.back().open, false)) {
+        keepWhatChanged(document, steps.back());
+        if (steps.back().objects.empty()) {
+            steps.pop_back();
+        }
+    }
+    if (countOf(steps) > maxUndoSteps) {
+        steps.erase(steps.begin(), steps.end() - maxUndoSteps);
+    }
+}
+
+std::vector<std::string> edit3dUndoDescriptions(edit3dDef& document) {
+    edit3dCloseUndo(document);
     std::vector<std::string> descriptions;
     for (const edit3dUndoDef& step : document.undoSteps) {
         descriptions.insert(descriptions.begin(), step.description);
@@ -98,6 +175,7 @@ std::vector<std::string> edit3dUndoDescriptions(const edit3dDef& document) {
 }
 
 void edit3dUndoSteps(edit3dDef& document, int count) {
+    edit3dCloseUndo(document);
     for (; count > 0 && !document.undoSteps.empty(); --count) {
         edit3dUndoDef step = std::move(document.undoSteps.back());
         document.undoSteps.pop_back();

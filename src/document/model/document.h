@@ -68,7 +68,7 @@ enum class undoKind { added = 0, changed = 1, deleted = 2 };
 
 struct undoCopyDef {
     listId id = noListId;             ///< Of the object in the document.
-    std::optional<editObj3dDef> copy; ///< None for an added object.
+    std::optional<editObj3dDef> copy; ///< None for an added object, which undoing takes out again.
 };
 
 struct edit3dUndoDef {
@@ -76,6 +76,10 @@ struct edit3dUndoDef {
     std::string description;
     std::vector<undoCopyDef> objects;
     actionCode action = actionCode::objectSelect; ///< To go back to.
+
+    /// While the command that recorded it runs. Objects with a later id than `newestId` are its own.
+    bool open = false;
+    listId newestId = noListId;
 };
 
 /// The document, with its start values. Pointers to objects borrow from `objects`; take an object out only

@@ -1,3 +1,4 @@
+#include "document/editing/undo.h"
 #include "editview/interaction/feedback.h"
 #include "editview/interaction/mode_table.h"
 #include "editview/interaction/view_keys.h"
@@ -120,6 +121,12 @@ loopAction ed3ddrawEvent(ed3dDrawDef& view, const eventDef& event) {
         break;
     case eventType::resize:
         break;
+    }
+    // A gesture ends at a release, a key, or a press that starts no drag; its undo step with it.
+    const bool endsGesture = event.type == eventType::release || event.type == eventType::key ||
+                             event.type == eventType::press || event.type == eventType::secondaryRelease;
+    if (endsGesture && !isDragging(view)) {
+        edit3dCloseUndo(*view.document);
     }
     return loopAction::proceed;
 }

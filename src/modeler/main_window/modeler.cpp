@@ -2,6 +2,7 @@
 
 #include "base/core/clock.h"
 #include "document/editing/selection_geometry.h"
+#include "document/editing/undo.h"
 #include "gui/graphics/draw.h"
 #include "modeler/main_window/action_table.h"
 #include "modeler/main_window/main_window.h"
@@ -62,7 +63,9 @@ edit3dDef& modelerDocument() {
 
 void runCommand(const std::function<void(edit3dDef&)>& command) {
     modeler3dEdit({});
+    edit3dCloseUndo(modelerDocument());
     command(modelerDocument());
+    edit3dCloseUndo(modelerDocument());
     setAction(modelerDocument().action);
 }
 

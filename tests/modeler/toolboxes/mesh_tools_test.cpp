@@ -1,11 +1,15 @@
+#include "document/editing/builders.h"
 #include "document/editing/face_edges_tool.h"
 #include "document/editing/object_ops.h"
 #include "document/editing/undo.h"
 #include "document/files/document_file.h"
 #include "editview/projection.h"
+#include "geometry/editing/edge_finder.h"
 #include "geometry/operations/mass_properties.h"
+#include "support/modeler/document_check.h"
 #include "support/modeler/toolbox_fixture.h"
 #include "support/render3d/mesh_check.h"
+#include "support/toolwindows/dialog_steps.h"
 
 namespace vandrel {
 namespace {
@@ -214,6 +218,112 @@ TEST_F(meshTools, DrawingOnAFaceIsTakenBackByCancelAndByUndo) {
     EXPECT_TRUE(isClosedSolid(cube.mesh));
     undo();
     EXPECT_TRUE(sameShape(cube.mesh, before));
+}
+
+TEST_F(meshTools, OneUndoTakesBackACommandOnFacesOfTwoObjects) {
+    const struct {
+        const char* command;
+        std::function<void()> run;
+    } cases[] = {
+        {"Invert faces", [&] { chooseMenuItem(gui, "Edit", "Invert faces"); }},
+        {"Vertex to Grid", [&] { chooseMenuItem(gui, "Effect", "Vertex to Grid"); }},
+        {"Simplify", [&] { chooseMenuItem(gui, "Effect", "Simplify"); }},
+        {"Material edit of selected faces",
+         [&] {
+             press("Material edit of selected faces");
+             gui.fillInput(1, "7");
+             gui.clickButton("Ok");
+         }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.command);
+        editObj3dDef* objects[2] = {};
+        change([&] {
+            edit3dClear(document);
+            for (editObj3dDef*& object : objects) {
+                object = modelerNewCube(document, 2, 2, 2);
+                editObj3dTranslate(*object, {object == objects[0] ? 0.3F : 30.3F, 0.4F, 0});
+            }
+        });
+        select(faceSelect, *objects[0], {0, 1});
+        change([&] { document.selection.add({.object = objects[1], .index = 2}); });
+        const std::string before[] = {storedForm(*objects[0]), storedForm(*objects[1])};
+        test.run();
+        ASSERT_EQ(gui.windowCount(), 1);
+        EXPECT_NE(storedForm(*objects[0]), before[0]);
+        EXPECT_NE(storedForm(*objects[1]), before[1]);
+        undo();
+        EXPECT_EQ(storedForm(*objects[0]), before[0]);
+        EXPECT_EQ(storedForm(*objects[1]), before[1]);
+    }
+}
+
+TEST_F(meshTools, UndoTakesANewObjectOfFacesBackIntoItsSource) {
+    editObj3dDef& cube = addCube();
+    select(faceSelect, cube, {0, 1});
+    const std::vector<std::string> before = storedObjects(document);
+    press("Create a new object with the selected faces");
+    ASSERT_EQ(document.objects.nbElem(), 2);
+    undo();
+    EXPECT_EQ(document.objects.nbElem(), 1);
+    EXPECT_EQ(storedObjects(document), before);
+    EXPECT_TRUE(isSoundDocument(document));
+}
+
+TEST_F(meshTools, AStepThatChangesNothingKeepsTheFiveBeforeIt) {
+    editObj3dDef& cube = addCube();
+    const ed3dDrawDef& view = win3d().views.front();
+    const int corner = 6;
+    const pointDef cornerOnScreen = viewProjection(view).toScreen(cube.mesh.vertices[corner].local).pixel;
+    select(faceSelect, cube, {0});
+    press("Add a vertex in the center");
+    for (int step = 0; step < 4; ++step) {
+        press("Flip the normal of the selected faces");
+    }
+    const auto descriptions = [&] {
+        std::vector<std::string> rows;
+        gui.run([&] { rows = edit3dUndoDescriptions(document); });
+        return rows;
+    };
+    const std::vector<std::string> five = descriptions();
+    ASSERT_EQ(five.size(), 5U);
+    int apart = 1;
+    while (findEdge(cube.mesh, 0, apart) != noEdge) {
+        ++apart;
+    }
+    const std::vector<int> notAnEdge = {0, apart};
+    const struct {
+        const char* step;
+        std::function<void()> run;
+    } cases[] = {
+        {"grab with radius 0",
+         [&] {
+             select(vertexGrab, cube, {corner});
+             change([&] { document.grabRadius = 0; });
+             gui.drag(cornerOnScreen, {cornerOnScreen.x + 30, cornerOnScreen.y});
+         }},
+        {"drawing on a face that bounds no region",
+         [&] {
+             select(faceSelect, cube, {3});
+             press("Split the last selected face");
+             press("Proceed");
+         }},
+        {"a refused edge cut",
+         [&] {
+             select(vertexSelect, cube, notAnEdge);
+             press("Cut an edge");
+             while (gui.windowCount() > 1) {
+                 gui.clickButton("Ok");
+             }
+         }},
+    };
+    const std::string shape = storedForm(cube);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.step);
+        test.run();
+        EXPECT_TRUE(storedForm(cube) == shape);
+        EXPECT_EQ(descriptions(), five);
+    }
 }
 
 } // namespace

@@ -170,7 +170,8 @@ TEST_F(pathTools, APolygonCutStartsOnItsPlaneAndItsProfileSurvivesAFile) {
     answerDialog(gui, {"cut.p3d"});
     EXPECT_EQ(document.path3d.polygon.points[2].local, (vector3dDef{0, 10, -10}));
     press("Proceed");
-    EXPECT_EQ(document.undoSteps.back().description, "Cut Object with a polygon");
+    // The cut only projects, so it leaves no step to undo.
+    EXPECT_TRUE(document.undoSteps.empty());
     EXPECT_NEAR(meshVolume(cube.mesh), 8000, 0.01);
 }
 

@@ -1,5 +1,11 @@
 #include "support/modeler/document_check.h"
 
+#include "document/files/animation_chunks.h"
+#include "document/files/construction_chunk.h"
+#include "render3d/mesh/object_chunk.h"
+
+#include <algorithm>
+
 namespace vandrel {
 namespace {
 
@@ -91,6 +97,35 @@ testing::AssertionResult isSoundDocument(const edit3dDef& document) {
         }
     }
     return testing::AssertionSuccess();
+}
+
+std::string storedForm(const editObj3dDef& object) {
+    textureNamesDef names;
+    for (const midmapPtr& slot : object.mesh.textures) {
+        names.push_back(fmt::format("{}", static_cast<const void*>(slot.get())));
+    }
+    byteWriter out;
+    writeCsg3dChunk(out, object.record);
+    withRestMesh(object, [&](const obj3dDef& mesh) { writeNamed3dObjectChunk(out, mesh, names); });
+    for (const float coordinate : {object.center.x, object.center.y, object.center.z, object.maxCorner.x,
+                                   object.maxCorner.y, object.maxCorner.z}) {
+        out.f32(coordinate);
+    }
+    if (!object.skeleton.empty()) {
+        writeBone3dChunk(out, object.skeleton);
+        writeSequences3dChunk(out, object.sequences, object.skeleton);
+    }
+    const byteSpan bytes = out.written();
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+std::vector<std::string> storedObjects(const edit3dDef& document) {
+    std::vector<std::string> forms;
+    for (const auto& [object, id] : document.objects) {
+        forms.push_back(storedForm(object));
+    }
+    std::ranges::sort(forms);
+    return forms;
 }
 
 } // namespace vandrel
