@@ -128,6 +128,15 @@ int displayWarningMsg(const std::string& title, const std::string& message, cons
     return answer;
 }
 
+void warnRefused(const std::string& title, std::string_view refused, std::string_view why) {
+    std::string message(refused);
+    if (!why.empty()) {
+        message += '\n';
+        message += why;
+    }
+    displayWarningMsg(title, message);
+}
+
 std::optional<int> selectWinOpen(const std::string& title, const std::string& acceptLabel,
                                  const std::string& cancelLabel, std::vector<std::string> texts) {
     const bool hasButtons = !acceptLabel.empty() || !cancelLabel.empty();

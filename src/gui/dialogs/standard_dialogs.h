@@ -26,6 +26,10 @@ void askMultipleStrings(const std::string& title, std::span<multiStringDef> entr
 int displayWarningMsg(const std::string& title, const std::string& message, const std::string& button1 = "Ok",
                       const std::string& button2 = {}, const std::string& button3 = {});
 
+/// Tells that what was asked was not done: `refused` says what, and `why`, on a line of its own, says why
+/// (with the limit, where there is one). One button, "Ok"; the caller keeps the user where they were.
+void warnRefused(const std::string& title, std::string_view refused, std::string_view why = {});
+
 /// The entry chosen with the first button or by a second click; none after the second button. A button with
 /// an empty label is left out.
 [[nodiscard]] std::optional<int> selectWinOpen(const std::string& title, const std::string& acceptLabel,
