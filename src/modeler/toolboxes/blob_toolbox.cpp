@@ -1,8 +1,10 @@
 #include "modeler/toolboxes/blob_toolbox.h"
 
+#include "base/core/limits.h"
 #include "base/io/operation_log.h"
 #include "document/editing/builders.h"
 #include "generators/blob/blob_files.h"
+#include "generators/blob/blob_grid.h"
 #include "generators/blob/blob_mesh.h"
 #include "gui/dialogs/file_selector.h"
 #include "gui/dialogs/prompts.h"
@@ -82,6 +84,11 @@ void blobOkCallback(edit3dDef& document) {
     addModelerLogFile("blob: create object, step = {:g}", step);
     if (modelerNewBolb(document, *document.blobTool.blob, step, document.reeditedObject) != nullptr) {
         closeBlobTool(document);
+    } else {
+        warnRefused("Blob", "No object can be built from these values",
+                    fmt::format("A grid step of {:g} gives no face. The grid is at most {} points, and the "
+                                "mesh at most {} faces.",
+                                step, maxBlobGridPoints, maxMeshFaces));
     }
 }
 

@@ -121,9 +121,16 @@ TEST_F(pathTools, ABlobOutlivesItsPathsAndUnusableSteps) {
     ASSERT_EQ(blob.count(), 4);
     EXPECT_TRUE(isNear(blob.components[2].centre, {0, 0, 8}));
 
-    press("Compute the blob object");
-    answerDialog(gui, {"0"});
-    EXPECT_EQ(document.objects.nbElem(), 0);
+    for (const char* step : {"0", "0.001"}) {
+        press("Compute the blob object");
+        answerDialog(gui, {step});
+        EXPECT_EQ(readWarning(gui, "Blob"),
+                  fmt::format("No object can be built from these values\nA grid step of {} gives no face. "
+                              "The grid is at most 67108864 points, and the mesh at most 8388608 faces.",
+                              step));
+        EXPECT_EQ(document.objects.nbElem(), 0);
+        EXPECT_EQ(document.action, blobSelect) << step;
+    }
     press("Compute the blob object");
     answerDialog(gui, {"1"});
     editObj3dDef& object = *document.selection.firstObject();
