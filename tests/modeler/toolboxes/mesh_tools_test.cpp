@@ -95,6 +95,29 @@ TEST_F(meshTools, AFaceIsPickedExtrudedAndDrawnOnInTheMainWindow) {
     EXPECT_TRUE(isClosedSolid(cube.mesh));
 }
 
+TEST_F(meshTools, EdgesThatBoundNoRegionAreKeptAndTold) {
+    editObj3dDef& cube = addCube();
+    const obj3dDef before = cube.mesh;
+    const auto at = [&](vector3dDef point) {
+        return viewProjection(win3d().views.front()).toScreen(point).pixel;
+    };
+    gui.key(keys::function(6));
+    gui.click(at({}));
+    press("Split the last selected face");
+    gui.drag(at({-5, 0, 10}), at({5, 0, 10}));
+    const obj3dDef drawn = cube.mesh;
+    ASSERT_GT(drawn.nbSeg(), before.nbSeg());
+    press("Proceed");
+    EXPECT_EQ(
+        readWarning(gui, "Face insert polygons"),
+        "The drawn edges bound no region of the face.\nClose a region with edges from border to border or "
+        "in a loop, or press Cancel.");
+    EXPECT_TRUE(sameShape(cube.mesh, drawn));
+    EXPECT_EQ(document.action, faceEdgeAdd);
+    press("Cancel");
+    EXPECT_TRUE(sameShape(cube.mesh, before));
+}
+
 TEST_F(meshTools, ABoxIsBuiltAgainWhereItStands) {
     editObj3dDef& box = addCube({30, 0, 0});
     select(tools, box);
