@@ -118,6 +118,33 @@ TEST_F(meshTools, EdgesThatBoundNoRegionAreKeptAndTold) {
     EXPECT_TRUE(sameShape(cube.mesh, before));
 }
 
+TEST_F(meshTools, ARefusedEdgeCutSaysWhyAndLeavesTheMesh) {
+    editObj3dDef& cube = addCube();
+    const obj3dDef before = cube.mesh;
+    const std::vector<int> edge = {before.segments[0].p1, before.segments[0].p2};
+    const struct {
+        std::vector<int> selected;
+        const char* parts;
+        const char* words;
+    } cases[] = {
+        {{0}, nullptr, "the first two selected vertices must defined an edge"},
+        {edge, "1", "The edge is not cut into 1 parts.\nAn edge is cut into 2 parts or more."},
+        {edge, "abc", "The edge is not cut into 0 parts.\nAn edge is cut into 2 parts or more."},
+        {edge, "8388601",
+         "The edge is not cut into 8388601 parts.\n8388609 vertices: a mesh is at most 8388608 (2^23)."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.words);
+        select(vertexSelect, cube, test.selected);
+        press("Cut an edge");
+        if (test.parts != nullptr) {
+            answerDialog(gui, {test.parts});
+        }
+        EXPECT_EQ(readWarning(gui, "Cut Edges"), test.words);
+        EXPECT_TRUE(sameShape(cube.mesh, before));
+    }
+}
+
 TEST_F(meshTools, ABoxIsBuiltAgainWhereItStands) {
     editObj3dDef& box = addCube({30, 0, 0});
     select(tools, box);
