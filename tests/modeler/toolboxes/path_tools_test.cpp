@@ -76,9 +76,17 @@ TEST_F(pathTools, AProfileSurvivesItsFileAndUnusableFilesChangeNothing) {
 
     ASSERT_TRUE(saveChunkFile("line.p2d", writePolygon2dChunk, polygon2dDef{.points = {{0, 0}, {1, 1}}}));
     putFile("cut.p2d", fileContents("seven.p2d").substr(0, 40));
-    for (const char* name : {"line.p2d", "cut.p2d", "missing.p2d"}) {
+    const std::pair<const char*, const char*> unusable[] = {
+        {"line.p2d", "The file line.p2d holds 2 points.\nA closed profile needs 3 points or more."},
+        {"cut.p2d", "Unable to read the file cut.p2d."},
+        {"missing.p2d", "Unable to read the file missing.p2d."},
+    };
+    press("Add points");
+    for (const auto& [name, words] : unusable) {
         withFile("Load", name);
+        EXPECT_EQ(readWarning(gui, "Load polygon2d"), words);
         EXPECT_EQ(document.path2d.polygon, heptagon) << name;
+        EXPECT_EQ(document.action, actionCode::path2dAdd) << name;
     }
     withFile("Save", "no/folder.p2d");
     EXPECT_EQ(gui.title(), "Save polygon2d");
