@@ -1,4 +1,5 @@
 #include "document/editing/object_ops.h"
+#include "document/model/ghost.h"
 #include "geometry/patches/patch_builders.h"
 #include "modeler/toolboxes/blob_toolbox.h"
 #include "modeler/toolboxes/patch_toolbox.h"
@@ -10,6 +11,12 @@ namespace vandrel {
 namespace {
 
 using enum actionCode;
+
+/// Counts of copies of a box of 6 faces that are refused, and what the user is told.
+constexpr std::pair<const char*, const char*> refusedCopies[] = {
+    {"2", "No copy is made.\n2 copies: 3 or more are made."},
+    {"600000", "No copy is made.\n600000 copies count as 8400000 faces: a mesh is at most 8388608 (2^23)."},
+};
 
 struct pathTools : toolboxFixture {
     void startSquare(actionCode request) {
@@ -100,6 +107,13 @@ TEST_F(pathTools, CopiesStandAtEqualDistancesAlongThePath) {
         document.path3d.polygon.addPoint({0, 0, 10});
         document.path3d.polygon.addPoint({20, 0, 10});
     });
+    for (const auto& [count, words] : refusedCopies) {
+        press("Proceed");
+        answerDialog(gui, {count});
+        EXPECT_EQ(readWarning(gui, "Duplicate"), words);
+        EXPECT_EQ(document.objects.nbElem(), 1);
+        EXPECT_EQ(document.action, path3dMove);
+    }
     press("Proceed");
     answerDialog(gui, {"4"});
     const vector3dDef centres[] = {{20, 0, 20}, {10, 0, 20}, {0, 0, 20}, {0, 0, 10}, {0, 0, 70}};
@@ -108,6 +122,26 @@ TEST_F(pathTools, CopiesStandAtEqualDistancesAlongThePath) {
     for (const auto& [object, id] : document.objects) {
         EXPECT_TRUE(isNear(object.center, *expected++));
     }
+}
+
+TEST_F(pathTools, ARefusedCountOnTheEllipseKeepsTheGuide) {
+    addCube();
+    change([&] {
+        document.ghost = ellipseDrawObj3d();
+        document.action = ghostEllipse;
+    });
+    for (const auto& [count, words] : refusedCopies) {
+        press("Proceed");
+        answerDialog(gui, {count});
+        EXPECT_EQ(readWarning(gui, "Duplicate"), words);
+        EXPECT_TRUE(document.ghost);
+        EXPECT_EQ(document.action, ghostEllipse);
+    }
+    press("Proceed");
+    answerDialog(gui, {"5"});
+    EXPECT_EQ(document.objects.nbElem(), 6);
+    EXPECT_FALSE(document.ghost);
+    EXPECT_EQ(document.action, objectDuplicate);
 }
 
 TEST_F(pathTools, ABlobOutlivesItsPathsAndUnusableSteps) {
