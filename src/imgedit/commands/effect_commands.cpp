@@ -5,6 +5,7 @@
 #include "gui/dialogs/prompts.h"
 #include "imgedit/generators/night_sky.h"
 #include "imgedit/windows/cloud_window.h"
+#include "imgedit/windows/controls.h"
 #include "imgedit/windows/explosion_window.h"
 #include "imgedit/windows/fire_window.h"
 #include "imgedit/windows/plasma_window.h"
@@ -48,14 +49,20 @@ void nightSkyCallback(imgeditDef& editor) {
                                          {"Lens size :", defaults.lensSize}});
     const nightSkyDef sky{
         .width = width, .height = height, .starCount = stars, .lensCount = lenses, .lensSize = lensSize};
-    showRaster(editor, createNightSky(sky, clockSeed()));
+    if (pictureSizeAccepted("Night Sky", std::max(width, 1), std::max(height, 1))) {
+        showRaster(editor, createNightSky(sky, clockSeed()));
+    }
 }
 
 void smoothRandomCallback(imgeditDef& editor) {
     constexpr int minSide = 4; // One pixel for each of the fewest knots.
     const auto [width, height, count] =
         askInts("random parameters parameters", {{"width :", 100}, {"height :", 100}, {"nb :", 1}});
-    showRaster(editor, smoothRandomRaster(std::max(width, minSide), std::max(height, minSide), count));
+    const int sideX = std::max(width, minSide);
+    const int sideY = std::max(height, minSide);
+    if (pictureSizeAccepted("Height field", sideX, sideY)) {
+        showRaster(editor, smoothRandomRaster(sideX, sideY, count));
+    }
 }
 
 constexpr editorCommandDef commands[] = {
