@@ -62,6 +62,9 @@ void blobViewCallback(edit3dDef& document) {
         addModelerLogFile("blob: 3d view, step = {:g}", step);
         tool.gridStep = step;
         tool.preview = blobQuickPolygonize(*tool.blob, step);
+    } else {
+        warnRefused("Blob", fmt::format("No preview is made with a grid step of {:g}.", step),
+                    "The grid step is above 0.");
     }
 }
 

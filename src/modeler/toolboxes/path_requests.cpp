@@ -27,6 +27,7 @@ void buildFromPaths(edit3dDef& document, const char* description, Build build) {
         edit3dAddObjectUndo(document, *rebuilt, undoKind::changed, description, actionCode::objectSelect);
     }
     if (build(document, rebuilt) == nullptr) {
+        warnRefused(description, "No object can be built from the path as it stands.");
         return;
     }
     if (rebuilt == nullptr) {

@@ -104,7 +104,13 @@ void path2dRegularCallback(edit3dDef& document) {
     }
     const auto [countText, radiusText] = askTexts(
         "Regular Polygon", {{"Number of vertices :", document.curveResolution}, {"radius :", "10.0"}});
-    if (const int count = typedInt(countText); count > 2 && meshSizeFits(count)) {
+    const int count = typedInt(countText);
+    const std::string refused = fmt::format("No polygon of {} vertices is made.", count);
+    if (count < 3) {
+        warnRefused("Regular Polygon", refused, "A polygon has 3 vertices or more.");
+    } else if (!meshSizeFits(count)) {
+        warnRefused("Regular Polygon", refused, meshSizeRefusal(count, "vertices"));
+    } else {
         document.path2d.polygon = regularPolygon2d(count, typedFloat(radiusText));
     }
 }

@@ -53,8 +53,13 @@ void grab3dVertexCallback(edit3dDef& document) {
     if (radius > 0) {
         addModelerLogFile("vertex: grab radius={:g}", radius);
         document.grabRadius = radius;
+        document.action = vertexGrab;
+    } else {
+        warnRefused("Grab vertices parameters",
+                    fmt::format("No vertex is grabbed with a radius of {:g}.", radius),
+                    "The magnetic radius is above 0.");
+        document.action = vertexSelect;
     }
-    document.action = radius > 0 ? vertexGrab : vertexSelect;
 }
 
 void del3dVertexCallback(edit3dDef& document) {

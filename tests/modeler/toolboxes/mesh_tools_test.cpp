@@ -145,6 +145,19 @@ TEST_F(meshTools, ARefusedEdgeCutSaysWhyAndLeavesTheMesh) {
     }
 }
 
+TEST_F(meshTools, GrabbingWithoutARadiusIsTold) {
+    editObj3dDef& cube = addCube();
+    select(vertexSelect, cube, {0});
+    press("Grab the selected vertices");
+    answerDialog(gui, {"0"});
+    EXPECT_EQ(readWarning(gui, "Grab vertices parameters"),
+              "No vertex is grabbed with a radius of 0.\nThe magnetic radius is above 0.");
+    EXPECT_EQ(document.action, vertexSelect);
+    press("Grab the selected vertices");
+    answerDialog(gui, {"5"});
+    EXPECT_EQ(document.action, vertexGrab);
+}
+
 TEST_F(meshTools, ABoxIsBuiltAgainWhereItStands) {
     editObj3dDef& box = addCube({30, 0, 0});
     select(tools, box);

@@ -57,6 +57,7 @@ TEST_F(pathTools, AnOpenLatheKeepsItsProfileAndStaysOpenWhileItYieldsNothing) {
     change([&] { startPath2d(document, latheProfile, profile, false); });
     press("Square");
     press("Proceed");
+    EXPECT_EQ(readWarning(gui, "Add lath"), "No object can be built from the path as it stands.");
     ASSERT_EQ(document.path2d.polygon, profile.polygon);
     EXPECT_TRUE(document.undoSteps.empty());
 
@@ -71,6 +72,17 @@ TEST_F(pathTools, AProfileSurvivesItsFileAndUnusableFilesChangeNothing) {
         answerDialog(gui, {name});
     };
     startSquare(pyramidProfile);
+    const std::pair<const char*, const char*> refusedCounts[] = {
+        {"2", "No polygon of 2 vertices is made.\nA polygon has 3 vertices or more."},
+        {"8388609",
+         "No polygon of 8388609 vertices is made.\n8388609 vertices: a mesh is at most 8388608 (2^23)."},
+    };
+    for (const auto& [count, words] : refusedCounts) {
+        press("Regular polygon");
+        answerDialog(gui, {count, "10"});
+        EXPECT_EQ(readWarning(gui, "Regular Polygon"), words);
+        EXPECT_EQ(document.path2d.polygon, squareProfile().polygon);
+    }
     press("Regular polygon");
     answerDialog(gui, {"7", "10"});
     const polygon2dDef heptagon = document.path2d.polygon;
@@ -188,6 +200,11 @@ TEST_F(pathTools, ABlobOutlivesItsPathsAndUnusableSteps) {
 
 TEST_F(pathTools, TheBlobPreviewFollowsPathImportAndDelete) {
     change([&] { startBlobTool(document, {.threshold = 0.7F}); });
+    press("Switch between");
+    answerDialog(gui, {"-1"});
+    EXPECT_EQ(readWarning(gui, "Blob"),
+              "No preview is made with a grid step of -1.\nThe grid step is above 0.");
+    EXPECT_FALSE(document.blobTool.preview);
     press("Switch between");
     answerDialog(gui, {"1"});
     const obj3dPtr& preview = document.blobTool.preview;
