@@ -5,7 +5,6 @@
 #include "gui/dialogs/prompts.h"
 #include "imgedit/generators/night_sky.h"
 #include "imgedit/windows/cloud_window.h"
-#include "imgedit/windows/controls.h"
 #include "imgedit/windows/explosion_window.h"
 #include "imgedit/windows/fire_window.h"
 #include "imgedit/windows/plasma_window.h"
@@ -49,7 +48,7 @@ void nightSkyCallback(imgeditDef& editor) {
                                          {"Lens size :", defaults.lensSize}});
     const nightSkyDef sky{
         .width = width, .height = height, .starCount = stars, .lensCount = lenses, .lensSize = lensSize};
-    if (pictureSizeAccepted("Night Sky", std::max(width, 1), std::max(height, 1))) {
+    if (imageSizeAccepted("Night Sky", std::max(width, 1), std::max(height, 1))) {
         showRaster(editor, createNightSky(sky, clockSeed()));
     }
 }
@@ -60,7 +59,7 @@ void smoothRandomCallback(imgeditDef& editor) {
         askInts("random parameters parameters", {{"width :", 100}, {"height :", 100}, {"nb :", 1}});
     const int sideX = std::max(width, minSide);
     const int sideY = std::max(height, minSide);
-    if (pictureSizeAccepted("Height field", sideX, sideY)) {
+    if (imageSizeAccepted("Height field", sideX, sideY)) {
         showRaster(editor, smoothRandomRaster(sideX, sideY, count));
     }
 }

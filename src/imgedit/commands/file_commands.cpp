@@ -14,7 +14,7 @@ void newCallback(imgeditDef& editor) {
         askInts("Size", {{"width :", defaultPictureSide}, {"height :", defaultPictureSide}});
     const int width = positiveOr(typedWidth, defaultPictureSide);
     const int height = positiveOr(typedHeight, defaultPictureSide);
-    if (pictureSizeAccepted("New", width, height)) {
+    if (imageSizeAccepted("New", width, height)) {
         changeRaster(editor, newRaster(width, height));
     }
 }

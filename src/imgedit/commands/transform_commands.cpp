@@ -17,7 +17,7 @@ std::optional<sizeDef> askNewSize(const rasterDef& picture) {
     const auto [width, height] =
         askInts("New Size", {{"width :", picture.width}, {"height :", picture.height}});
     const sizeDef size = {positiveOr(width, picture.width), positiveOr(height, picture.height)};
-    return pictureSizeAccepted("New Size", size.width, size.height) ? std::optional(size) : std::nullopt;
+    return imageSizeAccepted("New Size", size.width, size.height) ? std::optional(size) : std::nullopt;
 }
 
 void scaleCallback(imgeditDef& editor) {
@@ -41,7 +41,7 @@ void rotateCallback(imgeditDef& editor) {
         return;
     }
     if (const auto [width, height] = rotatedSize(editor.picture(), degrees);
-        pictureSizeAccepted("Rotate", width, height)) {
+        imageSizeAccepted("Rotate", width, height)) {
         showRaster(editor, rotateRaster(editor.picture(), degrees));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/core/clock.h"
 #include "gui/dialogs/color_dialogs.h"
+#include "gui/dialogs/standard_dialogs.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/gradient.h"
 #include "gui/widgets/scroll_bar.h"
@@ -68,8 +69,8 @@ rasterPtr cloudWinOpen() {
                           okButton(buttonPlace(55, 165), accepted,
                                    [] {
                                        const cloudsDef clouds = chosenClouds();
-                                       return pictureSizeAccepted("Cloud Parameters", clouds.width,
-                                                                  clouds.height);
+                                       return imageSizeAccepted("Cloud Parameters", clouds.width,
+                                                                clouds.height);
                                    }),
                           cancelButton(buttonPlace(170, 165))};
 

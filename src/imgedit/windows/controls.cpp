@@ -1,20 +1,10 @@
 #include "imgedit/windows/controls.h"
 
-#include "base/core/limits.h"
 #include "gui/dialogs/palette_editor.h"
-#include "gui/dialogs/standard_dialogs.h"
 
 namespace vandrel {
 inputObjDef fieldUnder(std::string label, int x, int y, int gap, int width, std::string_view text) {
     return labelledInput(std::move(label), x, y, inputLine(x, y + gap, width, text));
-}
-
-bool pictureSizeAccepted(const std::string& title, std::int64_t width, std::int64_t height) {
-    const std::string why = imageSizeRefusal(width, height);
-    if (!why.empty()) {
-        warnRefused(title, "No picture of this size is made.", why);
-    }
-    return why.empty();
 }
 
 inputObjDef displayOnly(inputObjDef line) {

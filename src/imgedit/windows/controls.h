@@ -28,9 +28,6 @@ using frameFunc = std::function<void(rasterPtr)>;
     return value > 0 ? value : fallback;
 }
 
-/// Whether a picture of this size may be made. If not, the user is told why, under `title`.
-[[nodiscard]] bool pictureSizeAccepted(const std::string& title, std::int64_t width, std::int64_t height);
-
 /// The 256 colours of `table` side by side.
 [[nodiscard]] rasterDef colorStrip(const colorTableDef& table, int height = 20);
 

@@ -1,5 +1,6 @@
 #include "imgedit/windows/enlarge_window.h"
 
+#include "gui/dialogs/standard_dialogs.h"
 #include "gui/icons/arrows.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/tool_group.h"
@@ -33,8 +34,8 @@ std::optional<enlargementDef> openPosWindow(sizeDef size) {
         return sizeDef{positiveOr(width.intValue(), size.width), positiveOr(height.intValue(), size.height)};
     };
     buttonObjDef ok = okButton(buttonPlace(20, 150), accepted, [&] {
-        return pictureSizeAccepted("Enlarge", std::max(size.width, typedSize().width),
-                                   std::max(size.height, typedSize().height));
+        return imageSizeAccepted("Enlarge", std::max(size.width, typedSize().width),
+                                 std::max(size.height, typedSize().height));
     });
     buttonObjDef cancel = cancelButton(buttonPlace(100, 150));
     promptObjDef prompt = promptAt(180, 30, "Position :");
