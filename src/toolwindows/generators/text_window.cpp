@@ -60,7 +60,7 @@ struct ttfTextWinDef {
         following(follows::y, pushButton(buttonPlace(200, 203), "Load...", [this] { loadFont(); }));
     obj3dPtr built;
     buttonObjDef ok =
-        following(follows::y, pushButton(buttonPlace(10, 360), "Ok", [this] { return accept(); }));
+        following(follows::y, okButton(buttonPlace(10, 360), accepted, [this] { return buildText(); }));
     buttonObjDef cancel = following(follows::y, cancelButton(buttonPlace(100, 360)));
     userObjDef preview = {
         .head = {.y = 10, .x = 10, .width = 400, .height = 100, .resizeFlags = follows::size},
@@ -114,21 +114,20 @@ struct ttfTextWinDef {
                     "Press \"Load...\" to choose the font file.");
     }
 
-    /// Closes the window only with a text object built.
-    loopAction accept() {
+    /// Whether the text object was built; if not, the user is told why.
+    bool buildText() {
         if (!font) {
             warnRefused("True Type Font", "No text can be built without a font.",
                         "Press \"Load...\" to load a font first.");
-            return loopAction::proceed;
+            return false;
         }
         built = ttfGetStringObj3d(*font, text.text, resolution, scale);
         if (!built) {
             warnRefused("True Type Font", "No object can be built from this text.",
                         "None of its characters has an outline in this font.");
-            return loopAction::proceed;
+            return false;
         }
-        accepted = true;
-        return loopAction::stop;
+        return true;
     }
 
     void loadFont() {
