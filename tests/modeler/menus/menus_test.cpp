@@ -149,6 +149,7 @@ TEST_F(menus, ARefusedCurveResolutionSaysWhyAndStays) {
     const int kept = document.curveResolution;
     const std::pair<const char*, std::string> cases[] = {
         {"3", fmt::format("The resolution stays {}: 3 was refused.\nA curve has 4 steps or more.", kept)},
+        {"abc", fmt::format("The resolution stays {}: 0 was refused.\nA curve has 4 steps or more.", kept)},
         {"2897", fmt::format("The resolution stays {}: 2897 was refused.\nA sphere of it would have 8392609 "
                              "faces: a mesh is at most 8388608 (2^23).",
                              kept)},
