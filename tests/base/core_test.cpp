@@ -197,6 +197,23 @@ TEST(Numbers, TypedTextNeverGivesAWildValue) {
     EXPECT_FALSE(imageSizeFits(-1, -1));
 }
 
+TEST(Limits, ARefusedSizeNamesTheLimitItPasses) {
+    const struct {
+        std::string words;
+        const char* expected;
+    } cases[] = {
+        {imageSizeRefusal(16384, 8192), ""},
+        {imageSizeRefusal(32768, 1), "32768 x 1 pixels: a side is at most 32767 pixels."},
+        {imageSizeRefusal(16384, 8193), "16384 x 8193 pixels: a picture is at most 134217728 (2^27) pixels."},
+        {imageSizeRefusal(-1, 5), "-1 x 5 pixels: a side cannot be negative."},
+        {meshSizeRefusal(8388608), ""},
+        {meshSizeRefusal(8388609, "vertices"), "8388609 vertices: a mesh is at most 8388608 (2^23)."},
+    };
+    for (const auto& [words, expected] : cases) {
+        EXPECT_EQ(words, expected);
+    }
+}
+
 TEST(Text, SearchesWithWildcardsAndGreedyRepeats) {
     const struct {
         const char* text;

@@ -1,3 +1,4 @@
+#include "base/core/random.h"
 #include "generators/surface/equation3d.h"
 #include "generators/surface/expression.h"
 #include "support/generators/chunk_bytes.h"
@@ -20,6 +21,7 @@ TEST(Expression, WorkedValues) {
         {"log 0", 0},      {"0x1F + 1", 32},    {"0x", 0},          {" \t3 ", 3},    {"1.2.3", 1.2},
         {"pi", 3.141592653589793}, {"rand == rand", 0}, {"round(10^20)", 2147483647}};
     // clang-format on
+    vdSrand(1); // "rand == rand" then draws 16807 and 282475249, which differ in their low 16 bits.
     for (const auto& [text, value] : cases) {
         EXPECT_NEAR(evaluate(text).value_or(NAN), value, 1e-12) << text;
     }

@@ -4,6 +4,7 @@
 #include "gui/core/services.h"
 #include "gui/widgets/cell_array.h"
 #include "gui/widgets/input.h"
+#include "gui/widgets/labels.h"
 #include "gui/widgets/menu.h"
 #include "gui/widgets/paint.h"
 #include "gui/widgets/radio.h"
@@ -81,6 +82,17 @@ protected:
         gui.clickButton("Ok");
     }
 
+    /// The words of the warning on top, which Ok then closes.
+    std::string warning() {
+        const std::vector<textObjDef*> texts = gui.all<textObjDef>();
+        if (texts.empty()) {
+            return {};
+        }
+        std::string words = texts.front()->text;
+        gui.clickButton("Ok");
+        return words;
+    }
+
     static pointDef at(int x, int y) { return {viewCorner.x + x, viewCorner.y + y}; }
     [[nodiscard]] const rasterDef& picture() const { return *widget->raster; }
     [[nodiscard]] auto countOfColor(rgbValue color) const {
@@ -111,6 +123,7 @@ TEST_F(ImageEditor, SavesAndTurnsPicturesAsImageMagickDoes) {
     EXPECT_EQ(picture(), converted("-flip"));
     choose("Horizontal Swap");
     answer("Rotate", {"180"});
+    EXPECT_EQ(warning(), "The picture is not turned by 180 degrees.\nIt turns by 1 to 90 degrees.");
     EXPECT_EQ(picture(), converted("-flip -flop"));
     answer("Rotate", {"90"});
     EXPECT_EQ(field("Size :"), "14 x 23");
@@ -396,6 +409,62 @@ TEST_F(ImageEditor, ALongNightSkyShowsItsProgressAndAStopKeepsThePicture) {
     EXPECT_EQ(field("Size :"), "20 x 20");
 }
 
+TEST_F(ImageEditor, ARefusedSizeIsToldAndKeepsThePicture) {
+    constexpr const char* tooWide =
+        "No picture of this size is made.\n40000 x 100 pixels: a side is at most 32767 "
+        "pixels.";
+    const struct {
+        const char* label;
+        std::vector<std::string> answers;
+        std::string words;
+        bool keepsItsWindow = false;
+    } cases[] = {
+        {"New", {"40000"}, tooWide},
+        {"Resize",
+         {"40000"},
+         "No picture of this size is made.\n40000 x 1 pixels: a side is at most 32767 pixels."},
+        {"Quick Resize",
+         {"20000", "20000"},
+         "No picture of this size is made.\n20000 x 20000 pixels: a picture is at most 134217728 (2^27) "
+         "pixels."},
+        {"Rotate", {"0"}, "The picture is not turned by 0 degrees.\nIt turns by 1 to 90 degrees."},
+        // (2896 * (30000 + 1) >> 12) + 1, with the sine and cosine of 45 degrees in 12-bit fixed point.
+        {"Rotate",
+         {"45"},
+         "No picture of this size is made.\n21212 x 21212 pixels: a picture is at most 134217728 (2^27) "
+         "pixels."},
+        {"Enlarge",
+         {"40000"},
+         "No picture of this size is made.\n40000 x 1 pixels: a side is at most 32767 pixels.",
+         true},
+        {"Plasma ...", {"40000"}, tooWide, true},
+        {"Clouds ...",
+         {"40000"},
+         "No picture of this size is made.\n40000 x 256 pixels: a side is at most 32767 pixels.",
+         true},
+        {"Height field ...", {"40000"}, tooWide},
+        {"Night Sky ...", {"40000", "100"}, tooWide},
+    };
+    open(newRaster(30000, 1, white));
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.label);
+        answer(test.label, test.answers);
+        EXPECT_EQ(warning(), test.words);
+        if (test.keepsItsWindow) {
+            EXPECT_NE(gui.title(), "Draw Images");
+            gui.clickButton("Cancel");
+        }
+        ASSERT_EQ(gui.title(), "Draw Images");
+        EXPECT_EQ(field("Size :"), "30000 x 1");
+    }
+    choose("Fire ...");
+    gui.fillInput(4, "40000");
+    gui.clickButton("New");
+    EXPECT_EQ(warning(), "No fire of this size is lit.\n40000 x 100 pixels: a side is at most 32767 pixels.");
+    gui.clickButton("Close");
+    EXPECT_EQ(field("Size :"), "30000 x 1");
+}
+
 class WildAnswers : public ImageEditor, public testing::WithParamInterface<const char*> {};
 
 TEST_P(WildAnswers, LeaveAPicture) {
@@ -408,6 +477,12 @@ TEST_P(WildAnswers, LeaveAPicture) {
     open(photoLike(9, 7));
     for (const auto& [label, fieldCount] : questions) {
         answer(label, std::vector<std::string>(fieldCount, GetParam()));
+        if (gui.title() != "Draw Images") {
+            EXPECT_FALSE(warning().empty()) << label;
+        }
+        if (gui.title() != "Draw Images") {
+            gui.clickButton("Cancel"); // The window whose Ok was refused stays open.
+        }
         ASSERT_EQ(gui.title(), "Draw Images") << label;
         EXPECT_FALSE(picture().empty()) << label;
     }

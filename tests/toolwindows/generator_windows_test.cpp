@@ -237,8 +237,24 @@ TEST_F(TextWindow, TypedCharactersFindTheirGlyphsAndThoseWithoutOutlinesAreNamed
     EXPECT_EQ(inputText(gui, 1), "é B");
 }
 
-TEST_F(TextWindow, GivesNothingWithoutAFont) {
+TEST_F(TextWindow, GivesNothingWithoutAFontAndSaysWhatIsMissing) {
+    const int windows = gui.windowCount();
+    const auto warning = [&] {
+        EXPECT_EQ(gui.windowCount(), windows + 1);
+        return readWarning(gui, "True Type Font");
+    };
     answerDialog(gui);
+    EXPECT_EQ(warning(), "No text can be built without a font.\nPress \"Load...\" to load a font first.");
+    gui.fillInput(0, "tiny.ttf\r");
+    EXPECT_EQ(warning(), "A name typed here loads no font.\nPress \"Load...\" to choose the font file.");
+    load("tiny.ttf");
+    gui.fillInput(1, "  ");
+    answerDialog(gui);
+    EXPECT_EQ(warning(),
+              "No object can be built from this text.\nNone of its characters has an outline in this "
+              "font.");
+    ASSERT_EQ(gui.windowCount(), windows);
+    gui.clickButton("Cancel");
     EXPECT_FALSE(text);
 }
 

@@ -6,6 +6,7 @@
 #include "support/gui/virtual_desktop.h"
 #include "support/render3d/mesh_check.h"
 #include "support/render3d/sample_meshes.h"
+#include "support/toolwindows/dialog_steps.h"
 #include "toolwindows/preview/view3d.h"
 #include "toolwindows/preview/view3d_window.h"
 #include "toolwindows/ray_tracing/raster_window.h"
@@ -77,7 +78,7 @@ TEST(Preview, RemembersTheDrawTypeAndSavesItsOwnPicture) {
     gui.clickButton("Textured");
 }
 
-TEST(RayDialog, TakesTheTypedValuesAndFallsBackOnBadSizes) {
+TEST(RayDialog, TakesTheTypedValuesAndTellsARefusedSize) {
     rayTraceSceneDef scene;
     bool accepted = true;
     guiDriver gui;
@@ -89,7 +90,7 @@ TEST(RayDialog, TakesTheTypedValuesAndFallsBackOnBadSizes) {
     EXPECT_EQ(scene.output, nullptr);
 
     const std::tuple<const char*, const char*, int, int> cases[] = {
-        {"64", "10", 64, 10}, {"9", "48", 320, 48}, {"64", "x", 64, 200}, {"30000", "30000", 320, 200}};
+        {"64", "10", 64, 10}, {"9", "48", 320, 48}, {"64", "x", 64, 200}};
     for (const auto& [typedWidth, typedHeight, width, height] : cases) {
         gui.run([&] { accepted = rayWinOpen(scene); });
         gui.fillInput(0, typedWidth);
@@ -101,6 +102,15 @@ TEST(RayDialog, TakesTheTypedValuesAndFallsBackOnBadSizes) {
     }
     EXPECT_EQ(scene.focal, 1.5F);
     EXPECT_EQ(scene.maxDepth, 5);
+
+    gui.run([&] { accepted = rayWinOpen(scene); });
+    gui.fillInput(0, "30000");
+    gui.fillInput(1, "30000");
+    gui.clickButton("Ok");
+    EXPECT_EQ(readWarning(gui, "Ray tracing"), "No picture of this size is made.\n30000 x 30000 pixels: a "
+                                               "picture is at most 134217728 (2^27) pixels.");
+    gui.clickButton("Cancel");
+    EXPECT_FALSE(accepted);
 }
 
 TEST(RayDialog, ARasterBackgroundNeedsAReadableFile) {

@@ -102,9 +102,19 @@ TEST_F(TextureList, AnEmptyListAndBadSizesGiveNothing) {
         gui.clickButton("New");
         answerDialog(gui, {answer, answer, answer});
         // As a whole number, "1e39" is 1.
-        EXPECT_EQ(document.textures.nbElem(), std::string_view(answer) == "1e39" ? 1 : 0) << answer;
+        const bool made = std::string_view(answer) == "1e39";
+        EXPECT_EQ(readWarning(gui, "New Texture").empty(), made) << answer;
+        EXPECT_EQ(document.textures.nbElem(), made ? 1 : 0) << answer;
         gui.clickButton("Del");
     }
+    gui.clickButton("New");
+    answerDialog(gui, {"", "0", "5"});
+    EXPECT_EQ(readWarning(gui, "New Texture"),
+              "No texture of 0 x 5 pixels is made.\nA texture is at least 1 pixel a side.");
+    gui.clickButton("New");
+    answerDialog(gui, {"", "40000", "5"});
+    EXPECT_EQ(readWarning(gui, "New Texture"),
+              "No picture of this size is made.\n40000 x 5 pixels: a side is at most 32767 pixels.");
     EXPECT_EQ(fields(), (texts{"0", "0", "0"}));
     answerDialog(gui);
     EXPECT_FALSE(chosen);
@@ -134,6 +144,8 @@ TEST_F(TextureList, ATextureInUseIsRepaintedButNeitherResizedNorDeleted) {
     cubeWith(used);
     open();
     gui.clickButton("Del");
+    EXPECT_EQ(readWarning(gui, "Delete Texture"),
+              "The texture used is kept.\nFaces of the document show it.");
     editIntoBlack("8");
     EXPECT_EQ(gui.title(), "Edit Texture");
     answerDialog(gui);

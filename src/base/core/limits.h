@@ -3,6 +3,7 @@
 // The size tests that stand between outside numbers (files, dialogs) and an allocation.
 
 #include <cstdint>
+#include <string>
 
 namespace vandrel {
 
@@ -21,5 +22,13 @@ constexpr std::int64_t maxMeshFaces = std::int64_t{1} << 23;
 [[nodiscard]] constexpr bool meshSizeFits(double faceCount) {
     return faceCount >= 0 && faceCount <= maxMeshFaces;
 }
+
+/// Why `imageSizeFits` refuses a size, with the limit it passes, in words for the user:
+/// "40000 x 10 pixels: a side is at most 32767 pixels.". Empty when the size fits.
+[[nodiscard]] std::string imageSizeRefusal(std::int64_t width, std::int64_t height);
+
+/// Why `meshSizeFits` refuses a count of `what` ("faces", "vertices"), in words for the user. Empty when the
+/// count fits.
+[[nodiscard]] std::string meshSizeRefusal(double count, const char* what = "faces");
 
 } // namespace vandrel

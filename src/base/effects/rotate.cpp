@@ -66,6 +66,16 @@ void rotateRaster45_90(const rasterDef& source, fixed cosine, fixed sine, raster
 
 } // namespace
 
+std::array<std::int64_t, 2> rotatedSize(const rasterDef& raster, int degrees) {
+    if (degrees == 90) {
+        return {raster.height, raster.width};
+    }
+    const std::int64_t cosine = fixedCos(degrees);
+    const std::int64_t sine = fixedSin(degrees);
+    return {((cosine * raster.width + sine * raster.height) >> fixedShift) + 1,
+            ((sine * raster.width + cosine * raster.height) >> fixedShift) + 1};
+}
+
 rasterPtr rotateRaster(const rasterDef& raster, int degrees) {
     if (degrees < 1 || degrees > 90 || raster.empty()) {
         return nullptr;
@@ -75,9 +85,8 @@ rasterPtr rotateRaster(const rasterDef& raster, int degrees) {
     }
     const fixed cosine = fixedCos(degrees);
     const fixed sine = fixedSin(degrees);
-    rasterPtr turned =
-        newRaster(((cosine * raster.width + sine * raster.height) >> fixedShift) + 1,
-                  ((sine * raster.width + cosine * raster.height) >> fixedShift) + 1, transparentRgb);
+    const auto [width, height] = rotatedSize(raster, degrees);
+    rasterPtr turned = newRaster(static_cast<int>(width), static_cast<int>(height), transparentRgb);
     if (turned) {
         (degrees < 45 ? rotateRaster0_45 : rotateRaster45_90)(raster, cosine, sine, *turned);
     }

@@ -11,4 +11,8 @@ void addStandingCopy(edit3dDef& document, const editObj3dDef& source, vector3dDe
 /// Whether that many copies of `source` may be made.
 [[nodiscard]] bool copiesFit(const editObj3dDef& source, double count);
 
+/// Why that many copies of `source` are not made, in words for the user: fewer than `fewest`, or more than
+/// `copiesFit` allows. Empty when they are made.
+[[nodiscard]] std::string copiesRefusal(const editObj3dDef& source, double count, int fewest);
+
 } // namespace vandrel

@@ -79,6 +79,16 @@ void removeDrawnEdge(faceEdgesToolDef& tool, int edge) {
     dropLooseVertices(mesh, tool.firstAddedVertex());
 }
 
+bool drawnEdgesBoundARegion(const faceEdgesToolDef& tool) {
+    if (!tool.fitsItsMesh()) {
+        return false;
+    }
+    // Dangling edges leave the face whole: one region, the face itself.
+    const obj3dDef& mesh = tool.object->mesh;
+    const auto drawn = std::span(mesh.segments).subspan(tool.firstAddedEdge());
+    return countOf(facesBoundedByEdges(mesh, mesh.faces[tool.face], drawn)) > 1;
+}
+
 void ed3ddrawFaceCancel(edit3dDef& document) {
     if (document.faceEdges) {
         document.faceEdges->object->mesh = std::move(document.faceEdges->savedMesh);

@@ -16,6 +16,9 @@ int insertBorderVertex(faceEdgesToolDef& tool, int corner, float t);
 /// Removes a drawn edge, and the free vertices that no edge ends in.
 void removeDrawnEdge(faceEdgesToolDef& tool, int edge);
 
+/// Whether the drawn edges divide the face into regions, so that proceeding changes it.
+[[nodiscard]] bool drawnEdgesBoundARegion(const faceEdgesToolDef& tool);
+
 /// Closes the tool and gives the object its saved mesh back. Does nothing when the tool is not open.
 void ed3ddrawFaceCancel(edit3dDef& document);
 

@@ -3,7 +3,6 @@
 namespace vandrel {
 namespace {
 
-constexpr double maxSamples = 1 << 26;
 constexpr int cubesPerBlock = 8;
 
 float fieldReach(const blobComponentDef& component) {
@@ -27,7 +26,7 @@ std::optional<blobGrid> blobGrid::sample(const blobDef& blob, float step) {
         const double span = double{extent.max[axis]} - extent.min[axis];
         const int count = toInt(span / step + 1);
         total *= count;
-        if (count < 2 || total > maxSamples) {
+        if (count < 2 || total > maxBlobGridPoints) {
             return std::nullopt;
         }
         grid.sampleCounts[axis] = count;

@@ -10,6 +10,9 @@ namespace vandrel {
 /// A lattice point, or the cube whose lowest corner it is.
 using latticePos = std::array<int, 3>;
 
+/// The most lattice points that a blob is sampled on.
+constexpr int maxBlobGridPoints = 1 << 26;
+
 /// How far beyond its cube `blobGrid::fieldNear` may be asked.
 constexpr float blobGridMargin = 0.01F;
 

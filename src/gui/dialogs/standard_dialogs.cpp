@@ -1,5 +1,6 @@
 #include "gui/dialogs/standard_dialogs.h"
 
+#include "base/core/limits.h"
 #include "base/core/numbers.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/button.h"
@@ -126,6 +127,23 @@ int displayWarningMsg(const std::string& title, const std::string& message, cons
     addObject(window, text);
     runDialog(window, title, width, buttonY + 30);
     return answer;
+}
+
+void warnRefused(const std::string& title, std::string_view refused, std::string_view why) {
+    std::string message(refused);
+    if (!why.empty()) {
+        message += '\n';
+        message += why;
+    }
+    displayWarningMsg(title, message);
+}
+
+bool imageSizeAccepted(const std::string& title, std::int64_t width, std::int64_t height) {
+    const std::string why = imageSizeRefusal(width, height);
+    if (!why.empty()) {
+        warnRefused(title, "No picture of this size is made.", why);
+    }
+    return why.empty();
 }
 
 std::optional<int> selectWinOpen(const std::string& title, const std::string& acceptLabel,

@@ -2,6 +2,7 @@
 
 // The modal dialogs that ask for texts or a choice.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +26,13 @@ void askMultipleStrings(const std::string& title, std::span<multiStringDef> entr
 /// The button pressed: 1, 2 or 3. An empty label ends the buttons; without any, -1 and nothing is shown.
 int displayWarningMsg(const std::string& title, const std::string& message, const std::string& button1 = "Ok",
                       const std::string& button2 = {}, const std::string& button3 = {});
+
+/// Tells that what was asked was not done: `refused` says what, and `why`, on a line of its own, says why
+/// (with the limit, where there is one). One button, "Ok"; the caller keeps the user where they were.
+void warnRefused(const std::string& title, std::string_view refused, std::string_view why = {});
+
+/// Whether a picture of this size may be made (`imageSizeFits`). If not, the user is told why, under `title`.
+[[nodiscard]] bool imageSizeAccepted(const std::string& title, std::int64_t width, std::int64_t height);
 
 /// The entry chosen with the first button or by a second click; none after the second button. A button with
 /// an empty label is left out.

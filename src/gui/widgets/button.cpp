@@ -56,6 +56,14 @@ buttonObjDef okButton(const graphObjDef& head, bool& accepted) {
     return {.head = head, .label = "Ok", .callback = accept};
 }
 
+buttonObjDef okButton(const graphObjDef& head, bool& accepted, std::function<bool()> acceptable) {
+    const auto accept = [&accepted, acceptable = std::move(acceptable)] {
+        accepted = acceptable();
+        return accepted ? loopAction::stop : loopAction::proceed;
+    };
+    return {.head = head, .label = "Ok", .callback = accept};
+}
+
 buttonObjDef closeButton(const graphObjDef& head, std::string label) {
     return {.head = head, .label = std::move(label), .callback = [] { return loopAction::stop; }};
 }

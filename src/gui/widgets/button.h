@@ -27,6 +27,11 @@ inline constexpr objectKindDef<buttonObjDef> objectKind<buttonObjDef> = {buttonD
 /// An "Ok" that sets `accepted` and ends the dialog's loop.
 [[nodiscard]] buttonObjDef okButton(const graphObjDef& head, bool& accepted);
 
+/// The same, but only when `acceptable()` says so; otherwise the dialog stays, and `acceptable` has told the
+/// user why.
+[[nodiscard]] buttonObjDef okButton(const graphObjDef& head, bool& accepted,
+                                    std::function<bool()> acceptable);
+
 /// A button that only ends the dialog's loop.
 [[nodiscard]] buttonObjDef closeButton(const graphObjDef& head, std::string label);
 [[nodiscard]] buttonObjDef cancelButton(const graphObjDef& head);

@@ -51,15 +51,22 @@ void nightSkyCallback(imgeditDef& editor) {
     constexpr std::int64_t worthAWindow = 1 << 22;
     const nightSkyDef sky{
         .width = width, .height = height, .starCount = stars, .lensCount = lenses, .lensSize = lensSize};
-    progressWindow progress("Night Sky", worthAWindow);
-    showRaster(editor, createNightSky(sky, clockSeed(), std::bind_front(&progressWindow::update, &progress)));
+    if (imageSizeAccepted("Night Sky", std::max(width, 1), std::max(height, 1))) {
+        progressWindow progress("Night Sky", worthAWindow);
+        showRaster(editor,
+                   createNightSky(sky, clockSeed(), std::bind_front(&progressWindow::update, &progress)));
+    }
 }
 
 void smoothRandomCallback(imgeditDef& editor) {
     constexpr int minSide = 4; // One pixel for each of the fewest knots.
     const auto [width, height, count] =
         askInts("random parameters parameters", {{"width :", 100}, {"height :", 100}, {"nb :", 1}});
-    showRaster(editor, smoothRandomRaster(std::max(width, minSide), std::max(height, minSide), count));
+    const int sideX = std::max(width, minSide);
+    const int sideY = std::max(height, minSide);
+    if (imageSizeAccepted("Height field", sideX, sideY)) {
+        showRaster(editor, smoothRandomRaster(sideX, sideY, count));
+    }
 }
 
 constexpr editorCommandDef commands[] = {

@@ -10,10 +10,13 @@ namespace vandrel {
 namespace {
 
 void newCallback(imgeditDef& editor) {
-    const auto [width, height] =
+    const auto [typedWidth, typedHeight] =
         askInts("Size", {{"width :", defaultPictureSide}, {"height :", defaultPictureSide}});
-    changeRaster(editor,
-                 newRaster(positiveOr(width, defaultPictureSide), positiveOr(height, defaultPictureSide)));
+    const int width = positiveOr(typedWidth, defaultPictureSide);
+    const int height = positiveOr(typedHeight, defaultPictureSide);
+    if (imageSizeAccepted("New", width, height)) {
+        changeRaster(editor, newRaster(width, height));
+    }
 }
 
 void loadCallback(imgeditDef& editor) {

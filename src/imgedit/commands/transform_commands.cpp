@@ -12,25 +12,38 @@
 namespace vandrel {
 namespace {
 
-sizeDef askNewSize(const rasterDef& picture) {
+/// None when the size is refused, which the user has been told.
+std::optional<sizeDef> askNewSize(const rasterDef& picture) {
     const auto [width, height] =
         askInts("New Size", {{"width :", picture.width}, {"height :", picture.height}});
-    return {positiveOr(width, picture.width), positiveOr(height, picture.height)};
+    const sizeDef size = {positiveOr(width, picture.width), positiveOr(height, picture.height)};
+    return imageSizeAccepted("New Size", size.width, size.height) ? std::optional(size) : std::nullopt;
 }
 
 void scaleCallback(imgeditDef& editor) {
-    const sizeDef size = askNewSize(editor.picture());
-    showRaster(editor, scaleRaster(editor.picture(), size.width, size.height));
+    if (const auto size = askNewSize(editor.picture())) {
+        showRaster(editor, scaleRaster(editor.picture(), size->width, size->height));
+    }
 }
 
 void continuousScaleCallback(imgeditDef& editor) {
-    const sizeDef size = askNewSize(editor.picture());
-    showRaster(editor, zoomRaster(editor.picture(), size.width, size.height));
+    if (const auto size = askNewSize(editor.picture())) {
+        showRaster(editor, zoomRaster(editor.picture(), size->width, size->height));
+    }
 }
 
 void rotateCallback(imgeditDef& editor) {
+    constexpr int largestAngle = 90;
     const int degrees = askInt("Rotate", "Rotate angle", 0);
-    showRaster(editor, rotateRaster(editor.picture(), degrees));
+    if (degrees < 1 || degrees > largestAngle) {
+        warnRefused("Rotate", fmt::format("The picture is not turned by {} degrees.", degrees),
+                    fmt::format("It turns by 1 to {} degrees.", largestAngle));
+        return;
+    }
+    if (const auto [width, height] = rotatedSize(editor.picture(), degrees);
+        imageSizeAccepted("Rotate", width, height)) {
+        showRaster(editor, rotateRaster(editor.picture(), degrees));
+    }
 }
 
 void verticalSwapCallback(imgeditDef& editor) {

@@ -2,6 +2,7 @@
 
 #include "base/core/clock.h"
 #include "gui/dialogs/color_dialogs.h"
+#include "gui/dialogs/standard_dialogs.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/gradient.h"
 #include "gui/widgets/scroll_bar.h"
@@ -65,7 +66,13 @@ rasterPtr cloudWinOpen() {
     groupObjDef parameters{.head = {.y = 20, .x = 150, .width = 190, .height = 130}, .label = "Parameters"};
     groupObjDef background{.head = {.y = 20, .x = 350, .width = 140, .height = 130}, .label = "Background"};
     std::array buttons = {skyColorButton(30, cloudWin.sky.first), skyColorButton(120, cloudWin.sky.second),
-                          okButton(buttonPlace(55, 165), accepted), cancelButton(buttonPlace(170, 165))};
+                          okButton(buttonPlace(55, 165), accepted,
+                                   [] {
+                                       const cloudsDef clouds = chosenClouds();
+                                       return imageSizeAccepted("Cloud Parameters", clouds.width,
+                                                                clouds.height);
+                                   }),
+                          cancelButton(buttonPlace(170, 165))};
 
     graphWinDef window;
     addObjects(window, parameters, background, cloudWin.width, cloudWin.height, cloudWin.intensity,

@@ -1,5 +1,6 @@
 #include "imgedit/windows/enlarge_window.h"
 
+#include "gui/dialogs/standard_dialogs.h"
 #include "gui/icons/arrows.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/tool_group.h"
@@ -27,10 +28,16 @@ toolGrpObjDef anchorGrid() {
 
 std::optional<enlargementDef> openPosWindow(sizeDef size) {
     bool accepted = false;
-    buttonObjDef ok = okButton(buttonPlace(20, 150), accepted);
-    buttonObjDef cancel = cancelButton(buttonPlace(100, 150));
     inputObjDef width = fieldUnder("Width :", 10, 10, 20, 150, numberText(size.width));
     inputObjDef height = fieldUnder("Height :", 10, 70, 20, 150, numberText(size.height));
+    const auto typedSize = [&] {
+        return sizeDef{positiveOr(width.intValue(), size.width), positiveOr(height.intValue(), size.height)};
+    };
+    buttonObjDef ok = okButton(buttonPlace(20, 150), accepted, [&] {
+        return imageSizeAccepted("Enlarge", std::max(size.width, typedSize().width),
+                                 std::max(size.height, typedSize().height));
+    });
+    buttonObjDef cancel = cancelButton(buttonPlace(100, 150));
     promptObjDef prompt = promptAt(180, 30, "Position :");
     toolGrpObjDef anchors = anchorGrid();
 
@@ -41,9 +48,7 @@ std::optional<enlargementDef> openPosWindow(sizeDef size) {
     if (!accepted) {
         return std::nullopt;
     }
-    return enlargementDef{
-        .size = {positiveOr(width.intValue(), size.width), positiveOr(height.intValue(), size.height)},
-        .anchor = anchors.selected};
+    return enlargementDef{.size = typedSize(), .anchor = anchors.selected};
 }
 
 } // namespace vandrel

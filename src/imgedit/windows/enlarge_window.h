@@ -12,7 +12,7 @@ struct enlargementDef {
 };
 
 /// Asks for a new size and for the place of the old picture in it. A side below 1 stays as it is in `size`.
-/// None after Cancel.
+/// None after Cancel. Ok keeps the window open while the larger of the two sizes is refused.
 [[nodiscard]] std::optional<enlargementDef> openPosWindow(sizeDef size);
 
 } // namespace vandrel

@@ -1,6 +1,8 @@
 #include "imgedit/windows/fire_window.h"
 
 #include "base/core/clock.h"
+#include "base/core/limits.h"
+#include "gui/dialogs/standard_dialogs.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "imgedit/generators/fire.h"
 
@@ -34,15 +36,24 @@ fireParamsDef typedParams() {
             .fireIncrement = fireWin.fireIncrement.intValue()};
 }
 
+void lightFire(const frameFunc& showFrame) {
+    const fireParamsDef params = typedParams();
+    if (rasterPtr frame = initFire(fireWin.flames, params, clockSeed())) {
+        showFrame(std::move(frame));
+    } else {
+        // Only a size that is too large is refused; small sides are raised.
+        warnRefused("Fire Create", "No fire of this size is lit.",
+                    imageSizeRefusal(std::max(params.width, 1), std::max(params.height, 1)));
+    }
+}
+
 } // namespace
 
 void fireWinOpen(const frameFunc& showFrame) {
     groupObjDef parameters{.head = {.y = 5, .x = 5, .width = 275, .height = 135}, .label = "Parameters"};
     groupObjDef size{.head = {.y = 155, .x = 5, .width = 275, .height = 65}, .label = "Size"};
     buttonObjDef buttons[] = {
-        {.head = buttonPlace(15, 300),
-         .label = "New",
-         .callback = [&] { showFrame(initFire(fireWin.flames, typedParams(), clockSeed())); }},
+        {.head = buttonPlace(15, 300), .label = "New", .callback = [&] { lightFire(showFrame); }},
         {.head = buttonPlace(125, 300), .label = "<<"},
         {.head = buttonPlace(205, 300),
          .label = ">",

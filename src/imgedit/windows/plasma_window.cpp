@@ -1,6 +1,7 @@
 #include "imgedit/windows/plasma_window.h"
 
 #include "base/core/clock.h"
+#include "gui/dialogs/standard_dialogs.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "imgedit/generators/plasma.h"
 #include "imgedit/windows/controls.h"
@@ -12,8 +13,10 @@ rasterPtr plasmaWinEdit() {
     bool accepted = false;
     inputObjDef width = labelledInput("width :", 10, 20, inputLine(80, 16, 70, numberText(defaultSide)));
     inputObjDef height = labelledInput("Height :", 10, 60, inputLine(80, 56, 70, numberText(defaultSide)));
+    const auto side = [](const inputObjDef& field) { return positiveOr(field.intValue(), defaultSide); };
     rampChooserDef chooser({15, 100}, {108, 140});
-    buttonObjDef ok = okButton(buttonPlace(10, 190), accepted);
+    buttonObjDef ok = okButton(buttonPlace(10, 190), accepted,
+                               [&] { return imageSizeAccepted("Create Plasma", side(width), side(height)); });
     buttonObjDef cancel = cancelButton(buttonPlace(100, 190));
 
     graphWinDef window;
@@ -22,8 +25,7 @@ rasterPtr plasmaWinEdit() {
     if (!accepted) {
         return nullptr;
     }
-    return makePlasma(positiveOr(width.intValue(), defaultSide), positiveOr(height.intValue(), defaultSide),
-                      paletteObjToPalette(chooser.ramp), clockSeed());
+    return makePlasma(side(width), side(height), paletteObjToPalette(chooser.ramp), clockSeed());
 }
 
 } // namespace vandrel

@@ -17,8 +17,14 @@ namespace vandrel {
 void resolution3dCallback(edit3dDef& document) {
     constexpr int lowestResolution = 4;
     const int resolution = askInt("New Res", "Number of step per curve :", document.curveResolution);
+    const std::string refused =
+        fmt::format("The resolution stays {}: {} was refused.", document.curveResolution, resolution);
     // A sphere has the square of it in faces, and splines are sampled at every redraw.
-    if (resolution >= lowestResolution && meshSizeFits(static_cast<double>(resolution) * resolution)) {
+    if (const double sphereFaces = static_cast<double>(resolution) * resolution; !meshSizeFits(sphereFaces)) {
+        warnRefused("New Res", refused, "A sphere of it would have " + meshSizeRefusal(sphereFaces));
+    } else if (resolution < lowestResolution) {
+        warnRefused("New Res", refused, fmt::format("A curve has {} steps or more.", lowestResolution));
+    } else {
         document.curveResolution = resolution;
         addModelerLogFile("Change subDiv : {}", resolution);
     }

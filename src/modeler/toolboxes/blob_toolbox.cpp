@@ -1,8 +1,10 @@
 #include "modeler/toolboxes/blob_toolbox.h"
 
+#include "base/core/limits.h"
 #include "base/io/operation_log.h"
 #include "document/editing/builders.h"
 #include "generators/blob/blob_files.h"
+#include "generators/blob/blob_grid.h"
 #include "generators/blob/blob_mesh.h"
 #include "gui/dialogs/file_selector.h"
 #include "gui/dialogs/prompts.h"
@@ -60,6 +62,9 @@ void blobViewCallback(edit3dDef& document) {
         addModelerLogFile("blob: 3d view, step = {:g}", step);
         tool.gridStep = step;
         tool.preview = blobQuickPolygonize(*tool.blob, step);
+    } else {
+        warnRefused("Blob", fmt::format("No preview is made with a grid step of {:g}.", step),
+                    "The grid step is above 0.");
     }
 }
 
@@ -82,6 +87,11 @@ void blobOkCallback(edit3dDef& document) {
     addModelerLogFile("blob: create object, step = {:g}", step);
     if (modelerNewBolb(document, *document.blobTool.blob, step, document.reeditedObject) != nullptr) {
         closeBlobTool(document);
+    } else {
+        warnRefused("Blob", "No object can be built from these values",
+                    fmt::format("A grid step of {:g} gives no face. The grid is at most {} points, and the "
+                                "mesh at most {} faces.",
+                                step, maxBlobGridPoints, maxMeshFaces));
     }
 }
 

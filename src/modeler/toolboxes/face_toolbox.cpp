@@ -104,6 +104,11 @@ void endDrawingOnFace(edit3dDef& document, void (*close)(edit3dDef&)) {
 }
 
 void faceAddPolyOkCallback(edit3dDef& document) {
+    if (document.faceEdges && !drawnEdgesBoundARegion(*document.faceEdges)) {
+        warnRefused("Face insert polygons", "The drawn edges bound no region of the face.",
+                    "Close a region with edges from border to border or in a loop, or press Cancel.");
+        return;
+    }
     endDrawingOnFace(document, ed3ddrawFaceProceed);
 }
 

@@ -20,10 +20,20 @@ void addCopyOnGuide(edit3dDef& document, const editObj3dDef& source, vector3dDef
                     vectorNorm(vectorTransform(direction, placement)));
 }
 
-void spreadOnEllipse(edit3dDef& document, const editObj3dDef& source) {
+/// Whether the copies were made; if not, the user was told why.
+bool copiesAccepted(const editObj3dDef& source, double count, int fewest) {
+    const std::string why = copiesRefusal(source, count, fewest);
+    if (!why.empty()) {
+        warnRefused("Duplicate", "No copy is made.", why);
+    }
+    return why.empty();
+}
+
+bool spreadOnEllipse(edit3dDef& document, const editObj3dDef& source) {
+    constexpr int fewest = 3;
     const int count = askInt("Duplicate", "Nb objects on the ellipse :", 4);
-    if (count <= 2 || !copiesFit(source, count)) {
-        return;
+    if (!copiesAccepted(source, count, fewest)) {
+        return false;
     }
     addModelerLogFile("dup: dup {} objects on ellipse", count);
     for (int copy = 0; copy < count; ++copy) {
@@ -31,14 +41,16 @@ void spreadOnEllipse(edit3dDef& document, const editObj3dDef& source) {
         const vector3dDef outward = {floatCos(degrees), floatSin(degrees), 0};
         addCopyOnGuide(document, source, outward, outward);
     }
+    return true;
 }
 
-void spreadOnRectangle(edit3dDef& document, const editObj3dDef& source) {
+bool spreadOnRectangle(edit3dDef& document, const editObj3dDef& source) {
     const auto [columns, rows] = askInts("Duplicate", {{"Number of duplicated elements on X :", 1},
                                                        {"Number of duplicated elements on Y :", 1}});
     addModelerLogFile("rectangle: dup on rectangle, nb= ({}, {}, 0)", columns, rows);
-    if (columns < 1 || rows < 1 || !copiesFit(source, static_cast<double>(columns) * rows)) {
-        return;
+    const double copies = columns < 1 || rows < 1 ? 0 : static_cast<double>(columns) * rows;
+    if (!copiesAccepted(source, copies, 1)) {
+        return false;
     }
     const auto share = [](int index, int count) {
         return static_cast<float>(index) / std::max(count - 1, 1);
@@ -48,18 +60,23 @@ void spreadOnRectangle(edit3dDef& document, const editObj3dDef& source) {
             addCopyOnGuide(document, source, {share(column, columns), share(row, rows), 0}, {0, 0, 1});
         }
     }
+    return true;
 }
 
 void closeGuide(edit3dDef& document, std::string_view logLine) {
     addModelerLogFile(logLine);
     document.ghost.reset();
+    document.action = objectDuplicate;
 }
 
-void finishGuide(edit3dDef& document, void (*spread)(edit3dDef&, const editObj3dDef&),
+/// A refused count leaves the guide as it stands.
+void finishGuide(edit3dDef& document, bool (*spread)(edit3dDef&, const editObj3dDef&),
                  std::string_view logWithoutObject) {
     if (const editObj3dDef* source = document.selection.firstObject()) {
-        spread(document, *source);
-        document.ghost.reset();
+        if (spread(document, *source)) {
+            document.ghost.reset();
+            document.action = objectDuplicate;
+        }
     } else {
         closeGuide(document, logWithoutObject);
     }
@@ -84,15 +101,15 @@ void rectangle3dCancelCallback(edit3dDef& document) {
 constexpr toolFuncDef ellipseRows[] = {
     {.icon = &i_select, .help = "Move, scale, Rotate the Ellipse"},
     {},
-    {.icon = &i_ok, .help = "Proceed", .callback = ellipse3dOkCallback, .action = objectDuplicate},
-    {.icon = &i_cancel, .help = "Cancel", .callback = ellipse3dCancelCallback, .action = objectDuplicate},
+    {.icon = &i_ok, .help = "Proceed", .callback = ellipse3dOkCallback},
+    {.icon = &i_cancel, .help = "Cancel", .callback = ellipse3dCancelCallback},
 };
 
 constexpr toolFuncDef rectangleRows[] = {
     {.icon = &i_select, .help = "Move, scale, Rotate the Rectangle"},
     {},
-    {.icon = &i_ok, .help = "Proceed", .callback = rectangle3dOkCallback, .action = objectDuplicate},
-    {.icon = &i_cancel, .help = "Cancel", .callback = rectangle3dCancelCallback, .action = objectDuplicate},
+    {.icon = &i_ok, .help = "Proceed", .callback = rectangle3dOkCallback},
+    {.icon = &i_cancel, .help = "Cancel", .callback = rectangle3dCancelCallback},
 };
 
 } // namespace

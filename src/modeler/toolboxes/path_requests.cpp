@@ -27,6 +27,7 @@ void buildFromPaths(edit3dDef& document, const char* description, Build build) {
         edit3dAddObjectUndo(document, *rebuilt, undoKind::changed, description, actionCode::objectSelect);
     }
     if (build(document, rebuilt) == nullptr) {
+        warnRefused(description, "No object can be built from the path as it stands.");
         return;
     }
     if (rebuilt == nullptr) {
@@ -81,12 +82,15 @@ void cutWithPolygon(edit3dDef& document) {
 
 void duplicateAlongPath(edit3dDef& document) {
     if (const editObj3dDef* source = document.selection.firstObject()) {
+        constexpr int fewest = 3;
         const int count = askInt("Duplicate", "Nb objects on Curve :", 3);
-        if (count > 2 && copiesFit(*source, count)) {
-            addModelerLogFile("poly3d: dup {} obj on 3d curve", count);
-            for (const vector3dDef place : pointsAlongPath(sampledPath(document), count)) {
-                addStandingCopy(document, *source, place);
-            }
+        if (const std::string why = copiesRefusal(*source, count, fewest); !why.empty()) {
+            warnRefused("Duplicate", "No copy is made.", why);
+            return;
+        }
+        addModelerLogFile("poly3d: dup {} obj on 3d curve", count);
+        for (const vector3dDef place : pointsAlongPath(sampledPath(document), count)) {
+            addStandingCopy(document, *source, place);
         }
         document.path3d = {};
     }

@@ -19,6 +19,8 @@ struct pathFileDef {
     std::string_view filter;
     std::string_view logPrefix;
     const char* warningTitle;
+    const char* loadTitle;
+    std::string_view noun;
     chunkTag tag;
     std::optional<Polygon> (*read)(byteReader&);
     void (*write)(byteWriter&, const Polygon&);
@@ -28,6 +30,8 @@ struct pathFileDef {
 constexpr pathFileDef<polygon2dDef> profileFile = {.filter = "*.p2d",
                                                    .logPrefix = "poly2d",
                                                    .warningTitle = "Save polygon2d",
+                                                   .loadTitle = "Load polygon2d",
+                                                   .noun = "profile",
                                                    .tag = polygon2dTag,
                                                    .read = readPolygon2dChunk,
                                                    .write = writePolygon2dChunk,
@@ -36,6 +40,8 @@ constexpr pathFileDef<polygon2dDef> profileFile = {.filter = "*.p2d",
 constexpr pathFileDef<polygon3dDef> pathFile = {.filter = "*.p3d",
                                                 .logPrefix = "poly3d",
                                                 .warningTitle = "Save polygon3d",
+                                                .loadTitle = "Load polygon3d",
+                                                .noun = "path",
                                                 .tag = polygon3dTag,
                                                 .read = readPolygon3dChunk,
                                                 .write = writePolygon3dChunk,
@@ -49,9 +55,17 @@ void loadPath(edit3dDef& document, const pathFileDef<Polygon>& file, Polygon& po
     }
     addModelerLogFile("{}: load from file {}", file.logPrefix, *name);
     std::optional<Polygon> loaded = loadChunkFile(*name, file.tag, file.read);
-    if (loaded && loaded->nbPoints() >= (closed ? 3 : 2)) {
-        polygon = std::move(*loaded);
+    if (!loaded) {
+        warnRefused(file.loadTitle, fmt::format("Unable to read the file {}.", *name));
+        return;
     }
+    if (const int fewest = closed ? 3 : 2; loaded->nbPoints() < fewest) {
+        warnRefused(
+            file.loadTitle, fmt::format("The file {} holds {} points.", *name, loaded->nbPoints()),
+            fmt::format("A{} {} needs {} points or more.", closed ? " closed" : "n open", file.noun, fewest));
+        return;
+    }
+    polygon = std::move(*loaded);
     document.action = file.actionAfter;
 }
 
@@ -90,7 +104,13 @@ void path2dRegularCallback(edit3dDef& document) {
     }
     const auto [countText, radiusText] = askTexts(
         "Regular Polygon", {{"Number of vertices :", document.curveResolution}, {"radius :", "10.0"}});
-    if (const int count = typedInt(countText); count > 2 && meshSizeFits(count)) {
+    const int count = typedInt(countText);
+    const std::string refused = fmt::format("No polygon of {} vertices is made.", count);
+    if (count < 3) {
+        warnRefused("Regular Polygon", refused, "A polygon has 3 vertices or more.");
+    } else if (!meshSizeFits(count)) {
+        warnRefused("Regular Polygon", refused, meshSizeRefusal(count, "vertices"));
+    } else {
         document.path2d.polygon = regularPolygon2d(count, typedFloat(radiusText));
     }
 }

@@ -1,3 +1,4 @@
+#include "base/core/limits.h"
 #include "document/editing/object_ops.h"
 #include "document/editing/undo.h"
 #include "geometry/editing/collapse.h"
@@ -52,8 +53,13 @@ void grab3dVertexCallback(edit3dDef& document) {
     if (radius > 0) {
         addModelerLogFile("vertex: grab radius={:g}", radius);
         document.grabRadius = radius;
+        document.action = vertexGrab;
+    } else {
+        warnRefused("Grab vertices parameters",
+                    fmt::format("No vertex is grabbed with a radius of {:g}.", radius),
+                    "The magnetic radius is above 0.");
+        document.action = vertexSelect;
     }
-    document.action = radius > 0 ? vertexGrab : vertexSelect;
 }
 
 void del3dVertexCallback(edit3dDef& document) {
@@ -95,12 +101,20 @@ void cut3dEdgeCallback(edit3dDef& document) {
         obj3dDef& mesh = selected.object.mesh;
         const int edge =
             selected.hasPair() ? findEdge(mesh, selected.vertices[0], selected.vertices[1]) : noEdge;
-        const int parts = edge == noEdge ? 0 : askInt("Cut edge", "How many part the edge will be cut ?", 2);
-        if (parts > 1) {
-            addModelerLogFile("vertex : cut egde, nbParts = {}", parts);
-            cut3dEgde(mesh, edge, parts);
-        } else {
+        if (edge == noEdge) {
             displayWarningMsg("Cut Edges", "the first two selected vertices must defined an edge");
+            return;
+        }
+        const int parts = askInt("Cut edge", "How many part the edge will be cut ?", 2);
+        const std::string refused = fmt::format("The edge is not cut into {} parts.", parts);
+        if (parts < 2) {
+            warnRefused("Cut Edges", refused, "An edge is cut into 2 parts or more.");
+            return;
+        }
+        addModelerLogFile("vertex : cut egde, nbParts = {}", parts);
+        if (!cut3dEgde(mesh, edge, parts)) {
+            warnRefused("Cut Edges", refused,
+                        meshSizeRefusal(static_cast<double>(mesh.nbVertex()) + parts, "vertices"));
         }
     });
 }

@@ -53,7 +53,7 @@ struct ttfTextWinDef {
     radioObjDef italic = styleRadio("Italic", 170);
     radioObjDef fixedPitch = styleRadio("Fixed", 200);
     inputObjDef text = field("Text :", 140, 250, initialText, [this] { rebuildPreview(); });
-    inputObjDef fileName = field("TTF File :", 200, 180, "");
+    inputObjDef fileName = field("TTF File :", 200, 180, "", [] { tellToUseLoad(); });
     inputObjDef resolutionField =
         field("Resolution :", 260, 150, numberText(resolution), [this] { takeResolution(); });
     inputObjDef scaleField = field("Scale :", 320, 150, numberText(scale), [this] { takeScale(); });
@@ -61,7 +61,9 @@ struct ttfTextWinDef {
         following(follows::y, underPrompt("No outline :", displayOnly(inputLine(180, 260, 230))));
     buttonObjDef load =
         following(follows::y, pushButton(buttonPlace(200, 203), "Load...", [this] { loadFont(); }));
-    buttonObjDef ok = following(follows::y, okButton(buttonPlace(10, 360), accepted));
+    obj3dPtr built;
+    buttonObjDef ok =
+        following(follows::y, okButton(buttonPlace(10, 360), accepted, [this] { return buildText(); }));
     buttonObjDef cancel = following(follows::y, cancelButton(buttonPlace(100, 360)));
     userObjDef preview = {
         .head = {.y = 10, .x = 10, .width = 400, .height = 100, .resizeFlags = follows::size},
@@ -116,6 +118,27 @@ struct ttfTextWinDef {
         rebuildPreview();
     }
 
+    static void tellToUseLoad() {
+        warnRefused("True Type Font", "A name typed here loads no font.",
+                    "Press \"Load...\" to choose the font file.");
+    }
+
+    /// Whether the text object was built; if not, the user is told why.
+    bool buildText() {
+        if (!font) {
+            warnRefused("True Type Font", "No text can be built without a font.",
+                        "Press \"Load...\" to load a font first.");
+            return false;
+        }
+        built = ttfGetStringObj3d(*font, decodeUtf8(text.text), resolution, scale);
+        if (!built) {
+            warnRefused("True Type Font", "No object can be built from this text.",
+                        "None of its characters has an outline in this font.");
+            return false;
+        }
+        return true;
+    }
+
     void loadFont() {
         const std::optional<std::string> path = askFile("*.ttf");
         if (!path) {
@@ -141,9 +164,7 @@ obj3dPtr ttfTextWinOpen(std::string_view text, int resolution, float scale) {
     addObjects(window, win.frame, win.bold, win.italic, win.fixedPitch, win.load, win.fileName, win.text,
                win.resolutionField, win.scaleField, win.blankCharacters, win.ok, win.cancel, win.preview);
     runDialog(window, "True Type Font", 420, 390);
-    return win.accepted && win.font
-               ? ttfGetStringObj3d(*win.font, decodeUtf8(win.text.text), win.resolution, win.scale)
-               : nullptr;
+    return win.accepted ? std::move(win.built) : nullptr;
 }
 
 } // namespace vandrel

@@ -21,9 +21,14 @@ inputObjDef field(std::string label, int x, int y, const std::string& text) {
     return labelledInput(std::move(label), x, y, inputLine(x, y + 15, 70, text));
 }
 
+/// A typed side below the smallest gives the default.
+std::pair<int, int> outputSize(int width, int height) {
+    return {width < smallestSide ? defaultWidth : width, height < smallestSide ? defaultHeight : height};
+}
+
 rasterPtr newOutput(int width, int height) {
-    rasterPtr output = newRaster(width < smallestSide ? defaultWidth : width,
-                                 height < smallestSide ? defaultHeight : height);
+    const auto [columns, rows] = outputSize(width, height);
+    rasterPtr output = newRaster(columns, rows);
     return output ? std::move(output) : newRaster(defaultWidth, defaultHeight);
 }
 
@@ -62,6 +67,10 @@ struct rayDialogDef {
     loopAction accept() {
         if (mode() == backgroundKind::raster && !backgroundRaster) {
             displayWarningMsg("Ray tracing", "background raster not defined");
+            return loopAction::proceed;
+        }
+        if (const auto [columns, rows] = outputSize(width.intValue(), height.intValue());
+            !imageSizeAccepted("Ray tracing", columns, rows)) {
             return loopAction::proceed;
         }
         accepted = true;

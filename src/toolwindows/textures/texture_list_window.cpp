@@ -158,19 +158,26 @@ struct textureListWinDef {
     void addBlank() {
         const auto [name, columns, rows] =
             askTexts("New Texture", {{"name :", "texture"}, {"width :", 256}, {"height :", 256}});
-        if (const rasterPtr raster = newRaster(typedInt(columns), typedInt(rows));
-            raster && !raster->empty()) {
-            add(name, std::move(*raster));
+        const int width = typedInt(columns);
+        const int height = typedInt(rows);
+        if (width < 1 || height < 1) {
+            warnRefused("New Texture", fmt::format("No texture of {} x {} pixels is made.", width, height),
+                        "A texture is at least 1 pixel a side.");
+        } else if (imageSizeAccepted("New Texture", width, height)) {
+            add(name, std::move(*newRaster(width, height)));
         }
     }
 
     void duplicate(textureElemDef& texture) { add(texture.name, texture.raster); }
 
     void remove(textureElemDef& texture) {
-        if (!edit3dTextureElemUsed(document, texture)) {
-            document.textures.rmNthElem(list.selectedIndex());
-            relist();
+        if (edit3dTextureElemUsed(document, texture)) {
+            warnRefused("Delete Texture", fmt::format("The texture {} is kept.", texture.name),
+                        "Faces of the document show it.");
+            return;
         }
+        document.textures.rmNthElem(list.selectedIndex());
+        relist();
     }
 
     void edit(textureElemDef& texture) {

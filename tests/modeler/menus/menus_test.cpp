@@ -145,6 +145,23 @@ TEST_F(menus, AFaultySurfaceWarnsOnceAndAGoodOneIsAdded) {
     EXPECT_EQ(newest().mesh.nbFace(), 722);
 }
 
+TEST_F(menus, ARefusedCurveResolutionSaysWhyAndStays) {
+    const int kept = document.curveResolution;
+    const std::pair<const char*, std::string> cases[] = {
+        {"3", fmt::format("The resolution stays {}: 3 was refused.\nA curve has 4 steps or more.", kept)},
+        {"abc", fmt::format("The resolution stays {}: 0 was refused.\nA curve has 4 steps or more.", kept)},
+        {"2897", fmt::format("The resolution stays {}: 2897 was refused.\nA sphere of it would have 8392609 "
+                             "faces: a mesh is at most 8388608 (2^23).",
+                             kept)},
+    };
+    for (const auto& [typed, words] : cases) {
+        choose("Options", "Spline Resolution");
+        gui.fillInput(0, std::string(typed) + "\r");
+        EXPECT_EQ(readWarning(gui, "New Res"), words);
+        EXPECT_EQ(document.curveResolution, kept);
+    }
+}
+
 TEST_F(menus, AMarbledAnimatedObjectSurvivesSaveNewAndLoad) {
     animate(addCube());
     choose("Effect", "Marble");

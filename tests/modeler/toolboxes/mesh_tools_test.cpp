@@ -99,6 +99,69 @@ TEST_F(meshTools, AFaceIsPickedExtrudedAndDrawnOnInTheMainWindow) {
     EXPECT_TRUE(isClosedSolid(cube.mesh));
 }
 
+TEST_F(meshTools, EdgesThatBoundNoRegionAreKeptAndTold) {
+    editObj3dDef& cube = addCube();
+    const obj3dDef before = cube.mesh;
+    const auto at = [&](vector3dDef point) {
+        return viewProjection(win3d().views.front()).toScreen(point).pixel;
+    };
+    gui.key(keys::function(6));
+    gui.click(at({}));
+    press("Split the last selected face");
+    gui.drag(at({-5, 0, 10}), at({5, 0, 10}));
+    const obj3dDef drawn = cube.mesh;
+    ASSERT_GT(drawn.nbSeg(), before.nbSeg());
+    press("Proceed");
+    EXPECT_EQ(
+        readWarning(gui, "Face insert polygons"),
+        "The drawn edges bound no region of the face.\nClose a region with edges from border to border or "
+        "in a loop, or press Cancel.");
+    EXPECT_TRUE(sameShape(cube.mesh, drawn));
+    EXPECT_EQ(document.action, faceEdgeAdd);
+    press("Cancel");
+    EXPECT_TRUE(sameShape(cube.mesh, before));
+}
+
+TEST_F(meshTools, ARefusedEdgeCutSaysWhyAndLeavesTheMesh) {
+    editObj3dDef& cube = addCube();
+    const obj3dDef before = cube.mesh;
+    const std::vector<int> edge = {before.segments[0].p1, before.segments[0].p2};
+    const struct {
+        std::vector<int> selected;
+        const char* parts;
+        const char* words;
+    } cases[] = {
+        {{0}, nullptr, "the first two selected vertices must defined an edge"},
+        {edge, "1", "The edge is not cut into 1 parts.\nAn edge is cut into 2 parts or more."},
+        {edge, "abc", "The edge is not cut into 0 parts.\nAn edge is cut into 2 parts or more."},
+        {edge, "8388601",
+         "The edge is not cut into 8388601 parts.\n8388609 vertices: a mesh is at most 8388608 (2^23)."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.words);
+        select(vertexSelect, cube, test.selected);
+        press("Cut an edge");
+        if (test.parts != nullptr) {
+            answerDialog(gui, {test.parts});
+        }
+        EXPECT_EQ(readWarning(gui, "Cut Edges"), test.words);
+        EXPECT_TRUE(sameShape(cube.mesh, before));
+    }
+}
+
+TEST_F(meshTools, GrabbingWithoutARadiusIsTold) {
+    editObj3dDef& cube = addCube();
+    select(vertexSelect, cube, {0});
+    press("Grab the selected vertices");
+    answerDialog(gui, {"0"});
+    EXPECT_EQ(readWarning(gui, "Grab vertices parameters"),
+              "No vertex is grabbed with a radius of 0.\nThe magnetic radius is above 0.");
+    EXPECT_EQ(document.action, vertexSelect);
+    press("Grab the selected vertices");
+    answerDialog(gui, {"5"});
+    EXPECT_EQ(document.action, vertexGrab);
+}
+
 TEST_F(meshTools, ABoxIsBuiltAgainWhereItStands) {
     editObj3dDef& box = addCube({30, 0, 0});
     select(tools, box);
@@ -307,6 +370,8 @@ TEST_F(meshTools, AStepThatChangesNothingKeepsTheFiveBeforeIt) {
              select(faceSelect, cube, {3});
              press("Split the last selected face");
              press("Proceed");
+             std::ignore = readWarning(gui, "Face insert polygons");
+             press("Cancel");
          }},
         {"a refused edge cut",
          [&] {

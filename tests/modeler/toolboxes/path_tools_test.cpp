@@ -1,4 +1,5 @@
 #include "document/editing/object_ops.h"
+#include "document/model/ghost.h"
 #include "geometry/patches/patch_builders.h"
 #include "modeler/toolboxes/blob_toolbox.h"
 #include "modeler/toolboxes/patch_toolbox.h"
@@ -10,6 +11,12 @@ namespace vandrel {
 namespace {
 
 using enum actionCode;
+
+/// Counts of copies of a box of 6 faces that are refused, and what the user is told.
+constexpr std::pair<const char*, const char*> refusedCopies[] = {
+    {"2", "No copy is made.\n2 copies: 3 or more are made."},
+    {"600000", "No copy is made.\n600000 copies count as 8400000 faces: a mesh is at most 8388608 (2^23)."},
+};
 
 struct pathTools : toolboxFixture {
     void startSquare(actionCode request) {
@@ -50,6 +57,7 @@ TEST_F(pathTools, AnOpenLatheKeepsItsProfileAndStaysOpenWhileItYieldsNothing) {
     change([&] { startPath2d(document, latheProfile, profile, false); });
     press("Square");
     press("Proceed");
+    EXPECT_EQ(readWarning(gui, "Add lath"), "No object can be built from the path as it stands.");
     ASSERT_EQ(document.path2d.polygon, profile.polygon);
     EXPECT_TRUE(document.undoSteps.empty());
 
@@ -64,6 +72,17 @@ TEST_F(pathTools, AProfileSurvivesItsFileAndUnusableFilesChangeNothing) {
         answerDialog(gui, {name});
     };
     startSquare(pyramidProfile);
+    const std::pair<const char*, const char*> refusedCounts[] = {
+        {"2", "No polygon of 2 vertices is made.\nA polygon has 3 vertices or more."},
+        {"8388609",
+         "No polygon of 8388609 vertices is made.\n8388609 vertices: a mesh is at most 8388608 (2^23)."},
+    };
+    for (const auto& [count, words] : refusedCounts) {
+        press("Regular polygon");
+        answerDialog(gui, {count, "10"});
+        EXPECT_EQ(readWarning(gui, "Regular Polygon"), words);
+        EXPECT_EQ(document.path2d.polygon, squareProfile().polygon);
+    }
     press("Regular polygon");
     answerDialog(gui, {"7", "10"});
     const polygon2dDef heptagon = document.path2d.polygon;
@@ -76,9 +95,17 @@ TEST_F(pathTools, AProfileSurvivesItsFileAndUnusableFilesChangeNothing) {
 
     ASSERT_TRUE(saveChunkFile("line.p2d", writePolygon2dChunk, polygon2dDef{.points = {{0, 0}, {1, 1}}}));
     putFile("cut.p2d", fileContents("seven.p2d").substr(0, 40));
-    for (const char* name : {"line.p2d", "cut.p2d", "missing.p2d"}) {
+    const std::pair<const char*, const char*> unusable[] = {
+        {"line.p2d", "The file line.p2d holds 2 points.\nA closed profile needs 3 points or more."},
+        {"cut.p2d", "Unable to read the file cut.p2d."},
+        {"missing.p2d", "Unable to read the file missing.p2d."},
+    };
+    press("Add points");
+    for (const auto& [name, words] : unusable) {
         withFile("Load", name);
+        EXPECT_EQ(readWarning(gui, "Load polygon2d"), words);
         EXPECT_EQ(document.path2d.polygon, heptagon) << name;
+        EXPECT_EQ(document.action, actionCode::path2dAdd) << name;
     }
     withFile("Save", "no/folder.p2d");
     EXPECT_EQ(gui.title(), "Save polygon2d");
@@ -92,6 +119,13 @@ TEST_F(pathTools, CopiesStandAtEqualDistancesAlongThePath) {
         document.path3d.polygon.addPoint({0, 0, 10});
         document.path3d.polygon.addPoint({20, 0, 10});
     });
+    for (const auto& [count, words] : refusedCopies) {
+        press("Proceed");
+        answerDialog(gui, {count});
+        EXPECT_EQ(readWarning(gui, "Duplicate"), words);
+        EXPECT_EQ(document.objects.nbElem(), 1);
+        EXPECT_EQ(document.action, path3dMove);
+    }
     press("Proceed");
     answerDialog(gui, {"4"});
     const vector3dDef centres[] = {{20, 0, 20}, {10, 0, 20}, {0, 0, 20}, {0, 0, 10}, {0, 0, 70}};
@@ -100,6 +134,26 @@ TEST_F(pathTools, CopiesStandAtEqualDistancesAlongThePath) {
     for (const auto& [object, id] : document.objects) {
         EXPECT_TRUE(isNear(object.center, *expected++));
     }
+}
+
+TEST_F(pathTools, ARefusedCountOnTheEllipseKeepsTheGuide) {
+    addCube();
+    change([&] {
+        document.ghost = ellipseDrawObj3d();
+        document.action = ghostEllipse;
+    });
+    for (const auto& [count, words] : refusedCopies) {
+        press("Proceed");
+        answerDialog(gui, {count});
+        EXPECT_EQ(readWarning(gui, "Duplicate"), words);
+        EXPECT_TRUE(document.ghost);
+        EXPECT_EQ(document.action, ghostEllipse);
+    }
+    press("Proceed");
+    answerDialog(gui, {"5"});
+    EXPECT_EQ(document.objects.nbElem(), 6);
+    EXPECT_FALSE(document.ghost);
+    EXPECT_EQ(document.action, objectDuplicate);
 }
 
 TEST_F(pathTools, ABlobOutlivesItsPathsAndUnusableSteps) {
@@ -121,9 +175,16 @@ TEST_F(pathTools, ABlobOutlivesItsPathsAndUnusableSteps) {
     ASSERT_EQ(blob.count(), 4);
     EXPECT_TRUE(isNear(blob.components[2].centre, {0, 0, 8}));
 
-    press("Compute the blob object");
-    answerDialog(gui, {"0"});
-    EXPECT_EQ(document.objects.nbElem(), 0);
+    for (const char* step : {"0", "0.001"}) {
+        press("Compute the blob object");
+        answerDialog(gui, {step});
+        EXPECT_EQ(readWarning(gui, "Blob"),
+                  fmt::format("No object can be built from these values\nA grid step of {} gives no face. "
+                              "The grid is at most 67108864 points, and the mesh at most 8388608 faces.",
+                              step));
+        EXPECT_EQ(document.objects.nbElem(), 0);
+        EXPECT_EQ(document.action, blobSelect) << step;
+    }
     press("Compute the blob object");
     answerDialog(gui, {"1"});
     editObj3dDef& object = *document.selection.firstObject();
@@ -139,6 +200,11 @@ TEST_F(pathTools, ABlobOutlivesItsPathsAndUnusableSteps) {
 
 TEST_F(pathTools, TheBlobPreviewFollowsPathImportAndDelete) {
     change([&] { startBlobTool(document, {.threshold = 0.7F}); });
+    press("Switch between");
+    answerDialog(gui, {"-1"});
+    EXPECT_EQ(readWarning(gui, "Blob"),
+              "No preview is made with a grid step of -1.\nThe grid step is above 0.");
+    EXPECT_FALSE(document.blobTool.preview);
     press("Switch between");
     answerDialog(gui, {"1"});
     const obj3dPtr& preview = document.blobTool.preview;

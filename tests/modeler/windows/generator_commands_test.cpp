@@ -76,6 +76,8 @@ TEST_F(generatorCommands, ATexturedPolygonKeepsItsTextureThroughADecimation) {
     EXPECT_EQ(newestMesh().nbVertex(), 12);
     chooseMenuItem(gui, "Options", "Texture List ...");
     gui.clickButton("Del");
+    EXPECT_EQ(readWarning(gui, "Delete Texture"),
+              "The texture bark is kept.\nFaces of the document show it.");
     EXPECT_EQ(gui.pixel({30, 30}), 0xFF00FFU);
     answerDialog(gui);
     EXPECT_NE(newestMesh().textureOf(newestMesh().faces.front()), nullptr);

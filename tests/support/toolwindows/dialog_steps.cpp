@@ -3,6 +3,7 @@
 #include "base/core/numbers.h"
 #include "gui/graphics/draw.h"
 #include "gui/widgets/input.h"
+#include "gui/widgets/labels.h"
 #include "gui/widgets/menu.h"
 #include "gui/widgets/tool_group.h"
 
@@ -63,6 +64,15 @@ std::string inputText(const guiDriver& gui, int index) {
 
 int countPixels(const guiDriver& gui, rgbValue color) {
     return static_cast<int>(std::ranges::count(gui.pixels().pixels, color));
+}
+
+std::string readWarning(guiDriver& gui, std::string_view title) {
+    if (gui.title() != title) {
+        return {};
+    }
+    std::string words = gui.nth<textObjDef>().text;
+    gui.clickButton("Ok");
+    return words;
 }
 
 } // namespace vandrel

@@ -26,6 +26,10 @@ void chooseMenuItem(guiDriver& gui, std::string_view menuLabel, std::string_view
 /// What the window's n-th input line shows.
 [[nodiscard]] std::string inputText(const guiDriver& gui, int index);
 
+/// The words of the newest window, a warning box, which Ok then closes. Empty, and nothing is pressed, when
+/// the newest window is not titled `title`.
+[[nodiscard]] std::string readWarning(guiDriver& gui, std::string_view title);
+
 /// How many pixels of the window have the colour.
 [[nodiscard]] int countPixels(const guiDriver& gui, rgbValue color);
 
