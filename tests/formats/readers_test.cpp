@@ -265,7 +265,7 @@ TEST_F(readers, wavefrontCornersChooseTheDrawMode) {
                                                     "f 1//1 2//1 3//1\n"
                                                     "f 1/1/1 2 3/3/1\n"
                                                     "usemtl unknown\n"
-                                                    "f 0 -2 9\nfoo 1 2 3\nv 5 5 5\nmtllib m.mtl");
+                                                    "f -3 -2 4\nfoo 1 2 3\nv 5 5 5\nmtllib m.mtl");
     ASSERT_EQ(mesh.nbFace(), 5);
     EXPECT_EQ(mesh.nbTexture(), 1);
     EXPECT_EQ(mesh.vertices[0].local, (vector3dDef{1, 2, -3}));
@@ -278,6 +278,22 @@ TEST_F(readers, wavefrontCornersChooseTheDrawMode) {
     }
     EXPECT_THAT(mesh.faces[4].vertexIndexes, ElementsAre(3, 1, 0));
     EXPECT_EQ(mesh.faces[4].material, materialDef{.diffuse = 75});
+}
+
+TEST_F(readers, wavefrontFacesAtVerticesOutsideTheFileAreDroppedAndCounted) {
+    for (const auto& [face, kept] : {std::pair{"f 2 3 -1", 3},
+                                     {"f 0 1 2", 2},
+                                     {"f 1 2 4", 2},
+                                     {"f -4 -2 -1", 2},
+                                     {"f 1/1 2 99999999999", 2},
+                                     {"f 1 2 -99999999999", 2}}) {
+        int dropped = 0;
+        const obj3dDef mesh =
+            importOne("m.obj", std::string("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n") + face + "\nf 3 2 1\n",
+                      {.facesDropped = [&](int count) { dropped += count; }});
+        EXPECT_EQ(mesh.nbFace(), kept) << face;
+        EXPECT_EQ(dropped, 3 - kept) << face;
+    }
 }
 
 TEST_F(readers, wavefrontMaterialsThatNameOneImageShareIt) {

@@ -27,6 +27,7 @@ struct wobjReadDef {
     int verticesPassed = 0;
     int coordsPassed = 0;
     int normalsPassed = 0;
+    int droppedFaces = 0; ///< For naming vertices that the file lacks.
 };
 
 /// Calls `visit(keyword, rest of the line)`.
@@ -67,14 +68,21 @@ void readAllButFaces(wobjReadDef& state, std::string_view text, const std::strin
 }
 
 /// Takes one number off a corner such as "7/3/5". It counts from 1, or back from the `passed` elements when
-/// negative, and is clamped to the `count` elements. None when it is left out or there are no elements.
-std::optional<int> takeIndex(std::string_view& corner, int passed, int count) {
+/// negative. None when it is left out or there are no elements.
+std::optional<std::int64_t> takeNumber(std::string_view& corner, int passed, int count) {
     const std::string_view field = takeField(corner, '/');
     if (field.empty() || count == 0) {
         return std::nullopt;
     }
-    const int number = parseInt(field).value_or(0);
-    return std::clamp(number < 0 ? passed + number : number - 1, 0, count - 1);
+    const std::int64_t number = parseInt(field).value_or(0);
+    return number < 0 ? passed + number : number - 1;
+}
+
+/// Clamped to the `count` elements.
+std::optional<int> takeIndex(std::string_view& corner, int passed, int count) {
+    const std::optional<std::int64_t> number = takeNumber(corner, passed, count);
+    return number ? std::optional(static_cast<int>(std::clamp<std::int64_t>(*number, 0, count - 1)))
+                  : std::nullopt;
 }
 
 texelDef texelAt(textureCoordDef coord, const midmapDef& texture) {
@@ -82,11 +90,16 @@ texelDef texelAt(textureCoordDef coord, const midmapDef& texture) {
             .v = toInt(std::round(static_cast<float>(texture.height()) * coord.v))};
 }
 
-void addCorner(const wobjReadDef& state, face3dDef& face, std::string_view corner) {
+/// False for a corner at a vertex that the file lacks.
+bool addCorner(const wobjReadDef& state, face3dDef& face, std::string_view corner) {
     const obj3dDef& mesh = state.mesh;
-    face.vertexIndexes.push_back(takeIndex(corner, state.verticesPassed, mesh.nbVertex()).value_or(-1));
+    const std::int64_t vertex = takeNumber(corner, state.verticesPassed, mesh.nbVertex()).value_or(-1);
+    if (vertex < 0 || vertex >= mesh.nbVertex()) {
+        return false;
+    }
+    face.vertexIndexes.push_back(static_cast<int>(vertex));
     if (corner.empty()) {
-        return;
+        return true;
     }
     const std::optional<int> coord = takeIndex(corner, state.coordsPassed, countOf(state.coords));
     if (const midmapDef* texture = mesh.textureOf(face); coord && texture != nullptr) {
@@ -95,6 +108,7 @@ void addCorner(const wobjReadDef& state, face3dDef& face, std::string_view corne
     if (const std::optional<int> normal = takeIndex(corner, state.normalsPassed, mesh.nbNormal())) {
         face.normalIndexes.push_back(*normal);
     }
+    return true;
 }
 
 /// A face has normals or a texture only when every corner gave one.
@@ -116,10 +130,15 @@ void readFace(wobjReadDef& state, std::string_view text) {
     face3dDef& face = state.mesh.faces.emplace_back();
     face.textureNumber = state.material.textureNumber;
     face.material = state.material.material;
-    for (std::string_view word = takeWord(text); !word.empty() && word[0] != '#'; word = takeWord(text)) {
-        addCorner(state, face, word);
+    bool isInFile = true;
+    for (std::string_view word = takeWord(text); isInFile && !word.empty() && word[0] != '#';
+         word = takeWord(text)) {
+        isInFile = addCorner(state, face, word);
     }
-    if (face.nbPoints() >= 3) {
+    if (!isInFile) {
+        ++state.droppedFaces;
+        state.mesh.faces.pop_back();
+    } else if (face.nbPoints() >= 3) {
         chooseDrawMode(face);
         reverseCorners(face); // Negating z alone would turn the model inside out.
     } else {
@@ -145,7 +164,7 @@ void readFaces(wobjReadDef& state, std::string_view text) {
 
 } // namespace
 
-importedMeshesDef loadWObj3dObjects(const std::string& path, const importHooksDef& /*hooks*/) {
+importedMeshesDef loadWObj3dObjects(const std::string& path, const importHooksDef& hooks) {
     const std::optional<fileBytes> bytes = loadFile(path);
     if (!bytes) {
         return {};
@@ -153,6 +172,9 @@ importedMeshesDef loadWObj3dObjects(const std::string& path, const importHooksDe
     wobjReadDef state;
     readAllButFaces(state, asText(*bytes), path);
     readFaces(state, asText(*bytes));
+    if (state.droppedFaces > 0 && hooks.facesDropped) {
+        hooks.facesDropped(state.droppedFaces);
+    }
     return singleImportedMesh(std::move(state.mesh), path);
 }
 
