@@ -22,12 +22,32 @@ struct textureCoordDef {
 
 constexpr int leftOut = -1;
 
-/// A corner as its line names it, counted from 0. A vertex outside any file is `leftOut`, as is a texture
-/// coordinate or normal that the corner does not name; the others are clamped once their count is known.
-struct cornerNumbersDef {
-    int vertex = leftOut;
-    int coord = leftOut;
-    int normal = leftOut;
+/// The corners of all faces as their lines name them, counted from 0. A vertex outside any file is
+/// `leftOut`, as is a texture coordinate or normal that a corner does not name; the others are clamped once
+/// their count is known. Most files give no texture coordinates or no normals, and then lack those arrays.
+struct cornerListDef {
+    trackedVector<int> vertices;
+    trackedVector<int> coords;   ///< Empty, or one for each corner.
+    trackedVector<int> normals;  ///< Empty, or one for each corner.
+    trackedVector<int> faceEnds; ///< Where the corners of each face end.
+
+    void add(int vertex, int coord, int normal) {
+        addOptional(coords, coord);
+        addOptional(normals, normal);
+        vertices.push_back(vertex);
+    }
+
+    [[nodiscard]] int nbFace() const { return countOf(faceEnds); }
+
+private:
+    void addOptional(trackedVector<int>& numbers, int number) const {
+        if (number != leftOut && numbers.size() < vertices.size()) {
+            numbers.resize(vertices.size(), leftOut);
+        }
+        if (number != leftOut || !numbers.empty()) {
+            numbers.push_back(number);
+        }
+    }
 };
 
 /// The faces from `firstFace` on take the material that a "usemtl" line names.
@@ -42,8 +62,7 @@ struct wobjReadDef {
     obj3dDef mesh;
     std::vector<textureCoordDef> coords;
     wobjLibraryDef library;
-    std::vector<cornerNumbersDef> corners;
-    std::vector<int> faceEnds; ///< Where the corners of each face end in `corners`.
+    cornerListDef corners;
     std::vector<materialRunDef> materialRuns = {{}};
 };
 
@@ -58,34 +77,44 @@ struct lineScanDef {
         }
     }
 
-    std::string_view word() {
-        skipBlanks();
-        const char* start = at;
+    void skipWord() {
         while (at != end && !isSpace(*at)) {
             ++at;
         }
+    }
+
+    std::string_view word() {
+        skipBlanks();
+        const char* start = at;
+        skipWord();
         return {start, at};
     }
 
     [[nodiscard]] std::string_view rest() const { return {at, end}; }
-};
 
-/// As `parseCoordinate`, quicker for a word that starts a number at once.
-float coordinateOf(std::string_view word) {
-    double value = 0;
-    if (!word.empty() && word[0] != '+' &&
-        std::from_chars(word.data(), word.data() + word.size(), value).ec == std::errc{}) {
+    [[nodiscard]] bool atWordEnd() const { return at == end || isSpace(*at); }
+
+    /// The next word as `parseCoordinate` reads it, from the bytes at once when they start a number.
+    float coordinate() {
+        skipBlanks();
+        const char* const start = at;
+        double value = 0;
+        const auto [stop, error] = std::from_chars(start, end, value);
+        at = stop;
+        skipWord();
+        if (error != std::errc{}) {
+            return parseCoordinate({start, at});
+        }
         const auto narrowed = static_cast<float>(value);
         return std::isfinite(narrowed) ? narrowed : std::numeric_limits<float>::quiet_NaN();
     }
-    return parseCoordinate(word);
-}
 
-vector3dDef vectorOf(lineScanDef& line) {
-    const float x = coordinateOf(line.word());
-    const float y = coordinateOf(line.word());
-    return {x, y, coordinateOf(line.word())};
-}
+    vector3dDef vector() {
+        const float x = coordinate();
+        const float y = coordinate();
+        return {x, y, coordinate()};
+    }
+};
 
 /// As `parseInt`, quicker for a field that starts a number at once. 0 for no number.
 int wholeNumberOf(std::string_view field) {
@@ -97,16 +126,29 @@ int wholeNumberOf(std::string_view field) {
     return parseInt(field).value_or(0);
 }
 
-/// A number of a corner counts from 1, or back from the `passed` elements when negative. `leftOut` for an
-/// empty field, and for a number before the first element.
-int indexOf(std::string_view field, int passed) {
-    if (field.empty()) {
-        return leftOut;
-    }
-    const std::int64_t number = wholeNumberOf(field);
+/// A number of a corner counts from 1, or back from the `passed` elements when negative. `leftOut` for a
+/// number before the first element.
+int indexFor(std::int64_t number, int passed) {
     const std::int64_t index = number < 0 ? passed + number : number - 1;
     return index < 0 ? leftOut
                      : static_cast<int>(std::min<std::int64_t>(index, std::numeric_limits<int>::max()));
+}
+
+/// `leftOut` for an empty field.
+int indexOf(std::string_view field, int passed) {
+    return field.empty() ? leftOut : indexFor(wholeNumberOf(field), passed);
+}
+
+/// Takes the vertex off a corner, at once when it is a plain number that ends the corner or its field.
+int takeVertexIndex(std::string_view& corner, int passed) {
+    int number = 0;
+    const char* const end = corner.data() + corner.size();
+    const auto [stop, error] = std::from_chars(corner.data(), end, number);
+    if (error != std::errc{} || (stop != end && *stop != '/')) {
+        return indexOf(takeField(corner, '/'), passed);
+    }
+    corner.remove_prefix(std::min<std::size_t>(stop - corner.data() + 1, corner.size()));
+    return indexFor(number, passed);
 }
 
 /// A texture coordinate or normal before the first is the first, as the plain clamp has it.
@@ -116,23 +158,35 @@ int clampedIndexOf(std::string_view field, int passed) {
 
 /// A corner such as "7", "7/3", "7/3/5" or "7//5".
 void readCorner(wobjReadDef& state, std::string_view corner) {
-    const int vertex = indexOf(takeField(corner, '/'), state.mesh.nbVertex());
+    const int vertex = takeVertexIndex(corner, state.mesh.nbVertex());
+    if (corner.empty()) {
+        state.corners.add(vertex, leftOut, leftOut);
+        return;
+    }
     const int coord = clampedIndexOf(takeField(corner, '/'), countOf(state.coords));
-    state.corners.push_back({.vertex = vertex,
-                             .coord = coord,
-                             .normal = clampedIndexOf(takeField(corner, '/'), state.mesh.nbNormal())});
+    state.corners.add(vertex, coord, clampedIndexOf(takeField(corner, '/'), state.mesh.nbNormal()));
 }
 
+/// A corner that is a plain number is read from the bytes at once.
 void readFaceLine(wobjReadDef& state, lineScanDef& line) {
-    for (std::string_view word = line.word(); !word.empty() && word[0] != '#'; word = line.word()) {
-        readCorner(state, word);
+    for (line.skipBlanks(); line.at != line.end && *line.at != '#'; line.skipBlanks()) {
+        const char* const start = line.at;
+        int number = 0;
+        const auto [stop, error] = std::from_chars(start, line.end, number);
+        line.at = stop;
+        if (error == std::errc{} && line.atWordEnd()) {
+            state.corners.add(indexFor(number, state.mesh.nbVertex()), leftOut, leftOut);
+        } else {
+            line.at = start;
+            readCorner(state, line.word());
+        }
     }
-    state.faceEnds.push_back(countOf(state.corners));
+    state.corners.faceEnds.push_back(countOf(state.corners.vertices));
 }
 
 /// "usemtl" with the name that the next faces take. A run that has no face yet is replaced.
 void readMaterialLine(wobjReadDef& state, std::string_view name) {
-    const int faceCount = countOf(state.faceEnds);
+    const int faceCount = state.corners.nbFace();
     if (state.materialRuns.back().firstFace == faceCount && faceCount > 0) {
         state.materialRuns.back().name = name;
     } else {
@@ -143,15 +197,15 @@ void readMaterialLine(wobjReadDef& state, std::string_view name) {
 void readLine(wobjReadDef& state, lineScanDef line, const std::string& path) {
     const std::string_view keyword = line.word();
     if (keyword == "v") {
-        const auto [x, y, z] = vectorOf(line);
+        const auto [x, y, z] = line.vector();
         state.mesh.addVertex({x, y, -z});
     } else if (keyword == "f") {
         readFaceLine(state, line);
     } else if (keyword == "vt") {
-        const vector3dDef coord = vectorOf(line);
+        const vector3dDef coord = line.vector();
         state.coords.push_back({.u = coord.x, .v = 1 - coord.y});
     } else if (keyword == "vn") {
-        const auto [x, y, z] = vectorOf(line);
+        const auto [x, y, z] = line.vector();
         const vector3dDef normal = {x, y, -z};
         state.mesh.addNormal(isFinite(normal) ? vectorNorm(normal) : vector3dDef{});
     } else if (keyword == "usemtl") {
@@ -197,49 +251,53 @@ void chooseDrawMode(face3dDef& face) {
     }
 }
 
-/// The corners go in reverse: negating z alone would turn the model inside out.
-face3dDef faceOf(const wobjReadDef& state, std::span<const cornerNumbersDef> corners,
-                 const wobjMaterialDef& material) {
+/// The corners from `first` to `end` go in reverse: negating z alone would turn the model inside out.
+void fillFace(const wobjReadDef& state, face3dDef& face, int first, int end) {
     const obj3dDef& mesh = state.mesh;
-    face3dDef face = {.textureNumber = material.textureNumber, .material = material.material};
+    const cornerListDef& corners = state.corners;
     const midmapDef* texture = mesh.textureOf(face);
-    face.vertexIndexes.reserve(countOf(corners));
-    for (const cornerNumbersDef& corner : std::views::reverse(corners)) {
-        face.vertexIndexes.push_back(corner.vertex);
-        if (const std::optional<int> coord = clamped(corner.coord, countOf(state.coords)); coord && texture) {
+    face.vertexIndexes.assign(corners.vertices.rbegin() + (countOf(corners.vertices) - end),
+                              corners.vertices.rend() - first);
+    for (int corner = end - 1; corner >= first && !corners.coords.empty() && texture != nullptr; --corner) {
+        if (const std::optional<int> coord = clamped(corners.coords[corner], countOf(state.coords))) {
             face.texturePos.push_back(texelAt(state.coords[*coord], *texture));
         }
-        if (const std::optional<int> normal = clamped(corner.normal, mesh.nbNormal())) {
+    }
+    for (int corner = end - 1; corner >= first && !corners.normals.empty(); --corner) {
+        if (const std::optional<int> normal = clamped(corners.normals[corner], mesh.nbNormal())) {
             face.normalIndexes.push_back(*normal);
         }
     }
     chooseDrawMode(face);
-    return face;
 }
 
 /// Gives the number of faces left out for naming vertices that the file lacks.
 int makeFaces(wobjReadDef& state) {
-    state.mesh.textures = state.library.textures;
-    state.mesh.faces.reserve(state.faceEnds.size());
-    const auto isInFile = [&](const cornerNumbersDef& corner) {
-        return corner.vertex != leftOut && corner.vertex < state.mesh.nbVertex();
-    };
+    obj3dDef& mesh = state.mesh;
+    const cornerListDef& corners = state.corners;
+    mesh.textures = state.library.textures;
+    mesh.faces.reserve(corners.nbFace());
+    const auto isInFile = [&](int vertex) { return vertex != leftOut && vertex < mesh.nbVertex(); };
     int dropped = 0;
-    int start = 0;
+    int first = 0;
     auto run = state.materialRuns.begin();
     wobjMaterialDef material;
-    for (int face = 0; face < countOf(state.faceEnds); ++face) {
+    for (int face = 0; face < corners.nbFace(); ++face) {
         for (; run != state.materialRuns.end() && run->firstFace == face; ++run) {
             material = run == state.materialRuns.begin() ? wobjMaterialDef{}
                                                          : findWObjMaterial(state.library, run->name);
         }
-        const std::span corners(state.corners.begin() + start, state.corners.begin() + state.faceEnds[face]);
-        start = state.faceEnds[face];
-        if (!std::ranges::all_of(corners, isInFile)) {
+        const int end = corners.faceEnds[face];
+        if (!std::all_of(corners.vertices.begin() + first, corners.vertices.begin() + end, isInFile)) {
             ++dropped;
-        } else if (corners.size() >= 3) {
-            state.mesh.faces.push_back(faceOf(state, corners, material));
+        } else if (end - first >= 3) {
+            face3dDef& made = mesh.faces.emplace_back();
+            made.textureNumber = material.textureNumber;
+            made.material = material.material;
+            fillFace(state, made, first, end);
+            keepLastFaceIfUsable(mesh);
         }
+        first = end;
     }
     return dropped;
 }
@@ -257,7 +315,9 @@ importedMeshesDef loadWObj3dObjects(const std::string& path, const importHooksDe
     if (dropped > 0 && hooks.facesDropped) {
         hooks.facesDropped(dropped);
     }
-    return singleImportedMesh(std::move(state.mesh), path);
+    importedMeshesDef meshes;
+    addCheckedMesh(meshes, std::move(state.mesh), path);
+    return meshes;
 }
 
 } // namespace vandrel
