@@ -22,9 +22,9 @@ struct textureCoordDef {
 
 constexpr int leftOut = -1;
 
-/// The corners of all faces as their lines name them, counted from 0. A vertex outside any file is
-/// `leftOut`, as is a texture coordinate or normal that a corner does not name; the others are clamped once
-/// their count is known. Most files give no texture coordinates or no normals, and then lack those arrays.
+/// The corners of all faces as their lines name them, counted from 0. A vertex before the first is `leftOut`,
+/// as is a texture coordinate or normal that a corner does not name; the others are clamped once their count
+/// is known. Most files give no texture coordinates or no normals, and then lack those arrays.
 struct cornerListDef {
     trackedVector<int> vertices;
     trackedVector<int> coords;   ///< Empty, or one for each corner.
@@ -119,11 +119,8 @@ struct lineScanDef {
 /// As `parseInt`, quicker for a field that starts a number at once. 0 for no number.
 int wholeNumberOf(std::string_view field) {
     int value = 0;
-    if (!field.empty() && field[0] != '+' &&
-        std::from_chars(field.data(), field.data() + field.size(), value).ec == std::errc{}) {
-        return value;
-    }
-    return parseInt(field).value_or(0);
+    const bool isPlain = std::from_chars(field.data(), field.data() + field.size(), value).ec == std::errc{};
+    return isPlain ? value : parseInt(field).value_or(0);
 }
 
 /// A number of a corner counts from 1, or back from the `passed` elements when negative. `leftOut` for a
@@ -256,8 +253,8 @@ void fillFace(const wobjReadDef& state, face3dDef& face, int first, int end) {
     const obj3dDef& mesh = state.mesh;
     const cornerListDef& corners = state.corners;
     const midmapDef* texture = mesh.textureOf(face);
-    face.vertexIndexes.assign(corners.vertices.rbegin() + (countOf(corners.vertices) - end),
-                              corners.vertices.rend() - first);
+    const std::span vertices(corners.vertices.begin() + first, corners.vertices.begin() + end);
+    face.vertexIndexes.assign(vertices.rbegin(), vertices.rend());
     for (int corner = end - 1; corner >= first && !corners.coords.empty() && texture != nullptr; --corner) {
         if (const std::optional<int> coord = clamped(corners.coords[corner], countOf(state.coords))) {
             face.texturePos.push_back(texelAt(state.coords[*coord], *texture));
