@@ -60,7 +60,7 @@ figureDef writerFigure(const std::string& suffix, modelWriterFunc write) {
 
 const figureTable figures = {
     {.name = "read an OBJ of a million triangles / tinyobjloader",
-     .limit = 1,
+     .limit = 0.4,
      .measure = wavefrontOverTinyObj},
     readerFigure(".3ds"),
     readerFigure(".wrl"),

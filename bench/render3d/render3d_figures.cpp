@@ -183,7 +183,7 @@ const figureTable figures = {
     growth("Mesh release", freeSeconds),
     growth("Frame", frameSeconds),
     growth("Face listing", listingSeconds),
-    {.name = "Bytes for each triangle of a mesh", .limit = 300, .measure = bytesPerTriangle},
+    {.name = "Bytes for each triangle of a mesh", .limit = 230, .measure = bytesPerTriangle},
 };
 
 } // namespace

@@ -26,6 +26,9 @@ struct importHooksDef {
 
     /// Asks for the image to use in place of a 3D Studio texture that cannot be loaded. May be empty.
     std::function<std::optional<std::string>(const std::string& missingName)> findTexture;
+
+    /// Told how many faces were left out because they name vertices that the file lacks. May be empty.
+    std::function<void(int count)> facesDropped;
 };
 
 using modelReaderFunc = importedMeshesDef (*)(const std::string& path, const importHooksDef& hooks);

@@ -1,9 +1,11 @@
 #include "base/image_files/image_files.h"
 #include "base/io/file_names.h"
 #include "formats/dxf_colors.h"
+#include "formats/readers/wavefront_reader.h"
 #include "support/base/damage.h"
 #include "support/base/scratch_dir.h"
 #include "support/formats/model_files.h"
+#include "support/formats/plain_wavefront_reader.h"
 #include "support/render3d/mesh_check.h"
 #include "support/render3d/sample_meshes.h"
 
@@ -265,7 +267,7 @@ TEST_F(readers, wavefrontCornersChooseTheDrawMode) {
                                                     "f 1//1 2//1 3//1\n"
                                                     "f 1/1/1 2 3/3/1\n"
                                                     "usemtl unknown\n"
-                                                    "f 0 -2 9\nfoo 1 2 3\nv 5 5 5\nmtllib m.mtl");
+                                                    "f -3 -2 4\nfoo 1 2 3\nv 5 5 5\nmtllib m.mtl");
     ASSERT_EQ(mesh.nbFace(), 5);
     EXPECT_EQ(mesh.nbTexture(), 1);
     EXPECT_EQ(mesh.vertices[0].local, (vector3dDef{1, 2, -3}));
@@ -278,6 +280,64 @@ TEST_F(readers, wavefrontCornersChooseTheDrawMode) {
     }
     EXPECT_THAT(mesh.faces[4].vertexIndexes, ElementsAre(3, 1, 0));
     EXPECT_EQ(mesh.faces[4].material, materialDef{.diffuse = 75});
+}
+
+TEST_F(readers, wavefrontFacesAtVerticesOutsideTheFileAreDroppedAndCounted) {
+    for (const auto& [face, kept] : {std::pair{"f 2 3 -1", 3},
+                                     {"f 0 1 2", 2},
+                                     {"f 1 2 4", 2},
+                                     {"f -4 -2 -1", 2},
+                                     {"f 1/1 2 99999999999", 2},
+                                     {"f 1 2 -99999999999", 2}}) {
+        int dropped = 0;
+        const obj3dDef mesh =
+            importOne("m.obj", std::string("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n") + face + "\nf 3 2 1\n",
+                      {.facesDropped = [&](int count) { dropped += count; }});
+        EXPECT_EQ(mesh.nbFace(), kept) << face;
+        EXPECT_EQ(dropped, 3 - kept) << face;
+    }
+}
+
+auto faceParts(const face3dDef& face) {
+    return std::tuple(std::vector(face.vertexIndexes.begin(), face.vertexIndexes.end()),
+                      std::vector(face.normalIndexes.begin(), face.normalIndexes.end()),
+                      std::vector(face.texturePos.begin(), face.texturePos.end()), face.textureNumber,
+                      face.drawFunc, face.material, face.normal.local, face.D);
+}
+
+void expectSameMeshes(const importedMeshesDef& quick, const importedMeshesDef& plain) {
+    ASSERT_EQ(quick.size(), plain.size());
+    for (std::size_t position = 0; position < quick.size(); ++position) {
+        const obj3dDef& one = *quick[position].mesh;
+        const obj3dDef& other = *plain[position].mesh;
+        EXPECT_EQ(quick[position].name, plain[position].name);
+        EXPECT_TRUE(
+            std::ranges::equal(one.vertices, other.vertices, {}, &point3dDef::local, &point3dDef::local));
+        EXPECT_TRUE(
+            std::ranges::equal(one.normals, other.normals, {}, &point3dDef::local, &point3dDef::local));
+        EXPECT_TRUE(std::ranges::equal(one.faces, other.faces, {}, faceParts, faceParts));
+        EXPECT_TRUE(std::ranges::equal(one.textures, other.textures, {}, &midmapPtr::operator bool,
+                                       &midmapPtr::operator bool));
+    }
+}
+
+TEST_F(readers, wavefrontReadsAsThePlainReadingDoes) {
+    ASSERT_TRUE(writeTgaFile(*newRaster(64, 32), "skin.tga"));
+    putFile("m.mtl", "newmtl red\nKd 1 0 0\nnewmtl skin\nmap_Kd skin.tga\n");
+    const std::string model = "mtllib m.mtl\r\nv 0 0 0\nv 1 0 0\n\tv 0 1 0\nv 1 1 1e2\nvn 0 0 1\nvn 1 0 0\n"
+                              "vt 0 0\nvt 1 0\nvt 0.5 1\nusemtl skin\nf 1/1/1 2/2/2 3/3/1\n"
+                              "f -4/-3 -3/-2 -1/-1 # a comment\nusemtl red\nf 1//2 2//1 4//2\r\n"
+                              "usemtl  skin \nf 4 3 2 1\nf 1/1 2/2 5/3\nusemtl nothing\nf 2 3 4\n"
+                              "f +1 2 3\nv 2 2 2\nf 5 1 2";
+    forEachDamage(model, [&](const std::string& damaged) {
+        putFile("m.obj", damaged);
+        int quickDrops = 0;
+        int plainDrops = 0;
+        expectSameMeshes(
+            loadWObj3dObjects("m.obj", {.facesDropped = [&](int count) { quickDrops += count; }}),
+            loadWObj3dPlainly("m.obj", {.facesDropped = [&](int count) { plainDrops += count; }}));
+        EXPECT_EQ(quickDrops, plainDrops);
+    });
 }
 
 TEST_F(readers, wavefrontMaterialsThatNameOneImageShareIt) {

@@ -3,18 +3,8 @@
 #include "base/core/memory.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace vandrel {
-
-void byteWriter::bytes(byteSpan data) {
-    std::ranges::copy(data, extend(data.size()));
-}
-
-void byteWriter::patchU32(std::size_t position, std::uint32_t value) {
-    assert(position + sizeof value <= used);
-    store<std::endian::big>(buffer.get() + position, value);
-}
 
 void byteWriter::bufferDeleter::operator()(std::uint8_t* block) const {
     gStdFree(block);

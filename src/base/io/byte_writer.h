@@ -2,7 +2,9 @@
 
 #include "base/io/byte_reader.h"
 
+#include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 
@@ -18,7 +20,7 @@ public:
     [[nodiscard]] std::size_t size() const { return used; }
     [[nodiscard]] byteSpan written() const { return {buffer.get(), used}; }
 
-    void bytes(byteSpan data);
+    void bytes(byteSpan data) { std::ranges::copy(data, extend(data.size())); }
     void text(std::string_view characters) { bytes(asBytes(characters)); }
     void u8(std::uint8_t value) { *extend(1) = value; }
 
@@ -32,7 +34,10 @@ public:
     void u32Little(std::uint32_t value) { store<std::endian::little>(extend(4), value); }
 
     /// Overwrites the big-endian number written earlier at `position`.
-    void patchU32(std::size_t position, std::uint32_t value);
+    void patchU32(std::size_t position, std::uint32_t value) {
+        assert(position + sizeof value <= used);
+        store<std::endian::big>(buffer.get() + position, value);
+    }
 
 private:
     struct bufferDeleter {

@@ -10,20 +10,6 @@ std::optional<chunkDef> readChunk(byteReader& in) {
     return in.checked(chunkDef{.header = {.tag = tag, .size = size}, .payload = in.section(size)});
 }
 
-std::size_t beginChunk(byteWriter& out, chunkTag tag) {
-    out.text(tag.text);
-    out.u32(0);
-    return out.size();
-}
-
-void endChunk(byteWriter& out, std::size_t payloadStart) {
-    const std::size_t size = out.size() - payloadStart;
-    if (size > std::numeric_limits<std::int32_t>::max()) {
-        out.fail();
-    }
-    out.patchU32(payloadStart - sizeof(std::uint32_t), size);
-}
-
 void writeByteChunk(byteWriter& out, std::uint8_t value) {
     writeChunk(out, byteTag, [&] { out.u8(value); });
 }

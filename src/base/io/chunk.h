@@ -6,6 +6,7 @@
 
 #include "base/io/files.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,11 +67,23 @@ template <class Target, class T>
     return value.has_value();
 }
 
+// Inline, as a mesh writes a few chunks for every face.
+
 /// Writes a header whose size `endChunk` fills in. Gives the position of the payload.
-[[nodiscard]] std::size_t beginChunk(byteWriter& out, chunkTag tag);
+[[nodiscard]] inline std::size_t beginChunk(byteWriter& out, chunkTag tag) {
+    out.text(tag.text);
+    out.u32(0);
+    return out.size();
+}
 
 /// Fails `out` when the payload has reached 2 GiB, which the format cannot hold.
-void endChunk(byteWriter& out, std::size_t payloadStart);
+inline void endChunk(byteWriter& out, std::size_t payloadStart) {
+    const std::size_t size = out.size() - payloadStart;
+    if (size > std::numeric_limits<std::int32_t>::max()) {
+        out.fail();
+    }
+    out.patchU32(payloadStart - sizeof(std::uint32_t), size);
+}
 
 /// Writes one chunk, whose payload is whatever `writePayload()` adds to `out`.
 template <class WritePayload>

@@ -4,8 +4,12 @@
 #include "formats/readers/import_steps.h"
 #include "formats/readers/text_scan.h"
 #include "formats/readers/wavefront_materials.h"
-#include "geometry/editing/face_corners.h"
 #include "render3d/texture/midmap.h"
+
+#include <charconv>
+#include <cstring>
+#include <ranges>
+#include <span>
 
 namespace vandrel {
 namespace {
@@ -16,65 +20,207 @@ struct textureCoordDef {
     float v = 0;
 };
 
-/// Faces may name what comes later in the file, so they are read in a second pass.
+constexpr int leftOut = -1;
+
+/// The corners of all faces as their lines name them, counted from 0. A vertex before the first is `leftOut`,
+/// as is a texture coordinate or normal that a corner does not name; the others are clamped once their count
+/// is known. Most files give no texture coordinates or no normals, and then lack those arrays.
+struct cornerListDef {
+    trackedVector<int> vertices;
+    trackedVector<int> coords;   ///< Empty, or one for each corner.
+    trackedVector<int> normals;  ///< Empty, or one for each corner.
+    trackedVector<int> faceEnds; ///< Where the corners of each face end.
+
+    void add(int vertex, int coord, int normal) {
+        addOptional(coords, coord);
+        addOptional(normals, normal);
+        vertices.push_back(vertex);
+    }
+
+    [[nodiscard]] int nbFace() const { return countOf(faceEnds); }
+
+private:
+    void addOptional(trackedVector<int>& numbers, int number) const {
+        if (number != leftOut && numbers.size() < vertices.size()) {
+            numbers.resize(vertices.size(), leftOut);
+        }
+        if (number != leftOut || !numbers.empty()) {
+            numbers.push_back(number);
+        }
+    }
+};
+
+/// The faces from `firstFace` on take the material that a "usemtl" line names.
+struct materialRunDef {
+    int firstFace = 0;
+    std::string_view name;
+};
+
+/// Faces may name what comes later in the file, vertices and materials alike: the lines are read in one
+/// pass, and the faces are made from their numbers at the end.
 struct wobjReadDef {
     obj3dDef mesh;
     std::vector<textureCoordDef> coords;
     wobjLibraryDef library;
-
-    // Where the second pass stands.
-    wobjMaterialDef material;
-    int verticesPassed = 0;
-    int coordsPassed = 0;
-    int normalsPassed = 0;
+    cornerListDef corners;
+    std::vector<materialRunDef> materialRuns = {{}};
 };
 
-/// Calls `visit(keyword, rest of the line)`.
-template <class Visit>
-void forEachLine(std::string_view text, Visit visit) {
-    while (!text.empty()) {
-        std::string_view line = takeLine(text);
-        const std::string_view keyword = takeWord(line);
-        visit(keyword, line);
-    }
-}
+/// A line's words are cut at blanks, tabs and carriage returns. `at` moves over what is taken.
+struct lineScanDef {
+    const char* at;
+    const char* end;
 
-vector3dDef parseMirrored(std::string_view text) {
-    const auto [x, y, z] = takeVector(text);
-    return {x, y, -z};
-}
-
-void readAllButFaces(wobjReadDef& state, std::string_view text, const std::string& path) {
-    std::size_t faceCount = 0;
-    forEachLine(text, [&](std::string_view keyword, std::string_view rest) {
-        if (keyword == "f") {
-            ++faceCount;
-        } else if (keyword == "v") {
-            state.mesh.addVertex(parseMirrored(rest));
-        } else if (keyword == "vn") {
-            const vector3dDef normal = parseMirrored(rest);
-            state.mesh.addNormal(isFinite(normal) ? vectorNorm(normal) : vector3dDef{});
-        } else if (keyword == "vt") {
-            const vector3dDef coord = takeVector(rest);
-            state.coords.push_back({.u = coord.x, .v = 1 - coord.y});
-        } else if (keyword == "mtllib") {
-            loadWObjMtl(state.library, rest, path);
+    void skipBlanks() {
+        while (at != end && isSpace(*at)) {
+            ++at;
         }
-    });
-    constexpr std::size_t shortestFaceLine = std::size("f 1 2 3");
-    state.mesh.faces.reserve(std::min(faceCount, text.size() / shortestFaceLine));
-    state.mesh.textures = state.library.textures;
+    }
+
+    void skipWord() {
+        while (at != end && !isSpace(*at)) {
+            ++at;
+        }
+    }
+
+    std::string_view word() {
+        skipBlanks();
+        const char* start = at;
+        skipWord();
+        return {start, at};
+    }
+
+    [[nodiscard]] std::string_view rest() const { return {at, end}; }
+
+    [[nodiscard]] bool atWordEnd() const { return at == end || isSpace(*at); }
+
+    /// The next word as `parseCoordinate` reads it, from the bytes at once when they start a number.
+    float coordinate() {
+        skipBlanks();
+        const char* const start = at;
+        double value = 0;
+        const auto [stop, error] = std::from_chars(start, end, value);
+        at = stop;
+        skipWord();
+        if (error != std::errc{}) {
+            return parseCoordinate({start, at});
+        }
+        const auto narrowed = static_cast<float>(value);
+        return std::isfinite(narrowed) ? narrowed : std::numeric_limits<float>::quiet_NaN();
+    }
+
+    vector3dDef vector() {
+        const float x = coordinate();
+        const float y = coordinate();
+        return {x, y, coordinate()};
+    }
+};
+
+/// As `parseInt`, quicker for a field that starts a number at once. 0 for no number.
+int wholeNumberOf(std::string_view field) {
+    int value = 0;
+    const bool isPlain = std::from_chars(field.data(), field.data() + field.size(), value).ec == std::errc{};
+    return isPlain ? value : parseInt(field).value_or(0);
 }
 
-/// Takes one number off a corner such as "7/3/5". It counts from 1, or back from the `passed` elements when
-/// negative, and is clamped to the `count` elements. None when it is left out or there are no elements.
-std::optional<int> takeIndex(std::string_view& corner, int passed, int count) {
-    const std::string_view field = takeField(corner, '/');
-    if (field.empty() || count == 0) {
-        return std::nullopt;
+/// A number of a corner counts from 1, or back from the `passed` elements when negative. `leftOut` for a
+/// number before the first element.
+int indexFor(std::int64_t number, int passed) {
+    const std::int64_t index = number < 0 ? passed + number : number - 1;
+    return index < 0 ? leftOut
+                     : static_cast<int>(std::min<std::int64_t>(index, std::numeric_limits<int>::max()));
+}
+
+/// `leftOut` for an empty field.
+int indexOf(std::string_view field, int passed) {
+    return field.empty() ? leftOut : indexFor(wholeNumberOf(field), passed);
+}
+
+/// Takes the vertex off a corner, at once when it is a plain number that ends the corner or its field.
+int takeVertexIndex(std::string_view& corner, int passed) {
+    int number = 0;
+    const char* const end = corner.data() + corner.size();
+    const auto [stop, error] = std::from_chars(corner.data(), end, number);
+    if (error != std::errc{} || (stop != end && *stop != '/')) {
+        return indexOf(takeField(corner, '/'), passed);
     }
-    const int number = parseInt(field).value_or(0);
-    return std::clamp(number < 0 ? passed + number : number - 1, 0, count - 1);
+    corner.remove_prefix(std::min<std::size_t>(stop - corner.data() + 1, corner.size()));
+    return indexFor(number, passed);
+}
+
+/// A texture coordinate or normal before the first is the first, as the plain clamp has it.
+int clampedIndexOf(std::string_view field, int passed) {
+    return field.empty() ? leftOut : std::max(indexOf(field, passed), 0);
+}
+
+/// A corner such as "7", "7/3", "7/3/5" or "7//5".
+void readCorner(wobjReadDef& state, std::string_view corner) {
+    const int vertex = takeVertexIndex(corner, state.mesh.nbVertex());
+    if (corner.empty()) {
+        state.corners.add(vertex, leftOut, leftOut);
+        return;
+    }
+    const int coord = clampedIndexOf(takeField(corner, '/'), countOf(state.coords));
+    state.corners.add(vertex, coord, clampedIndexOf(takeField(corner, '/'), state.mesh.nbNormal()));
+}
+
+/// A corner that is a plain number is read from the bytes at once.
+void readFaceLine(wobjReadDef& state, lineScanDef& line) {
+    for (line.skipBlanks(); line.at != line.end && *line.at != '#'; line.skipBlanks()) {
+        const char* const start = line.at;
+        int number = 0;
+        const auto [stop, error] = std::from_chars(start, line.end, number);
+        line.at = stop;
+        if (error == std::errc{} && line.atWordEnd()) {
+            state.corners.add(indexFor(number, state.mesh.nbVertex()), leftOut, leftOut);
+        } else {
+            line.at = start;
+            readCorner(state, line.word());
+        }
+    }
+    state.corners.faceEnds.push_back(countOf(state.corners.vertices));
+}
+
+/// "usemtl" with the name that the next faces take. A run that has no face yet is replaced.
+void readMaterialLine(wobjReadDef& state, std::string_view name) {
+    const int faceCount = state.corners.nbFace();
+    if (state.materialRuns.back().firstFace == faceCount && faceCount > 0) {
+        state.materialRuns.back().name = name;
+    } else {
+        state.materialRuns.push_back({.firstFace = faceCount, .name = name});
+    }
+}
+
+void readLine(wobjReadDef& state, lineScanDef line, const std::string& path) {
+    const std::string_view keyword = line.word();
+    if (keyword == "v") {
+        const auto [x, y, z] = line.vector();
+        state.mesh.addVertex({x, y, -z});
+    } else if (keyword == "f") {
+        readFaceLine(state, line);
+    } else if (keyword == "vt") {
+        const vector3dDef coord = line.vector();
+        state.coords.push_back({.u = coord.x, .v = 1 - coord.y});
+    } else if (keyword == "vn") {
+        const auto [x, y, z] = line.vector();
+        const vector3dDef normal = {x, y, -z};
+        state.mesh.addNormal(isFinite(normal) ? vectorNorm(normal) : vector3dDef{});
+    } else if (keyword == "usemtl") {
+        readMaterialLine(state, line.rest());
+    } else if (keyword == "mtllib") {
+        loadWObjMtl(state.library, line.rest(), path);
+    }
+}
+
+void readLines(wobjReadDef& state, std::string_view text, const std::string& path) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end) {
+        const void* found = std::memchr(at, '\n', end - at);
+        const char* lineEnd = found != nullptr ? static_cast<const char*>(found) : end;
+        readLine(state, {.at = at, .end = lineEnd}, path);
+        at = lineEnd == end ? end : lineEnd + 1;
+    }
 }
 
 texelDef texelAt(textureCoordDef coord, const midmapDef& texture) {
@@ -82,19 +228,9 @@ texelDef texelAt(textureCoordDef coord, const midmapDef& texture) {
             .v = toInt(std::round(static_cast<float>(texture.height()) * coord.v))};
 }
 
-void addCorner(const wobjReadDef& state, face3dDef& face, std::string_view corner) {
-    const obj3dDef& mesh = state.mesh;
-    face.vertexIndexes.push_back(takeIndex(corner, state.verticesPassed, mesh.nbVertex()).value_or(-1));
-    if (corner.empty()) {
-        return;
-    }
-    const std::optional<int> coord = takeIndex(corner, state.coordsPassed, countOf(state.coords));
-    if (const midmapDef* texture = mesh.textureOf(face); coord && texture != nullptr) {
-        face.texturePos.push_back(texelAt(state.coords[*coord], *texture));
-    }
-    if (const std::optional<int> normal = takeIndex(corner, state.normalsPassed, mesh.nbNormal())) {
-        face.normalIndexes.push_back(*normal);
-    }
+/// Clamped to the `count` elements; none when the corner names none or there are none.
+std::optional<int> clamped(int index, int count) {
+    return index == leftOut || count == 0 ? std::nullopt : std::optional(std::min(index, count - 1));
 }
 
 /// A face has normals or a texture only when every corner gave one.
@@ -112,48 +248,73 @@ void chooseDrawMode(face3dDef& face) {
     }
 }
 
-void readFace(wobjReadDef& state, std::string_view text) {
-    face3dDef& face = state.mesh.faces.emplace_back();
-    face.textureNumber = state.material.textureNumber;
-    face.material = state.material.material;
-    for (std::string_view word = takeWord(text); !word.empty() && word[0] != '#'; word = takeWord(text)) {
-        addCorner(state, face, word);
+/// The corners from `first` to `end` go in reverse: negating z alone would turn the model inside out.
+void fillFace(const wobjReadDef& state, face3dDef& face, int first, int end) {
+    const obj3dDef& mesh = state.mesh;
+    const cornerListDef& corners = state.corners;
+    const midmapDef* texture = mesh.textureOf(face);
+    const std::span vertices(corners.vertices.begin() + first, corners.vertices.begin() + end);
+    face.vertexIndexes.assign(vertices.rbegin(), vertices.rend());
+    for (int corner = end - 1; corner >= first && !corners.coords.empty() && texture != nullptr; --corner) {
+        if (const std::optional<int> coord = clamped(corners.coords[corner], countOf(state.coords))) {
+            face.texturePos.push_back(texelAt(state.coords[*coord], *texture));
+        }
     }
-    if (face.nbPoints() >= 3) {
-        chooseDrawMode(face);
-        reverseCorners(face); // Negating z alone would turn the model inside out.
-    } else {
-        state.mesh.faces.pop_back();
+    for (int corner = end - 1; corner >= first && !corners.normals.empty(); --corner) {
+        if (const std::optional<int> normal = clamped(corners.normals[corner], mesh.nbNormal())) {
+            face.normalIndexes.push_back(*normal);
+        }
     }
+    chooseDrawMode(face);
 }
 
-void readFaces(wobjReadDef& state, std::string_view text) {
-    forEachLine(text, [&](std::string_view keyword, std::string_view rest) {
-        if (keyword == "f") {
-            readFace(state, rest);
-        } else if (keyword == "v") {
-            ++state.verticesPassed;
-        } else if (keyword == "vn") {
-            ++state.normalsPassed;
-        } else if (keyword == "vt") {
-            ++state.coordsPassed;
-        } else if (keyword == "usemtl") {
-            state.material = findWObjMaterial(state.library, rest);
+/// Gives the number of faces left out for naming vertices that the file lacks.
+int makeFaces(wobjReadDef& state) {
+    obj3dDef& mesh = state.mesh;
+    const cornerListDef& corners = state.corners;
+    mesh.textures = state.library.textures;
+    mesh.faces.reserve(corners.nbFace());
+    const auto isInFile = [&](int vertex) { return vertex != leftOut && vertex < mesh.nbVertex(); };
+    int dropped = 0;
+    int first = 0;
+    auto run = state.materialRuns.begin();
+    wobjMaterialDef material;
+    for (int face = 0; face < corners.nbFace(); ++face) {
+        for (; run != state.materialRuns.end() && run->firstFace == face; ++run) {
+            material = run == state.materialRuns.begin() ? wobjMaterialDef{}
+                                                         : findWObjMaterial(state.library, run->name);
         }
-    });
+        const int end = corners.faceEnds[face];
+        if (!std::all_of(corners.vertices.begin() + first, corners.vertices.begin() + end, isInFile)) {
+            ++dropped;
+        } else if (end - first >= 3) {
+            face3dDef& made = mesh.faces.emplace_back();
+            made.textureNumber = material.textureNumber;
+            made.material = material.material;
+            fillFace(state, made, first, end);
+            keepLastFaceIfUsable(mesh);
+        }
+        first = end;
+    }
+    return dropped;
 }
 
 } // namespace
 
-importedMeshesDef loadWObj3dObjects(const std::string& path, const importHooksDef& /*hooks*/) {
+importedMeshesDef loadWObj3dObjects(const std::string& path, const importHooksDef& hooks) {
     const std::optional<fileBytes> bytes = loadFile(path);
     if (!bytes) {
         return {};
     }
     wobjReadDef state;
-    readAllButFaces(state, asText(*bytes), path);
-    readFaces(state, asText(*bytes));
-    return singleImportedMesh(std::move(state.mesh), path);
+    readLines(state, asText(*bytes), path);
+    const int dropped = makeFaces(state);
+    if (dropped > 0 && hooks.facesDropped) {
+        hooks.facesDropped(dropped);
+    }
+    importedMeshesDef meshes;
+    addCheckedMesh(meshes, std::move(state.mesh), path);
+    return meshes;
 }
 
 } // namespace vandrel

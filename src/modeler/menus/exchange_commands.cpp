@@ -141,8 +141,10 @@ void importCommand(edit3dDef& document, const importRowDef& row) {
         return;
     }
     addModelerLogFile("import {} from file : {}", row.logName, *path);
-    importedMeshesDef meshes =
-        row.read(*path, {.progress = progress3dLoad, .findTexture = askForMissingTexture});
+    int droppedFaces = 0;
+    importedMeshesDef meshes = row.read(*path, {.progress = progress3dLoad,
+                                                .findTexture = askForMissingTexture,
+                                                .facesDropped = [&](int count) { droppedFaces += count; }});
     if (meshes.empty()) {
         displayWarningMsg("Import", "Loading failed :\n" + *path);
         return;
@@ -155,6 +157,10 @@ void importCommand(edit3dDef& document, const importRowDef& row) {
         addModelerLogFile("import {} objects", meshes.size());
     }
     document.action = actionCode::objectSelect;
+    if (droppedFaces > 0) {
+        displayWarningMsg("Import", fmt::format("Left out {} face{} at vertices\nthat the file lacks :\n{}",
+                                                droppedFaces, droppedFaces == 1 ? "" : "s", *path));
+    }
 }
 
 } // namespace vandrel

@@ -61,16 +61,11 @@ struct face3dDef {
     cornerArray<texelDef> texturePos; ///< Empty exactly when there is no texture.
     int textureNumber = noTexture;
     drawMode drawFunc = drawMode::flat;
+    bool visible = false; ///< Written by the renderer in every frame.
     materialDef material;
     point3dDef normal;
-    float D = 0; ///< `normal.local` . p for the points p of the face.
-
-    // Written by the renderer in every frame.
-    bool visible = false;
-    point3dDef lightDir;
-    float lightIntensity = 0;
-    float fog = 0;
-    int shade = 0;
+    float D = 0;   ///< `normal.local` . p for the points p of the face.
+    int shade = 0; ///< Written by the renderer in every frame.
 
     [[nodiscard]] int nbPoints() const { return vertexIndexes.size(); }
     [[nodiscard]] int nextCorner(int corner) const { return corner + 1 < nbPoints() ? corner + 1 : 0; }

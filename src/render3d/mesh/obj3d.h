@@ -37,6 +37,13 @@ struct boundingSphereDef {
 
 constexpr int maxBoundingSpheres = 3;
 
+/// How light 0 reaches a mesh in the current frame: one direction and one fog factor serve all its faces.
+struct meshLightDef {
+    vector3dDef direction; ///< A unit vector towards the light, in view coordinates.
+    float intensity = 0;
+    float fog = 0; ///< 1 near, down to 0 at the fog's end.
+};
+
 /// A polygon mesh. Copying it copies everything but the mip maps, which are shared.
 struct obj3dDef {
     trackedVector<point3dDef> vertices;
@@ -45,6 +52,7 @@ struct obj3dDef {
     trackedVector<segmentDef> segments;
     trackedVector<midmapPtr> textures; ///< By a face's `textureNumber`; a slot may be empty.
     trackedVector<boundingSphereDef> bounds;
+    meshLightDef light; ///< Written by the renderer in every frame.
 
     [[nodiscard]] int nbVertex() const { return countOf(vertices); }
     [[nodiscard]] int nbNormal() const { return countOf(normals); }

@@ -112,7 +112,7 @@ clippedPolygon clip3dFacePhong(const face3dDef& face, const obj3dDef& obj) {
     return clip3dFace(face, obj, [&](int corner) {
         const float light = obj.normals[face.normalIndexes[corner]].view.z;
         const float shade = std::trunc(static_cast<float>(face.material.diffuse) * light) +
-                            static_cast<float>(face.material.ambient) * face.fog;
+                            static_cast<float>(face.material.ambient) * obj.light.fog;
         return std::array<float, 2>{std::clamp<float>(shade, 0, maxShade)};
     });
 }

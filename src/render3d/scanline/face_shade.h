@@ -14,12 +14,12 @@ namespace vandrel {
     return std::min<colorIndex>(plainColorOf(face), cubeColorCount - 1);
 }
 
-/// Sets the shade of a lit face as if `normal` (in view coordinates) were its normal, and gives the fade step
-/// that shows it.
-inline int shadeFace(face3dDef& face, vector3dDef normal) {
-    const float light = vectorDot(normal, face.lightDir.view) * face.lightIntensity;
+/// Sets the shade of a face of `obj` as if `normal` (in view coordinates) were its normal, and gives the fade
+/// step that shows it.
+inline int shadeFace(face3dDef& face, const obj3dDef& obj, vector3dDef normal) {
+    const float light = vectorDot(normal, obj.light.direction) * obj.light.intensity;
     const std::int64_t diffuse = light > 0 ? toInt(static_cast<float>(face.material.diffuse) * light) : 0;
-    face.shade = toInt(static_cast<float>(diffuse + face.material.ambient) * face.fog);
+    face.shade = toInt(static_cast<float>(diffuse + face.material.ambient) * obj.light.fog);
     return maxFadeStep - std::clamp(face.shade, 0, maxShade) * maxFadeStep / maxShade;
 }
 

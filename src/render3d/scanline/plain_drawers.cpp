@@ -56,7 +56,7 @@ void draw3dFaceFlat(face3dDef& face, const obj3dDef& obj) {
     if (polygon.empty()) {
         return;
     }
-    const ditherPatternDef pattern = getDitherFade(cubeColorOf(face), shadeFace(face, face.normal.view));
+    const ditherPatternDef pattern = getDitherFade(cubeColorOf(face), shadeFace(face, obj, face.normal.view));
     scanPositions(polygon).fillSpans(time3d.flatTime, [&](int y, auto pixels, const auto& left, const auto&) {
         fillDithered(pixels, pattern[patternEntry(left.x, y)], pattern[patternEntry(left.x + 1, y)]);
     });

@@ -59,10 +59,8 @@ void darken(obj3dDef& obj) {
     for (point3dDef& normal : obj.normals) {
         normal.view.z = 0;
     }
+    obj.light = {};
     for (face3dDef& face : obj.faces) {
-        face.lightDir = {};
-        face.lightIntensity = 0;
-        face.fog = 0;
         face.shade = 0;
     }
 }
@@ -82,14 +80,7 @@ void illuminate(obj3dDef& obj, const point3dDef& light, float intensity) {
         const float cosine = vectorDot(normal.view, toLight);
         normal.view.z = cosine > 0 ? intensity * cosine * fog : 0;
     }
-    for (face3dDef& face : obj.faces) {
-        if (face.visible) {
-            face.lightDir.local = toLight;
-            face.lightDir.view = toLight;
-            face.lightIntensity = intensity;
-            face.fog = fog;
-        }
-    }
+    obj.light = {.direction = toLight, .intensity = intensity, .fog = fog};
 }
 
 vector3dDef inPerspective(vector3dDef view, float focal) {

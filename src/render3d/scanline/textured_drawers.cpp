@@ -110,7 +110,7 @@ bumpShadesDef bumpShades(face3dDef& face, const obj3dDef& obj) {
         const int across = entry % bumpTiltCount - maxBumpTilt;
         const vector3dDef normal =
             face.normal.view + tangent * static_cast<float>(along) + bitangent * static_cast<float>(across);
-        shades[entry] = getDitherFade(cubeColorOf(face), shadeFace(face, vectorNorm(normal)))[0];
+        shades[entry] = getDitherFade(cubeColorOf(face), shadeFace(face, obj, vectorNorm(normal)))[0];
     }
     return shades;
 }
@@ -155,7 +155,7 @@ void draw3dFaceTextureFlat(face3dDef& face, const obj3dDef& obj) {
     if (clipped.polygon.empty()) {
         return;
     }
-    const int fadeStep = shadeFace(face, face.normal.view);
+    const int fadeStep = shadeFace(face, obj, face.normal.view);
     mapTexture(clipped, chooseLevel(clipped), [fadeStep](colorIndex& pixel, colorIndex texel, int x, int y) {
         // The rows of the pattern are the other way round than in the flat fill.
         pixel = texel < cubeColorCount ? getDitherFade(texel, fadeStep)[patternEntry(x, y + 1)] : texel;

@@ -205,6 +205,14 @@ TEST_F(menus, ExportsComeBackThroughTheImports) {
     }
 }
 
+TEST_F(menus, AnImportSaysHowManyFacesItLeftOut) {
+    putFile("a.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nf 1 2 7\nf 0 1 2\n");
+    chooseWithFile("Import from WaveFront", "a.obj");
+    EXPECT_THAT(gui.nth<textObjDef>().text, HasSubstr("2 faces"));
+    dismissWarning("Import");
+    EXPECT_EQ(newest().mesh.nbFace(), 1);
+}
+
 TEST_F(menus, CommandsOnSelectedFacesTouchTheObjectOnce) {
     editObj3dDef& cube = addCube();
     select(actionCode::faceSelect, cube, {0, 1});
