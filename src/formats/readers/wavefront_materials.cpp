@@ -53,7 +53,8 @@ void setTexture(wobjLibraryDef& library, wobjMaterialDef& material, midmapPtr te
 } // namespace
 
 void loadWObjMtl(wobjLibraryDef& library, std::string_view argument, const std::string& modelPath) {
-    const std::optional<fileBytes> bytes = loadNamedFile(trimmed(argument), modelPath, loadFile);
+    const auto load = [](const std::string& path) { return loadFile(path); };
+    const std::optional<fileBytes> bytes = loadNamedFile(trimmed(argument), modelPath, load);
     if (!bytes) {
         return;
     }
