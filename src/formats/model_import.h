@@ -2,6 +2,7 @@
 
 // What all readers of foreign files take and give. A bad file is refused or repaired, never trusted.
 
+#include "base/io/file_reason.h"
 #include "render3d/mesh/obj3d.h"
 
 #include <optional>
@@ -17,7 +18,7 @@ struct namedMeshDef {
     std::string name;
 };
 
-/// Empty when nothing could be read.
+/// Empty when nothing could be read; the reader then says why through its hooks.
 using importedMeshesDef = std::vector<namedMeshDef>;
 
 /// How a reader reaches the user.
@@ -26,6 +27,9 @@ struct importHooksDef {
 
     /// Asks for the image to use in place of a 3D Studio texture that cannot be loaded. May be empty.
     std::function<std::optional<std::string>(const std::string& missingName)> findTexture;
+
+    /// Where a reader that gives nothing says why. May be null.
+    fileReasonDef* why = nullptr;
 };
 
 using modelReaderFunc = importedMeshesDef (*)(const std::string& path, const importHooksDef& hooks);

@@ -185,6 +185,14 @@ void outputFile::writeThrough(byteSpan data) {
     }
 }
 
+bool commitFile(outputFile& out, fileReasonDef* why) {
+    if (!out.commit()) {
+        setReason(why, out.reason());
+        return false;
+    }
+    return true;
+}
+
 bool saveFile(const std::string& path, const byteWriter& data, fileReasonDef* why) {
     if (!data.ok()) {
         setReason(why, {.fault = fileFault::tooLarge});
@@ -192,11 +200,7 @@ bool saveFile(const std::string& path, const byteWriter& data, fileReasonDef* wh
     }
     outputFile file(path);
     file.write(data.written());
-    if (!file.commit()) {
-        setReason(why, file.reason());
-        return false;
-    }
-    return true;
+    return commitFile(file, why);
 }
 
 } // namespace vandrel

@@ -61,6 +61,9 @@ private:
     fileReasonDef why;
 };
 
+/// Commits `out`. False, with the reason in `why`, when that or an earlier write failed.
+[[nodiscard]] bool commitFile(outputFile& out, fileReasonDef* why);
+
 /// Stores `data` through an `outputFile`. False, with the old file intact and the reason in `why`, when
 /// anything failed.
 [[nodiscard]] bool saveFile(const std::string& path, const byteWriter& data, fileReasonDef* why = nullptr);

@@ -12,6 +12,9 @@ namespace vandrel {
 
 constexpr rgbValue whiteRgb = 0xFFFFFF;
 
+/// Gives nothing, and tells the caller why.
+[[nodiscard]] importedMeshesDef refuseImport(const importHooksDef& hooks, fileReasonDef why);
+
 /// Sets the channels and the cube index, and leaves the levels.
 void setMaterialColor(materialDef& material, rgbValue color);
 

@@ -123,11 +123,15 @@ bool readTriangles(byteReader in, const std::vector<texelDef>& texels, obj3dDef&
 
 } // namespace
 
-importedMeshesDef loadMd23dObject(const std::string& path, const importHooksDef& /*hooks*/) {
-    const std::optional<fileBytes> bytes = loadFile(path);
-    const std::optional<md2SectionsDef> sections = bytes ? readSections(byteReader(*bytes)) : std::nullopt;
-    if (!sections) {
+importedMeshesDef loadMd23dObject(const std::string& path, const importHooksDef& hooks) {
+    const std::optional<fileBytes> bytes = loadFile(path, hooks.why);
+    if (!bytes) {
         return {};
+    }
+    const std::optional<md2SectionsDef> sections = readSections(byteReader(*bytes));
+    if (!sections) {
+        const bool isQuake2 = asText(*bytes).starts_with("IDP2");
+        return refuseImport(hooks, isQuake2 ? fileReasonDef{.fault = fileFault::damaged} : otherKind(*bytes));
     }
     const midmapPtr skin = loadSkin(sections->firstSkin, path);
     const std::vector<texelDef> texels = readTexels(*sections, skin.get());
@@ -137,7 +141,7 @@ importedMeshesDef loadMd23dObject(const std::string& path, const importHooksDef&
     }
     readFrame(sections->firstFrame, mesh);
     if (!readTriangles(sections->triangles, texels, mesh)) {
-        return {};
+        return refuseImport(hooks, damagedAt(sections->triangles));
     }
     return singleImportedMesh(std::move(mesh), path);
 }

@@ -7,6 +7,10 @@
 #include "geometry/editing/face_corners.h"
 #include "render3d/texture/midmap.h"
 
+#include <fmt/format.h>
+
+#include <map>
+
 namespace vandrel {
 namespace {
 
@@ -143,17 +147,37 @@ void readFaces(wobjReadDef& state, std::string_view text) {
     });
 }
 
+/// What a file that gave no face holds instead.
+fileReasonDef withoutFaces(byteSpan bytes) {
+    if (fileLook(bytes) != "a text file") {
+        return otherKind(bytes);
+    }
+    std::map<std::string_view, int> counts;
+    forEachLine(asText(bytes),
+                [&](std::string_view keyword, std::string_view /*rest*/) { ++counts[keyword]; });
+    const auto count = [&](std::string_view keyword, std::string_view one, std::string_view many) {
+        const int found = counts[keyword];
+        return fmt::format("{} {}", found, found == 1 ? one : many);
+    };
+    const std::string usable = counts["f"] > 0 ? "faces with three usable corners" : "faces (\"f\")";
+    return {.fault = fileFault::noFaces,
+            .detail =
+                fmt::format("it has {}, {} and {}, and only {} are read", count("v", "vertex", "vertices"),
+                            count("l", "line", "lines"), count("p", "point", "points"), usable)};
+}
+
 } // namespace
 
-importedMeshesDef loadWObj3dObjects(const std::string& path, const importHooksDef& /*hooks*/) {
-    const std::optional<fileBytes> bytes = loadFile(path);
+importedMeshesDef loadWObj3dObjects(const std::string& path, const importHooksDef& hooks) {
+    const std::optional<fileBytes> bytes = loadFile(path, hooks.why);
     if (!bytes) {
         return {};
     }
     wobjReadDef state;
     readAllButFaces(state, asText(*bytes), path);
     readFaces(state, asText(*bytes));
-    return singleImportedMesh(std::move(state.mesh), path);
+    importedMeshesDef meshes = singleImportedMesh(std::move(state.mesh), path);
+    return meshes.empty() ? refuseImport(hooks, withoutFaces(*bytes)) : std::move(meshes);
 }
 
 } // namespace vandrel
