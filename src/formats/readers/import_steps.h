@@ -40,13 +40,14 @@ std::string_view readTerminatedString(byteReader& in);
 /// Null for null and for a raster without pixels.
 [[nodiscard]] midmapPtr textureFrom(const rasterPtr& raster);
 
-/// Loads a file that a model names: by the name as it stands, or else from the model's folder.
+/// Loads a file that a model names: by the name as it stands, or else from the model's folder. `load` is a
+/// loader that takes a path and where to say why it failed, which a missing texture need not say.
 template <class Load>
 [[nodiscard]] auto loadNamedFile(std::string_view name, const std::string& modelPath, Load load) {
-    if (auto loaded = load(std::string(name))) {
+    if (auto loaded = load(std::string(name), nullptr)) {
         return loaded;
     }
-    return load(std::filesystem::path(modelPath).parent_path() / name);
+    return load(std::filesystem::path(modelPath).parent_path() / name, nullptr);
 }
 
 } // namespace vandrel

@@ -53,8 +53,7 @@ void setTexture(wobjLibraryDef& library, wobjMaterialDef& material, midmapPtr te
 } // namespace
 
 void loadWObjMtl(wobjLibraryDef& library, std::string_view argument, const std::string& modelPath) {
-    const auto load = [](const std::string& path) { return loadFile(path); };
-    const std::optional<fileBytes> bytes = loadNamedFile(trimmed(argument), modelPath, load);
+    const std::optional<fileBytes> bytes = loadNamedFile(trimmed(argument), modelPath, loadFile);
     if (!bytes) {
         return;
     }
