@@ -139,7 +139,7 @@ TEST(FileReasons, ALoadSaysWhyItFailed) {
         {"/dev/null", "The file cannot be read: it is not a plain file."},
         {"letter", "It is not a file of this kind: it looks like a text file."},
         {"empty", "It is not a file of this kind: it looks like an empty file."},
-        {"short", "It is damaged or cut short at byte 12."},
+        {"short", "It is damaged or cut short at byte 14 of the 16 that it should hold."},
         {"wrong", "It is damaged or cut short at byte 12."},
     };
     for (const auto& [path, words] : cases) {

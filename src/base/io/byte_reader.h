@@ -35,6 +35,9 @@ public:
     /// Where in the whole file the first failed read began, for telling the user.
     [[nodiscard]] std::size_t failurePosition() const { return failedAt; }
 
+    /// How long a reader over the whole file found that the file should be; 0 when no read ran past its end.
+    [[nodiscard]] std::size_t neededSize() const { return origin == 0 ? neededEnd : 0; }
+
     /// Whether a stored `count` of items of `itemSize` bytes can be true. Ask before allocating for it.
     [[nodiscard]] bool holds(std::int64_t count, std::size_t itemSize) const {
         return !failed && count >= 0 && static_cast<std::uint64_t>(count) <= remaining() / itemSize;
@@ -67,6 +70,9 @@ public:
     /// The next `count` bytes; empty when there are fewer.
     byteSpan bytes(std::size_t count) {
         if (count > remaining()) {
+            if (!failed) {
+                neededEnd = offset + count;
+            }
             fail();
             return {};
         }
@@ -117,6 +123,7 @@ private:
     std::size_t offset = 0;
     std::size_t origin = 0; ///< Of `all` in the bytes that a section was taken from.
     std::size_t failedAt = 0;
+    std::size_t neededEnd = 0;
     bool failed = false;
 };
 

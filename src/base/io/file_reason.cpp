@@ -114,8 +114,14 @@ fileReasonDef otherKind(byteSpan bytes) {
 }
 
 fileReasonDef damagedAt(const byteReader& in) {
+    if (in.ok()) {
+        return {.fault = fileFault::damaged};
+    }
+    const bool isCut = in.neededSize() > in.size();
     return {.fault = fileFault::damaged,
-            .detail = in.ok() ? "" : fmt::format("at byte {}", in.failurePosition())};
+            .detail =
+                isCut ? fmt::format("at byte {} of the {} that it should hold", in.size(), in.neededSize())
+                      : fmt::format("at byte {}", in.failurePosition())};
 }
 
 std::string errorWords(int error) {

@@ -196,8 +196,11 @@ TEST(paletteEditor, staysModalAroundNestedDialogsAndShowsALoadedRamp) {
     EXPECT_EQ(gui.pixel({8 + 2 * 64, 20}), 0x7F0000);
     answerFile(gui, "Load...", "short.pal");
     EXPECT_EQ(gui.title(), "Load Palette");
-    EXPECT_THAT(gui.nth<textObjDef>().text,
-                testing::EndsWith("short.pal\nIt is damaged or cut short at byte 12."));
+    EXPECT_THAT(
+        gui.nth<textObjDef>().text,
+        testing::EndsWith(fmt::format("short.pal\nIt is damaged or cut short at byte 30 of the {} that it "
+                                      "should hold.",
+                                      fileContents("ramp.pal").size())));
     gui.clickButton("Ok");
     answerFile(gui, "Save...", "missing/copy.pal");
     EXPECT_EQ(gui.title(), "Save Palette");

@@ -148,7 +148,9 @@ TEST_F(menus, AFailedLoadOrSaveSaysWhy) {
     } cases[] = {
         {"Load", "absent.3de", "Load", "The file does not exist."},
         {"Load", "letter.3de", "Load", "It is not a file of this kind: it looks like a text file."},
-        {"Load", "cut.3de", "Load", "It is damaged or cut short at byte 12."},
+        {"Load", "cut.3de", "Load",
+         fmt::format("It is damaged or cut short at byte {} of the {} that it should hold.", whole.size() / 2,
+                     whole.size())},
         {"Save as", "nowhere/work.3de", "Save", "The folder does not exist."},
         {"Import from 3ds", "letter.3de", "Import",
          "It is not a file of this kind: it looks like a text file."},
