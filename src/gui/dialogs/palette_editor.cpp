@@ -174,7 +174,7 @@ void loadRamp(paletteObjDef& ramp) {
             loadChunkFile(*path, paletteObjTag, readPaletteObjChunk, &why)) {
         ramp = std::move(*loaded);
     } else {
-        displayWarningMsg("Load Palette", withReason("Loading failed :\n" + *path, why));
+        warnLoadingFailed("Load Palette", *path, why);
     }
 }
 

@@ -2,6 +2,8 @@
 
 // The modal dialogs that ask for texts or a choice.
 
+#include "base/io/file_reason.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +27,12 @@ void askMultipleStrings(const std::string& title, std::span<multiStringDef> entr
 /// The button pressed: 1, 2 or 3. An empty label ends the buttons; without any, -1 and nothing is shown.
 int displayWarningMsg(const std::string& title, const std::string& message, const std::string& button1 = "Ok",
                       const std::string& button2 = {}, const std::string& button3 = {});
+
+/// Warns that the file at `path` could not be read: "Loading failed :", the path, and why.
+void warnLoadingFailed(const std::string& title, const std::string& path, const fileReasonDef& why);
+
+/// Warns that the file at `path` could not be written: "Saving failed :", the path, and why.
+void warnSavingFailed(const std::string& title, const std::string& path, const fileReasonDef& why);
 
 /// The entry chosen with the first button or by a second click; none after the second button. A button with
 /// an empty label is left out.

@@ -32,7 +32,7 @@ bool saveWithoutDrawnEdges(edit3dDef& document, const std::string& path, fileRea
 /// Only a file that was written becomes the document's own.
 bool saveTo(edit3dDef& document, const std::string& path, std::string_view logWords) {
     if (fileReasonDef why; !saveWithoutDrawnEdges(document, path, why)) {
-        displayWarningMsg("Save", withReason("Saving failed :\n" + path, why));
+        warnSavingFailed("Save", path, why);
         return false;
     }
     document.fileName = path;
@@ -64,7 +64,7 @@ void load3dCallback(edit3dDef& document) {
         return;
     }
     if (fileReasonDef why; !load3dEdit(document, *path, &why)) {
-        displayWarningMsg("Load", withReason("Loading failed :\n" + *path, why));
+        warnLoadingFailed("Load", *path, why);
         return;
     }
     // Only now, so that a failed load also leaves the work in the open tool.

@@ -130,7 +130,7 @@ void exportCommand(edit3dDef& document, const exportRowDef& row) {
     const std::string path = isPov ? fileWithoutSuffix(*chosen) + ".pov" : *chosen;
     addModelerLogFile("export {} to file : {}", row.logName, path);
     if (fileReasonDef why; !writeScene(document, row, path, why)) {
-        displayWarningMsg("Export", withReason("Saving failed :\n" + path, why));
+        warnSavingFailed("Export", path, why);
     } else if (isPov) {
         showStatus("Save POV file : " + path);
     }
@@ -146,7 +146,7 @@ void importCommand(edit3dDef& document, const importRowDef& row) {
     importedMeshesDef meshes =
         row.read(*path, {.progress = progress3dLoad, .findTexture = askForMissingTexture, .why = &why});
     if (meshes.empty()) {
-        displayWarningMsg("Import", withReason("Loading failed :\n" + *path, why));
+        warnLoadingFailed("Import", *path, why);
         return;
     }
     endOpenTool(document);

@@ -76,7 +76,7 @@ void blobImportCallback(edit3dDef& document) {
         updateBlobPreview(document.blobTool);
         document.selection.clear();
     } else {
-        displayWarningMsg("Blob", withReason("Loading failed :\n" + *name, why));
+        warnLoadingFailed("Blob", *name, why);
     }
     document.action = blobSelect;
 }

@@ -157,7 +157,7 @@ struct textureListWinDef {
         if (const rasterPtr raster = loadRaster(*path, &why); raster && !raster->empty()) {
             add(*path, std::move(*raster));
         } else {
-            displayWarningMsg("Load Texture", withReason("Loading failed :\n" + *path, why));
+            warnLoadingFailed("Load Texture", *path, why);
         }
     }
 
