@@ -149,11 +149,17 @@ TEST(FileReasons, ALoadSaysWhyItFailed) {
 
 TEST(FileReasons, FilesAreKnownByTheirFirstBytes) {
     const std::pair<std::string, std::string> cases[] = {
-        {"#VRML V2.0 utf8\nShape {}", "VRML 2.0"},       {"#VRML V1.0 ascii\n", "VRML 1.0"},
-        {"FORM\0\0\0\4LWO2"s, "LightWave LWO2"},         {"FORM\0\0\0\4LWOB"s, "LightWave LWOB"},
-        {"MM\x10\0\0\0\2\0"s, "a 3D Studio file"},       {"IDP2\x08\0\0\0"s, "a Quake 2 model"},
-        {"\xFF\xD8\xFF\xE0\0\x10JFIF"s, "a JPEG image"}, {"  0\nSECTION\n  2\nENTITIES\n", "a DXF drawing"},
-        {"v 0 0 0\nv 1 0 0\nl 1 2\n", "a text file"},    {"\0\1\2\3\4"s, ""},
+        {"#VRML V2.0 utf8\nShape {}", "VRML 2.0"},
+        {"#VRML V1.0 ascii\n", "VRML 1.0"},
+        {"FORM\0\0\0\4LWO2"s, "LightWave LWO2"},
+        {"FORM\0\0\0\4LWOB"s, "LightWave LWOB"},
+        {"MM\x10\0\0\0\2\0"s, "a 3D Studio file"},
+        {"IDP2\x08\0\0\0"s, "a Quake 2 model"},
+        {"\0\1\0\0\0\x0B\0\x80"s, "a TrueType font"},
+        {"\xFF\xD8\xFF\xE0\0\x10JFIF"s, "a JPEG image"},
+        {"  0\nSECTION\n  2\nENTITIES\n", "a DXF drawing"},
+        {"v 0 0 0\nv 1 0 0\nl 1 2\n", "a text file"},
+        {"\0\1\2\3\4"s, ""},
     };
     for (const auto& [bytes, look] : cases) {
         EXPECT_EQ(fileLook(asBytes(bytes)), look) << bytes;
@@ -197,7 +203,7 @@ TEST(FileReasons, ASaveSaysWhyItFailed) {
     byteWriter unfit;
     unfit.fail();
     EXPECT_FALSE(saveFile("kept", unfit, &why));
-    EXPECT_EQ(reasonWords(why), "The data is too large for this format.");
+    EXPECT_EQ(reasonWords(why), "This format cannot hold the data.");
 }
 
 TEST(FileNames, TheSuffixLiesInTheLastComponent) {

@@ -32,6 +32,9 @@ constexpr signatureDef signatures[] = {
      "ELF",
      "a program"},
     {"solid ", "an STL model"},
+    {{"\0\1\0\0", 4}, "a TrueType font"},
+    {"true", "a TrueType font"},
+    {"OTTO", "an OpenType font with PostScript outlines"},
 };
 
 struct iffFormDef {
@@ -180,7 +183,7 @@ std::string reasonWords(const fileReasonDef& reason) {
     case fileFault::unknownSuffix:
         return "The name must end in " + detail + ".";
     case fileFault::tooLarge:
-        return "The data is too large for this format.";
+        return "This format cannot hold the data.";
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/io/byte_reader.h"
+#include "base/io/file_reason.h"
 
 #include <array>
 #include <string>
@@ -45,7 +46,9 @@ struct ttfFontDef {
 
 /// None when the data is damaged, or lacks a needed table or a character map that we can use.
 [[nodiscard]] std::optional<ttfFontDef> readTtfFont(byteSpan bytes);
-[[nodiscard]] std::optional<ttfFontDef> readTtfFile(const std::string& path);
+
+/// The same for a file; the reason for none goes to `why`.
+[[nodiscard]] std::optional<ttfFontDef> readTtfFile(const std::string& path, fileReasonDef* why = nullptr);
 
 /// Glyph 0 is the font's sign for a missing character.
 [[nodiscard]] int ttfGetNumGlyph(const ttfFontDef& font, char character);
