@@ -97,12 +97,18 @@ TEST_F(readers, aFileWithoutFacesSaysWhatItHolds) {
          "It holds no face: it has no IndexedFaceSet with its Coordinate3 in a Separator, the VRML 1.0 "
          "geometry that is read."},
         {"raw", "It holds no face: no line holds the nine numbers of a triangle."},
+        {"3ds", "It holds no face: it has no object with usable triangles."},
+        {"md2",
+         "It is not a file of this kind: it looks like a Quake 2 model of version 7, where only version 8 "
+         "is read."},
     };
     const obj3dPtr cube = triangleCube();
     const std::map<std::string, std::string> files = {
         {"lwo", lightwaveFile(lightwavePoints(*cube))},
         {"wrl", "#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] } }\n"},
         {"raw", "1 2 3\n4 5 6\n"},
+        {"3ds", studioFile("")},
+        {"md2", "IDP2" + littleWords({7, 0})},
     };
     for (const auto& [suffix, words] : cases) {
         fileReasonDef why;

@@ -322,7 +322,8 @@ importedMeshesDef load3dsFile(const std::string& path, const importHooksDef& hoo
         return {};
     }
     if (data.meshes.empty()) {
-        return refuseImport(hooks, {.fault = fileFault::noFaces});
+        return refuseImport(
+            hooks, {.fault = fileFault::noFaces, .detail = "it has no object with usable triangles"});
     }
     std::ranges::reverse(data.meshes);
     for (namedMeshDef& named : data.meshes) {
