@@ -4,6 +4,7 @@
 #include "editview/zoom_choice.h"
 #include "gui/dialogs/color_dialogs.h"
 #include "gui/dialogs/file_selector.h"
+#include "gui/dialogs/standard_dialogs.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/button.h"
 #include "gui/widgets/labels.h"
@@ -16,9 +17,15 @@ constexpr float zoomPresets[] = {8, 7, 6, 5, 4, 3, 2, 1, 0.75F, 0.5F, 0.25F, 0.1
 
 void ed3ddrawCfgImageCallback(ed3dDrawDef& view) {
     const std::optional<std::string> path = askFile("*.jpg");
-    if (const rasterPtr picture = path ? loadRaster(*path) : nullptr) {
+    if (!path) {
+        return;
+    }
+    fileReasonDef why;
+    if (const rasterPtr picture = loadRaster(*path, &why)) {
         view.backgroundImage = rasterToImage(*picture);
         view.host.refresh();
+    } else {
+        warnLoadingFailed("Background image", *path, why);
     }
 }
 

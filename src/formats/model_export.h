@@ -2,6 +2,7 @@
 
 // What all writers of foreign files take.
 
+#include "base/io/file_reason.h"
 #include "render3d/mesh/obj3d.h"
 #include "render3d/scene/camera.h"
 #include "render3d/scene/light.h"
@@ -24,7 +25,8 @@ struct exportSceneDef {
     std::optional<camera3dDef> camera;
 };
 
-/// False, with the old file intact, when anything could not be written.
-using modelWriterFunc = bool (*)(const std::string& path, const exportSceneDef& scene);
+/// False, with the old file intact and the reason in `why` (which may be null), when anything could not be
+/// written.
+using modelWriterFunc = bool (*)(const std::string& path, const exportSceneDef& scene, fileReasonDef* why);
 
 } // namespace vandrel

@@ -2,6 +2,7 @@
 
 // What all readers of foreign files take and give. A bad file is refused or repaired, never trusted.
 
+#include "base/io/file_reason.h"
 #include "render3d/mesh/obj3d.h"
 
 #include <optional>
@@ -17,7 +18,7 @@ struct namedMeshDef {
     std::string name;
 };
 
-/// Empty when nothing could be read.
+/// Empty when nothing could be read; the reader then says why through its hooks.
 using importedMeshesDef = std::vector<namedMeshDef>;
 
 /// How a reader reaches the user.
@@ -29,6 +30,9 @@ struct importHooksDef {
 
     /// Told how many faces were left out because they name vertices that the file lacks. May be empty.
     std::function<void(int count)> facesDropped;
+
+    /// Where a reader that gives nothing says why. May be null.
+    fileReasonDef* why = nullptr;
 };
 
 using modelReaderFunc = importedMeshesDef (*)(const std::string& path, const importHooksDef& hooks);

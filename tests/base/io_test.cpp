@@ -7,7 +7,9 @@
 #include "support/base/pictures.h"
 #include "support/base/scratch_dir.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace vandrel {
 namespace {
@@ -115,6 +117,93 @@ TEST(Files, ASaveKeepsLinksPermissionsAndTheOrderOfWrites) {
     ASSERT_TRUE(file.commit());
     EXPECT_TRUE(fileContents("real") == "0.5" + large + "end");
     EXPECT_EQ(fs::status("real").permissions(), ownerOnly);
+}
+
+/// The words that a failed load of `path` as a chunk file of a number gives.
+std::string loadReason(const std::string& path) {
+    fileReasonDef why;
+    EXPECT_FALSE(loadChunkFile(path, dwordTag, readDwordChunk, &why)) << path;
+    return reasonWords(why);
+}
+
+TEST(FileReasons, ALoadSaysWhyItFailed) {
+    const scratchDir folder;
+    putFile("letter", "Dear reader,\nthank you.");
+    putFile("short", "dword   \0\0\0\4\1\2"s);
+    putFile("wrong", "dword   \0\0\0\1\1"s);
+    putFile("empty", "");
+    const std::pair<std::string, std::string> cases[] = {
+        {"absent", "The file does not exist."},
+        {"absent/file", "The file does not exist."},
+        {".", "The file cannot be read: it is a folder."},
+        {"/dev/null", "The file cannot be read: it is not a plain file."},
+        {"letter", "It is not a file of this kind: it looks like a text file."},
+        {"empty", "It is not a file of this kind: it looks like an empty file."},
+        {"short", "It is damaged or cut short at byte 14 of the 16 that it should hold."},
+        {"wrong", "It is damaged or cut short at byte 12."},
+    };
+    for (const auto& [path, words] : cases) {
+        EXPECT_EQ(loadReason(path), words) << path;
+    }
+}
+
+TEST(FileReasons, FilesAreKnownByTheirFirstBytes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"#VRML V2.0 utf8\nShape {}", "VRML 2.0"},
+        {"#VRML V1.0 ascii\n", "VRML 1.0"},
+        {"FORM\0\0\0\4LWO2"s, "LightWave LWO2"},
+        {"FORM\0\0\0\4LWOB"s, "LightWave LWOB"},
+        {"MM\x10\0\0\0\2\0"s, "a 3D Studio file"},
+        {"IDP2\x08\0\0\0"s, "a Quake 2 model"},
+        {"\0\1\0\0\0\x0B\0\x80"s, "a TrueType font"},
+        {"\xFF\xD8\xFF\xE0\0\x10JFIF"s, "a JPEG image"},
+        {"  0\nSECTION\n  2\nENTITIES\n", "a DXF drawing"},
+        {"v 0 0 0\nv 1 0 0\nl 1 2\n", "a text file"},
+        {"\0\1\2\3\4"s, ""},
+    };
+    for (const auto& [bytes, look] : cases) {
+        EXPECT_EQ(fileLook(asBytes(bytes)), look) << bytes;
+    }
+}
+
+/// Points the descriptor of the file being written at /dev/full, whose every write fails as on a full disk.
+void fillTheDisk() {
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (fs::read_symlink(entry, error).filename().string().ends_with(".tmp")) {
+            ASSERT_GE(dup2(full, std::stoi(entry.path().filename())), 0);
+        }
+    }
+    close(full);
+}
+
+TEST(FileReasons, ASaveSaysWhyItFailed) {
+    const scratchDir folder;
+    putFile("kept", "old");
+    const auto saveReason = [](const std::string& path) {
+        outputFile file(path);
+        file.write("new");
+        EXPECT_FALSE(file.commit()) << path;
+        return reasonWords(file.reason());
+    };
+    EXPECT_EQ(saveReason("absent/file"), "The folder does not exist.");
+    EXPECT_EQ(saveReason("."), "The file cannot be written over: it is a folder.");
+    EXPECT_EQ(saveReason("/dev/null"), "The file cannot be written over: it is not a plain file.");
+
+    outputFile file("kept");
+    fillTheDisk();
+    file.write(std::string(100'000, 'x'));
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ(reasonWords(file.reason()), "The disk is full.");
+    EXPECT_EQ(fileContents("kept"), "old");
+
+    fileReasonDef why;
+    byteWriter unfit;
+    unfit.fail();
+    EXPECT_FALSE(saveFile("kept", unfit, &why));
+    EXPECT_EQ(reasonWords(why), "This format cannot hold the data.");
 }
 
 TEST(FileNames, TheSuffixLiesInTheLastComponent) {

@@ -1,10 +1,11 @@
 #include "base/image_files/image_files.h"
 #include "editview/view_camera.h"
 #include "gui/widgets/combo.h"
+#include "gui/widgets/labels.h"
 #include "gui/widgets/radio.h"
 #include "support/editview/view_rig.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace vandrel {
 namespace {
@@ -213,6 +214,10 @@ TEST(viewConfig, setsFlagsZoomAndBackground) {
         rig.gui.clickButton("Back. Image");
         rig.answer({name});
     }
+    ASSERT_EQ(rig.gui.title(), "Background image");
+    EXPECT_THAT(rig.gui.nth<textObjDef>().text,
+                testing::EndsWith("bad.jpg\nIt is not a file of this kind: it looks like a text file."));
+    rig.gui.clickButton("Ok");
     rig.gui.click(rig.gui.labelled<radioObjDef>("Iso View"));
     EXPECT_FALSE(rig.view.iso);
     rig.gui.clickButton("Ok");

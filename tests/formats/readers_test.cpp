@@ -74,6 +74,51 @@ TEST_F(readers, nothingComesOfMissingEmptyOrAlienFiles) {
     }
 }
 
+TEST_F(readers, everyRefusalSaysWhy) {
+    const std::string picture = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR";
+    for (const modelFormatDef& format : modelFormats()) {
+        SCOPED_TRACE(format.suffix);
+        fileReasonDef why;
+        EXPECT_TRUE(format.read("missing" + format.suffix, {.why = &why}).empty());
+        EXPECT_EQ(reasonWords(why), "The file does not exist.");
+        EXPECT_TRUE(importAll("picture" + format.suffix, picture, {.why = &why}).empty());
+        EXPECT_EQ(reasonWords(why), "It is not a file of this kind: it looks like a PNG image.");
+        forEachCut(format.make(*triangleCube()), [&](const std::string& cut) {
+            why = {};
+            if (importAll("cut" + format.suffix, cut, {.why = &why}).empty()) {
+                EXPECT_TRUE(why.known()) << cut.size();
+            }
+        });
+    }
+}
+
+TEST_F(readers, aFileWithoutFacesSaysWhatItHolds) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"lwo", "It holds no face: it has 8 points but no polygon."},
+        {"wrl",
+         "It holds no face: it has no IndexedFaceSet with its Coordinate3 in a Separator, the VRML 1.0 "
+         "geometry that is read."},
+        {"raw", "It holds no face: no line holds the nine numbers of a triangle."},
+        {"3ds", "It holds no face: it has no object with usable triangles."},
+        {"md2",
+         "It is not a file of this kind: it looks like a Quake 2 model of version 7, where only version 8 "
+         "is read."},
+    };
+    const obj3dPtr cube = triangleCube();
+    const std::map<std::string, std::string> files = {
+        {"lwo", lightwaveFile(lightwavePoints(*cube))},
+        {"wrl", "#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] } }\n"},
+        {"raw", "1 2 3\n4 5 6\n"},
+        {"3ds", studioFile("")},
+        {"md2", "IDP2" + littleWords({7, 0})},
+    };
+    for (const auto& [suffix, words] : cases) {
+        fileReasonDef why;
+        EXPECT_TRUE(importAll("empty." + suffix, files.at(suffix), {.why = &why}).empty()) << suffix;
+        EXPECT_EQ(reasonWords(why), words);
+    }
+}
+
 TEST_F(readers, damagedFilesGiveSoundMeshesOrNone) {
     for (const modelFormatDef& format : modelFormats()) {
         forEachDamage(format.make(*triangleCube()),

@@ -45,9 +45,12 @@ constexpr modelWriterFunc allWriters[] = {saveVrml3dObjects, saveDxf3dObjects, s
 TEST_F(writers, aFailedWriteIsReportedAndLeavesTheOldFile) {
     putFile("out/old.x", "old");
     for (const modelWriterFunc write : allWriters) {
-        EXPECT_FALSE(write("missing/new.x", both));
+        fileReasonDef why;
+        EXPECT_FALSE(write("missing/new.x", both, &why));
+        EXPECT_EQ(reasonWords(why), "The folder does not exist.");
         const fileSizeLimit fullDisk(3000);
-        EXPECT_FALSE(write("out/old.x", both));
+        EXPECT_FALSE(write("out/old.x", both, &why));
+        EXPECT_EQ(reasonWords(why), "Writing failed: file too large.");
     }
     EXPECT_EQ(fileContents("out/old.x"), "old");
     EXPECT_EQ(runTool("ls -A out"), "old.x\n");
@@ -59,7 +62,7 @@ TEST_F(writers, facesWhoseTextureOrNormalsAreGoneAreWrittenPlain) {
     ball->faces[0].textureNumber = 5;
     ball->faces[1].drawFunc = drawMode::phong;
     for (const modelWriterFunc write : {saveVrml3dObjects, saveWObj3dObjects, writePovFile}) {
-        ASSERT_TRUE(write("plain.x", both));
+        ASSERT_TRUE(write("plain.x", both, nullptr));
         EXPECT_THAT(fileContents("plain.x"), Not(ContainsRegex("url|normalIndex|smooth|vt |/")));
     }
 }

@@ -157,6 +157,30 @@ TEST_F(ImageEditor, KeepsTheFileNameThroughFailuresAndDropsItForANewPicture) {
     EXPECT_EQ(gui.title(), "Save As");
 }
 
+TEST_F(ImageEditor, AFailedLoadOrSaveSaysWhy) {
+    putFile("letter.gif", "Dear reader");
+    putFile("cut.gif", "GIF89a\x08");
+    open(nullptr);
+    const struct {
+        std::string command, name, title, words;
+    } cases[] = {
+        {"Load...", "absent.pcx", "Load", "The file does not exist."},
+        {"Load...", "letter.gif", "Load", "It is not a file of this kind: it looks like a text file."},
+        {"Load...", "cut.gif", "Load", "It is damaged or cut short."},
+        {"Load...", "notes.txt", "Load", "The name must end in .pcx, .gif, .bmp, .tga or .jpg."},
+        {"Save as...", "x.gif", "Save", "The name must end in .pcx, .tga or .jpg."},
+        {"Save as...", "missing/x.tga", "Save", "The folder does not exist."},
+    };
+    for (const auto& [command, name, title, words] : cases) {
+        answer(command, {name});
+        ASSERT_EQ(gui.title(), title) << name;
+        const std::string shown = gui.nth<textObjDef>().text;
+        EXPECT_THAT(shown, testing::HasSubstr(name)) << name;
+        EXPECT_THAT(shown, testing::EndsWith("\n" + words)) << name;
+        gui.clickButton("Ok");
+    }
+}
+
 template <int side>
 rasterDef correlated(const rasterDef& source, const kernelDef<side>& kernel) {
     rasterDef target = source;

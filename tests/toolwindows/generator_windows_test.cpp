@@ -2,6 +2,7 @@
 #include "document/files/document_file.h"
 #include "generators/plant/default_plant.h"
 #include "generators/text/text_mesh.h"
+#include "gui/widgets/labels.h"
 #include "gui/widgets/radio.h"
 #include "gui/widgets/tool_group.h"
 #include "platform/utf8.h"
@@ -198,9 +199,17 @@ TEST_F(TextWindow, AFailedLoadKeepsTheFontAndOnlyEnteredNumbersCount) {
     load("tiny.ttf");
     const int outlinePixels = countPixels(gui, yellow);
     EXPECT_GT(outlinePixels, 0);
-    load("missing.ttf");
-    EXPECT_EQ(gui.title(), "Load TTF Font");
-    answerDialog(gui);
+    putFile("letter.ttf", "Dear reader");
+    putFile("cut.ttf", fileContents("tiny.ttf").substr(0, 100));
+    for (const auto& [file, words] :
+         {std::pair{"missing.ttf", "The file does not exist."},
+          {"letter.ttf", "It is not a file of this kind: it looks like a text file."},
+          {"cut.ttf", "It is damaged or cut short."}}) {
+        load(file);
+        EXPECT_EQ(gui.title(), "Load TTF Font");
+        EXPECT_EQ(gui.nth<textObjDef>().text, std::string("Can't load ttf file\n") + words);
+        answerDialog(gui);
+    }
     EXPECT_EQ(inputText(gui, 0), "tiny.ttf");
     EXPECT_EQ(countPixels(gui, yellow), outlinePixels);
 

@@ -1,5 +1,6 @@
 #include "base/image_files/image_files.h"
 #include "gui/widgets/button.h"
+#include "gui/widgets/labels.h"
 #include "support/base/pictures.h"
 #include "support/base/scratch_dir.h"
 #include "support/gui/gui_driver.h"
@@ -12,6 +13,8 @@
 #include "toolwindows/ray_tracing/raster_window.h"
 #include "toolwindows/ray_tracing/ray_dialog.h"
 #include "toolwindows/ray_tracing/ray_progress.h"
+
+#include <gmock/gmock.h>
 
 namespace vandrel {
 namespace {
@@ -123,6 +126,8 @@ TEST(RayDialog, ARasterBackgroundNeedsAReadableFile) {
     gui.click({330, 62});
     gui.clickButton("Cfg");
     chooseFile(gui, "missing.tga");
+    EXPECT_THAT(gui.nth<textObjDef>().text, testing::EndsWith("missing.tga\nThe file does not exist."));
+    dismissWarning(gui, "Ray tracing");
     gui.clickButton("Ok");
     dismissWarning(gui, "Ray tracing");
 

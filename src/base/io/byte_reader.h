@@ -32,6 +32,12 @@ public:
     [[nodiscard]] std::size_t position() const { return offset; }
     [[nodiscard]] std::size_t remaining() const { return all.size() - offset; }
 
+    /// Where in the whole file the first failed read began, for telling the user.
+    [[nodiscard]] std::size_t failurePosition() const { return failedAt; }
+
+    /// How long a reader over the whole file found that the file should be; 0 when no read ran past its end.
+    [[nodiscard]] std::size_t neededSize() const { return origin == 0 ? neededEnd : 0; }
+
     /// Whether a stored `count` of items of `itemSize` bytes can be true. Ask before allocating for it.
     [[nodiscard]] bool holds(std::int64_t count, std::size_t itemSize) const {
         return !failed && count >= 0 && static_cast<std::uint64_t>(count) <= remaining() / itemSize;
@@ -44,6 +50,9 @@ public:
     }
 
     void fail() {
+        if (!failed) {
+            failedAt = origin + offset;
+        }
         failed = true;
         offset = all.size();
     }
@@ -61,6 +70,9 @@ public:
     /// The next `count` bytes; empty when there are fewer.
     byteSpan bytes(std::size_t count) {
         if (count > remaining()) {
+            if (!failed) {
+                neededEnd = offset + count;
+            }
             fail();
             return {};
         }
@@ -70,8 +82,11 @@ public:
 
     /// A reader over the next `count` bytes; a failed one when there are fewer.
     byteReader section(std::size_t count) {
+        const std::size_t start = origin + offset;
         byteReader inner(bytes(count));
+        inner.origin = start;
         inner.failed = failed;
+        inner.failedAt = failedAt;
         return inner;
     }
 
@@ -106,6 +121,9 @@ private:
 
     byteSpan all;
     std::size_t offset = 0;
+    std::size_t origin = 0; ///< Of `all` in the bytes that a section was taken from.
+    std::size_t failedAt = 0;
+    std::size_t neededEnd = 0;
     bool failed = false;
 };
 

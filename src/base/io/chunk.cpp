@@ -1,5 +1,6 @@
 #include "base/io/chunk.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace vandrel {
@@ -8,6 +9,18 @@ std::optional<chunkDef> readChunk(byteReader& in) {
     const std::string_view tag = asText(in.bytes(chunkTagSize));
     const std::uint32_t size = in.u32();
     return in.checked(chunkDef{.header = {.tag = tag, .size = size}, .payload = in.section(size)});
+}
+
+std::optional<chunkDef> readFileChunk(byteReader& in, chunkTag tag, fileReasonDef* why) {
+    byteReader start = in;
+    const byteSpan bytes = start.bytes(start.remaining());
+    std::optional<chunkDef> chunk = readChunk(in);
+    if (!chunk || !chunk->is(tag)) {
+        const bool isTagged = tag == asText(bytes.first(std::min(bytes.size(), chunkTagSize)));
+        setReason(why, isTagged ? damagedAt(in) : otherKind(bytes));
+        return std::nullopt;
+    }
+    return chunk;
 }
 
 void writeByteChunk(byteWriter& out, std::uint8_t value) {

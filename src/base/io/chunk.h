@@ -93,22 +93,33 @@ void writeChunk(byteWriter& out, chunkTag tag, WritePayload writePayload) {
     endChunk(out, payloadStart);
 }
 
+/// The chunk of `tag` that begins `in`, a whole file. None, with the reason in `why`, when the file begins
+/// otherwise or is cut short.
+[[nodiscard]] std::optional<chunkDef> readFileChunk(byteReader& in, chunkTag tag, fileReasonDef* why);
+
 /// Reads a file that starts with one chunk of `tag` through `read(payload)`. Gives an empty result (none,
-/// null or false) when the file cannot be read or starts otherwise.
+/// null or false), with the reason in `why`, when the file cannot be read or starts otherwise.
 template <class Read>
-[[nodiscard]] auto loadChunkFile(const std::string& path, chunkTag tag, Read read) {
-    const std::optional<fileBytes> bytes = loadFile(path);
+[[nodiscard]] auto loadChunkFile(const std::string& path, chunkTag tag, Read read,
+                                 fileReasonDef* why = nullptr) {
+    const std::optional<fileBytes> bytes = loadFile(path, why);
     byteReader in = bytes ? byteReader(*bytes) : byteReader();
-    std::optional<chunkDef> chunk = readChunk(in);
-    return chunk && chunk->is(tag) ? read(chunk->payload) : decltype(read(in)){};
+    std::optional<chunkDef> chunk = bytes ? readFileChunk(in, tag, why) : std::nullopt;
+    auto result = chunk ? read(chunk->payload) : decltype(read(in)){};
+    if (chunk && !result) {
+        setReason(why, damagedAt(chunk->payload));
+    }
+    return result;
 }
 
-/// Stores the chunk that `write(out, value)` makes as a file. False leaves the old file intact.
+/// Stores the chunk that `write(out, value)` makes as a file. False leaves the old file intact and gives the
+/// reason in `why`.
 template <class Write, class T>
-[[nodiscard]] bool saveChunkFile(const std::string& path, Write write, const T& value) {
+[[nodiscard]] bool saveChunkFile(const std::string& path, Write write, const T& value,
+                                 fileReasonDef* why = nullptr) {
     byteWriter out;
     write(out, value);
-    return saveFile(path, out);
+    return saveFile(path, out, why);
 }
 
 void writeByteChunk(byteWriter& out, std::uint8_t value);

@@ -17,6 +17,7 @@ constexpr off_t maxFileSize = off_t{1} << 32;
 /// Calls `transfer(done)` until it has moved `size` bytes.
 template <class Transfer>
 bool transferAll(std::size_t size, Transfer transfer) {
+    errno = 0; // A transfer of nothing sets none.
     for (std::size_t done = 0; done < size;) {
         const ssize_t count = transfer(done);
         if (count > 0) {
@@ -28,16 +29,28 @@ bool transferAll(std::size_t size, Transfer transfer) {
     return true;
 }
 
-std::optional<fileBytes> readRegularFile(int descriptor) {
+std::optional<fileBytes> readRegularFile(int descriptor, fileReasonDef& why) {
     struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxFileSize) {
+    if (fstat(descriptor, &status) != 0) {
+        why = {.fault = fileFault::unreadable, .detail = errorWords(errno)};
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode) || status.st_size > maxFileSize) {
+        const char* what = S_ISDIR(status.st_mode)    ? "it is a folder"
+                           : !S_ISREG(status.st_mode) ? "it is not a plain file"
+                                                      : "it is larger than 4 GiB";
+        why = {.fault = fileFault::unreadable, .detail = what};
         return std::nullopt;
     }
     fileBytes bytes(status.st_size);
     const auto readRest = [&](std::size_t done) {
         return read(descriptor, &bytes[done], bytes.size() - done);
     };
-    return transferAll(bytes.size(), readRest) ? std::optional(std::move(bytes)) : std::nullopt;
+    if (!transferAll(bytes.size(), readRest)) {
+        why = {.fault = fileFault::unreadable, .detail = errno != 0 ? errorWords(errno) : "it ended early"};
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 /// Saving over a symbolic link replaces the file it leads to, not the link.
@@ -66,26 +79,39 @@ int createBeside(const std::string& target, std::string& name) {
 
 } // namespace
 
-std::optional<fileBytes> loadFile(const std::string& path) {
+std::optional<fileBytes> loadFile(const std::string& path, fileReasonDef* why) {
     // Without O_NONBLOCK, opening a named pipe would wait for a writer.
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
+        const bool isMissing = errno == ENOENT || errno == ENOTDIR;
+        setReason(why, isMissing
+                           ? fileReasonDef{.fault = fileFault::missing}
+                           : fileReasonDef{.fault = fileFault::unreadable, .detail = errorWords(errno)});
         return std::nullopt;
     }
-    std::optional<fileBytes> bytes = readRegularFile(descriptor);
+    fileReasonDef reason;
+    std::optional<fileBytes> bytes = readRegularFile(descriptor, reason);
     close(descriptor);
+    if (!bytes) {
+        setReason(why, std::move(reason));
+    }
     return bytes;
 }
 
 outputFile::outputFile(const std::string& path) : target(followLinks(path)) {
     struct stat old {};
     const bool replaces = stat(target.c_str(), &old) == 0;
-    const bool allowed = !replaces || (S_ISREG(old.st_mode) && access(target.c_str(), W_OK) == 0);
-    if (allowed && !target.empty()) {
-        descriptor = createBeside(target, temporary);
-    }
-    failed = descriptor < 0;
-    if (!failed && replaces) {
+    if (target.empty()) {
+        failWith({.fault = fileFault::missing});
+    } else if (replaces && S_ISDIR(old.st_mode)) {
+        failWith({.fault = fileFault::notWritable, .detail = "it is a folder"});
+    } else if (replaces && !S_ISREG(old.st_mode)) {
+        failWith({.fault = fileFault::notWritable, .detail = "it is not a plain file"});
+    } else if (replaces && access(target.c_str(), W_OK) != 0) {
+        failWith({.fault = fileFault::notWritable, .detail = "it is read-only"});
+    } else if (descriptor = createBeside(target, temporary); descriptor < 0) {
+        failWith(writeFault(errno));
+    } else if (replaces) {
         fchmod(descriptor, old.st_mode & ACCESSPERMS);
     }
 }
@@ -112,18 +138,31 @@ void outputFile::write(byteSpan data) {
 bool outputFile::finish() {
     if (descriptor >= 0) {
         flush();
-        failed = failed || fsync(descriptor) != 0;
-        failed = close(std::exchange(descriptor, -1)) != 0 || failed;
+        if (!failed && fsync(descriptor) != 0) {
+            failWith(writeFault(errno));
+        }
+        if (close(std::exchange(descriptor, -1)) != 0 && !failed) {
+            failWith(writeFault(errno));
+        }
     }
     return !failed;
 }
 
 bool outputFile::commit() {
-    failed = !finish() || rename(temporary.c_str(), target.c_str()) != 0;
+    if (finish() && rename(temporary.c_str(), target.c_str()) != 0) {
+        failWith(writeFault(errno));
+    }
     if (!failed) {
         temporary.clear();
     }
     return !failed;
+}
+
+void outputFile::failWith(fileReasonDef reason) {
+    if (!failed) {
+        why = std::move(reason);
+    }
+    failed = true;
 }
 
 void outputFile::flushWhenFull() {
@@ -141,16 +180,27 @@ void outputFile::writeThrough(byteSpan data) {
     const auto writeRest = [&](std::size_t done) {
         return ::write(descriptor, &data[done], data.size() - done);
     };
-    failed = failed || !transferAll(data.size(), writeRest);
+    if (!failed && !transferAll(data.size(), writeRest)) {
+        failWith(writeFault(errno));
+    }
 }
 
-bool saveFile(const std::string& path, const byteWriter& data) {
+bool commitFile(outputFile& out, fileReasonDef* why) {
+    if (!out.commit()) {
+        setReason(why, out.reason());
+        return false;
+    }
+    return true;
+}
+
+bool saveFile(const std::string& path, const byteWriter& data, fileReasonDef* why) {
     if (!data.ok()) {
+        setReason(why, {.fault = fileFault::tooLarge});
         return false;
     }
     outputFile file(path);
     file.write(data.written());
-    return file.commit();
+    return commitFile(file, why);
 }
 
 } // namespace vandrel

@@ -2,6 +2,7 @@
 
 #include "base/core/memory.h"
 #include "base/io/byte_writer.h"
+#include "base/io/file_reason.h"
 
 #include <fmt/format.h>
 
@@ -12,8 +13,9 @@ namespace vandrel {
 
 using fileBytes = trackedVector<std::uint8_t>;
 
-/// The whole of a regular file. None when it is anything else, cannot be read or is larger than 4 GiB.
-[[nodiscard]] std::optional<fileBytes> loadFile(const std::string& path);
+/// The whole of a regular file. None, with the reason in `why`, when it is anything else, cannot be read or
+/// is larger than 4 GiB.
+[[nodiscard]] std::optional<fileBytes> loadFile(const std::string& path, fileReasonDef* why = nullptr);
 
 /// The one way to write a file. The data goes to a temporary file beside the target, which only a
 /// successful `commit` puts in its place; whatever else happens, the old file stays as it was.
@@ -26,6 +28,9 @@ public:
 
     /// False once opening or any write has failed.
     [[nodiscard]] bool ok() const { return !failed; }
+
+    /// Why the first failure happened.
+    [[nodiscard]] const fileReasonDef& reason() const { return why; }
 
     void write(byteSpan data);
     void write(std::string_view text) { write(asBytes(text)); }
@@ -46,15 +51,21 @@ private:
     void flushWhenFull();
     void flush();
     void writeThrough(byteSpan data);
+    void failWith(fileReasonDef reason);
 
     std::string target;
     std::string temporary;
     fmt::memory_buffer pending;
     int descriptor = -1;
     bool failed = false;
+    fileReasonDef why;
 };
 
-/// Stores `data` through an `outputFile`. False, with the old file intact, when anything failed.
-[[nodiscard]] bool saveFile(const std::string& path, const byteWriter& data);
+/// Commits `out`. False, with the reason in `why`, when that or an earlier write failed.
+[[nodiscard]] bool commitFile(outputFile& out, fileReasonDef* why);
+
+/// Stores `data` through an `outputFile`. False, with the old file intact and the reason in `why`, when
+/// anything failed.
+[[nodiscard]] bool saveFile(const std::string& path, const byteWriter& data, fileReasonDef* why = nullptr);
 
 } // namespace vandrel

@@ -196,15 +196,15 @@ bool read3dEditChunk(byteReader& payload, edit3dDef& document) {
     return true;
 }
 
-bool save3dEdit(edit3dDef& document, const std::string& path) {
+bool save3dEdit(edit3dDef& document, const std::string& path, fileReasonDef* why) {
     byteWriter out;
     write3dEditChunk(out, document);
-    return saveFile(path, out);
+    return saveFile(path, out, why);
 }
 
-bool load3dEdit(edit3dDef& document, const std::string& path) {
-    return loadChunkFile(path, edit3dTag,
-                         [&](byteReader& payload) { return read3dEditChunk(payload, document); });
+bool load3dEdit(edit3dDef& document, const std::string& path, fileReasonDef* why) {
+    return loadChunkFile(
+        path, edit3dTag, [&](byteReader& payload) { return read3dEditChunk(payload, document); }, why);
 }
 
 } // namespace vandrel

@@ -105,24 +105,37 @@ private:
 
 } // namespace
 
-bool save3dObject(const std::string& path, const obj3dDef& mesh) {
-    return meshIndicesFit(mesh) && saveChunkFile(path, write3dObjectChunk, mesh);
+bool save3dObject(const std::string& path, const obj3dDef& mesh, fileReasonDef* why) {
+    if (!meshIndicesFit(mesh)) {
+        setReason(why, {.fault = fileFault::tooLarge});
+        return false;
+    }
+    return saveChunkFile(path, write3dObjectChunk, mesh, why);
 }
 
-obj3dPtr load3dObject(const std::string& path) {
-    const std::optional<fileBytes> bytes = loadFile(path);
-    return bytes ? decode3dObject(*bytes) : nullptr;
+obj3dPtr load3dObject(const std::string& path, fileReasonDef* why) {
+    const std::optional<fileBytes> bytes = loadFile(path, why);
+    return bytes ? decode3dObject(*bytes, why) : nullptr;
 }
 
-obj3dPtr decode3dObject(byteSpan bytes) {
+obj3dPtr decode3dObject(byteSpan bytes, fileReasonDef* why) {
     byteReader legacy(bytes);
     const auto* magic = std::ranges::find(legacyMagics, asText(legacy.bytes(magicSize)));
     if (magic != std::end(legacyMagics)) {
-        return legacyReader(legacy, static_cast<legacyVersion>(magic - legacyMagics)).load3dObjectV1();
+        obj3dPtr mesh =
+            legacyReader(legacy, static_cast<legacyVersion>(magic - legacyMagics)).load3dObjectV1();
+        if (!mesh) {
+            setReason(why, {.fault = fileFault::damaged});
+        }
+        return mesh;
     }
     byteReader in(bytes);
-    std::optional<chunkDef> chunk = readChunk(in);
-    return chunk && chunk->is(object3dTag) ? read3dObjectChunk(chunk->payload) : nullptr;
+    std::optional<chunkDef> chunk = readFileChunk(in, object3dTag, why);
+    obj3dPtr mesh = chunk ? read3dObjectChunk(chunk->payload) : nullptr;
+    if (chunk && !mesh) {
+        setReason(why, damagedAt(chunk->payload));
+    }
+    return mesh;
 }
 
 } // namespace vandrel

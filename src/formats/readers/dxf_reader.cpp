@@ -8,6 +8,8 @@
 #include "formats/readers/vertex_merger.h"
 #include "geometry/builders/assembly.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 namespace vandrel {
@@ -44,6 +46,9 @@ struct dxfReadDef {
     std::string_view table;
     std::vector<dxfLayerDef> layers;
     std::map<std::string, int, std::less<>> layerByName;
+    bool hasSections = false;
+    int facesSeen = 0;
+    std::map<std::string_view, int> otherEntities; ///< By type, to tell a drawing without faces.
 };
 
 dxfPairDef takePair(std::string_view& text) {
@@ -125,13 +130,30 @@ void dxfRead3dFace(dxfReadDef& state, std::span<const dxfPairDef> fields) {
 void readRecord(dxfReadDef& state, std::string_view type, std::span<const dxfPairDef> fields) {
     if (type == "SECTION" || type == "ENDSEC") {
         state.section = valueOf(fields, nameGroup);
+        state.hasSections = true;
     } else if (type == "TABLE" || type == "ENDTAB") {
         state.table = valueOf(fields, nameGroup);
     } else if (type == "LAYER" && state.section == "TABLES" && state.table == "LAYER") {
         dxfReadLayer(state, fields);
     } else if (type == "3DFACE" && state.section == "ENTITIES") {
+        ++state.facesSeen;
         dxfRead3dFace(state, fields);
+    } else if (state.section == "ENTITIES" && type != "EOF") {
+        ++state.otherEntities[type];
     }
+}
+
+/// What a drawing without a usable face holds instead.
+std::string withoutFaces(const dxfReadDef& state) {
+    if (state.facesSeen > 0) {
+        return fmt::format("its {} 3DFACE entities have no usable corners", state.facesSeen);
+    }
+    std::string found;
+    for (const auto& [type, count] : state.otherEntities) {
+        found += fmt::format("{}{} {}", found.empty() ? "" : ", ", count, type);
+    }
+    return fmt::format("it has no 3DFACE entity, the only kind that is read, and {}",
+                       found.empty() ? "no other entity" : "holds " + found);
 }
 
 obj3dDef takeMesh(dxfLayerDef& layer) {
@@ -146,7 +168,7 @@ obj3dDef takeMesh(dxfLayerDef& layer) {
 } // namespace
 
 importedMeshesDef loadDxf3dObjects(const std::string& path, const importHooksDef& hooks) {
-    const std::optional<fileBytes> bytes = loadFile(path);
+    const std::optional<fileBytes> bytes = loadFile(path, hooks.why);
     if (!bytes) {
         return {};
     }
@@ -164,6 +186,11 @@ importedMeshesDef loadDxf3dObjects(const std::string& path, const importHooksDef
     importedMeshesDef meshes;
     for (dxfLayerDef& layer : state.layers) {
         addImportedMesh(meshes, takeMesh(layer), layer.name);
+    }
+    if (meshes.empty()) {
+        return refuseImport(hooks, state.hasSections ? fileReasonDef{.fault = fileFault::noFaces,
+                                                                     .detail = withoutFaces(state)}
+                                                     : otherKind(*bytes));
     }
     nameUnnamedMeshes(meshes, path);
     return meshes;

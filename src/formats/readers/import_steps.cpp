@@ -27,6 +27,11 @@ void keepUsableFaces(obj3dDef& mesh) {
 
 } // namespace
 
+importedMeshesDef refuseImport(const importHooksDef& hooks, fileReasonDef why) {
+    setReason(hooks.why, std::move(why));
+    return {};
+}
+
 void setMaterialColor(materialDef& material, rgbValue color) {
     material.r = redOf(color);
     material.g = greenOf(color);

@@ -12,6 +12,9 @@ namespace vandrel {
 
 constexpr rgbValue whiteRgb = 0xFFFFFF;
 
+/// Gives nothing, and tells the caller why.
+[[nodiscard]] importedMeshesDef refuseImport(const importHooksDef& hooks, fileReasonDef why);
+
 /// Sets the channels and the cube index, and leaves the levels.
 void setMaterialColor(materialDef& material, rgbValue color);
 
@@ -44,13 +47,14 @@ std::string_view readTerminatedString(byteReader& in);
 /// Null for null and for a raster without pixels.
 [[nodiscard]] midmapPtr textureFrom(const rasterPtr& raster);
 
-/// Loads a file that a model names: by the name as it stands, or else from the model's folder.
+/// Loads a file that a model names: by the name as it stands, or else from the model's folder. `load` is a
+/// loader that takes a path and where to say why it failed, which a missing texture need not say.
 template <class Load>
 [[nodiscard]] auto loadNamedFile(std::string_view name, const std::string& modelPath, Load load) {
-    if (auto loaded = load(std::string(name))) {
+    if (auto loaded = load(std::string(name), nullptr)) {
         return loaded;
     }
-    return load(std::filesystem::path(modelPath).parent_path() / name);
+    return load(std::filesystem::path(modelPath).parent_path() / name, nullptr);
 }
 
 } // namespace vandrel

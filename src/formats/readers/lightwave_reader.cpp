@@ -4,6 +4,8 @@
 #include "formats/readers/import_steps.h"
 #include "geometry/builders/assembly.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 namespace vandrel {
@@ -114,12 +116,15 @@ rgbValue surfaceColor(const lwoLoadDef& state, int surface) {
 } // namespace
 
 importedMeshesDef loadLwo3dObject(const std::string& path, const importHooksDef& hooks) {
-    const std::optional<fileBytes> bytes = loadFile(path);
-    byteReader file(bytes ? byteSpan(*bytes) : byteSpan());
+    const std::optional<fileBytes> bytes = loadFile(path, hooks.why);
+    if (!bytes) {
+        return {};
+    }
+    byteReader file(*bytes);
     const bool isForm = asText(file.bytes(idSize)) == "FORM";
     const std::uint32_t formSize = file.u32();
     if (!isForm || asText(file.bytes(idSize)) != "LWOB") {
-        return {};
+        return refuseImport(hooks, otherKind(*bytes));
     }
     lwoLoadDef state;
     while (!file.atEnd()) {
@@ -132,6 +137,11 @@ importedMeshesDef loadLwo3dObject(const std::string& path, const importHooksDef&
     for (lwoPolygonDef& polygon : state.polygons) {
         face3dDef& face = addFlatFace(state.mesh, std::move(polygon.corners));
         setMaterialColor(face.material, surfaceColor(state, std::abs(polygon.surface)));
+    }
+    if (state.polygons.empty()) {
+        return refuseImport(
+            hooks, {.fault = fileFault::noFaces,
+                    .detail = fmt::format("it has {} points but no polygon", state.mesh.nbVertex())});
     }
     return singleImportedMesh(std::move(state.mesh), path);
 }

@@ -7,6 +7,8 @@
 #include "geometry/editing/face_corners.h"
 #include "render3d/texture/midmap.h"
 
+#include <fmt/format.h>
+
 namespace vandrel {
 namespace {
 
@@ -60,6 +62,20 @@ std::optional<md2SectionsDef> readSections(byteReader file) {
             sectionAt(file, frameOffset, frameHeadSize + std::int64_t{vertexCount} * packedVertexSize),
     };
     return file.checked(sections);
+}
+
+fileReasonDef whyNoSections(byteSpan bytes) {
+    byteReader file(bytes);
+    if (asText(file.bytes(4)) != "IDP2") {
+        return otherKind(bytes);
+    }
+    const std::int32_t version = file.i32Little();
+    if (file.ok() && version != md2Version) {
+        return {.fault = fileFault::otherKind,
+                .detail = fmt::format("a Quake 2 model of version {}, where only version {} is read", version,
+                                      md2Version)};
+    }
+    return {.fault = fileFault::damaged};
 }
 
 midmapPtr loadSkin(byteReader firstSkin, const std::string& path) {
@@ -123,11 +139,14 @@ bool readTriangles(byteReader in, const std::vector<texelDef>& texels, obj3dDef&
 
 } // namespace
 
-importedMeshesDef loadMd23dObject(const std::string& path, const importHooksDef& /*hooks*/) {
-    const std::optional<fileBytes> bytes = loadFile(path);
-    const std::optional<md2SectionsDef> sections = bytes ? readSections(byteReader(*bytes)) : std::nullopt;
-    if (!sections) {
+importedMeshesDef loadMd23dObject(const std::string& path, const importHooksDef& hooks) {
+    const std::optional<fileBytes> bytes = loadFile(path, hooks.why);
+    if (!bytes) {
         return {};
+    }
+    const std::optional<md2SectionsDef> sections = readSections(byteReader(*bytes));
+    if (!sections) {
+        return refuseImport(hooks, whyNoSections(*bytes));
     }
     const midmapPtr skin = loadSkin(sections->firstSkin, path);
     const std::vector<texelDef> texels = readTexels(*sections, skin.get());
@@ -137,7 +156,7 @@ importedMeshesDef loadMd23dObject(const std::string& path, const importHooksDef&
     }
     readFrame(sections->firstFrame, mesh);
     if (!readTriangles(sections->triangles, texels, mesh)) {
-        return {};
+        return refuseImport(hooks, damagedAt(sections->triangles));
     }
     return singleImportedMesh(std::move(mesh), path);
 }

@@ -28,7 +28,7 @@ std::optional<triangleDef> parseTriangle(std::string_view line) {
 } // namespace
 
 importedMeshesDef loadRaw3dObject(const std::string& path, const importHooksDef& hooks) {
-    const std::optional<fileBytes> bytes = loadFile(path);
+    const std::optional<fileBytes> bytes = loadFile(path, hooks.why);
     if (!bytes) {
         return {};
     }
@@ -46,7 +46,15 @@ importedMeshesDef loadRaw3dObject(const std::string& path, const importHooksDef&
     for (const auto& [a, b, c] : triangles) {
         addFlatFace(merger.mesh, {c, b, a});
     }
-    return singleImportedMesh(std::move(merger.mesh), path);
+    importedMeshesDef meshes = singleImportedMesh(std::move(merger.mesh), path);
+    if (meshes.empty()) {
+        const bool isText = fileLook(*bytes) == "a text file";
+        return refuseImport(hooks,
+                            isText ? fileReasonDef{.fault = fileFault::noFaces,
+                                                   .detail = "no line holds the nine numbers of a triangle"}
+                                   : otherKind(*bytes));
+    }
+    return meshes;
 }
 
 } // namespace vandrel

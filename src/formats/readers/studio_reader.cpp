@@ -282,11 +282,13 @@ void parseMdata(data3dsDef& data, byteReader& in) {
     });
 }
 
-/// False for a file of another kind, and for one that is cut short.
-bool parse3ds(data3dsDef& data, byteReader file) {
+/// False, with the reason, for a file of another kind and for one that is cut short.
+bool parse3ds(data3dsDef& data, byteSpan bytes) {
+    byteReader file(bytes);
     const bool isMain = static_cast<chunkId>(file.u16Little()) == chunkId::main;
     const std::size_t length = file.u32Little();
     if (!isMain || length < chunkHeaderSize) {
+        setReason(data.hooks.why, otherKind(bytes));
         return false;
     }
     byteReader contents = file.section(length - chunkHeaderSize);
@@ -295,6 +297,9 @@ bool parse3ds(data3dsDef& data, byteReader file) {
             parseMdata(data, body);
         }
     });
+    if (!contents.ok()) {
+        setReason(data.hooks.why, damagedAt(contents));
+    }
     return contents.ok();
 }
 
@@ -311,10 +316,14 @@ void recentre(importedMeshesDef& meshes) {
 } // namespace
 
 importedMeshesDef load3dsFile(const std::string& path, const importHooksDef& hooks) {
-    const std::optional<fileBytes> bytes = loadFile(path);
+    const std::optional<fileBytes> bytes = loadFile(path, hooks.why);
     data3dsDef data = {.path = absolutePath(path), .hooks = hooks};
-    if (!bytes || !parse3ds(data, byteReader(*bytes))) {
+    if (!bytes || !parse3ds(data, *bytes)) {
         return {};
+    }
+    if (data.meshes.empty()) {
+        return refuseImport(
+            hooks, {.fault = fileFault::noFaces, .detail = "it has no object with usable triangles"});
     }
     std::ranges::reverse(data.meshes);
     for (namedMeshDef& named : data.meshes) {

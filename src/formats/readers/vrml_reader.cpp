@@ -168,10 +168,13 @@ void vrmlReadSeparator(vrmlReadDef& state) {
 
 } // namespace
 
-importedMeshesDef loadVrml3dObjects(const std::string& path, const importHooksDef& /*hooks*/) {
-    const std::optional<fileBytes> bytes = loadFile(path);
-    if (!bytes || !asText(*bytes).starts_with("#VRML V")) {
+importedMeshesDef loadVrml3dObjects(const std::string& path, const importHooksDef& hooks) {
+    const std::optional<fileBytes> bytes = loadFile(path, hooks.why);
+    if (!bytes) {
         return {};
+    }
+    if (!asText(*bytes).starts_with("#VRML V")) {
+        return refuseImport(hooks, otherKind(*bytes));
     }
     vrmlReadDef state = {.text = asText(*bytes)};
     for (std::string_view word; word != "Separator" && !state.text.empty();) {
@@ -181,6 +184,15 @@ importedMeshesDef loadVrml3dObjects(const std::string& path, const importHooksDe
         }
     }
     vrmlReadSeparator(state);
+    // Later versions share the first line but hold their geometry in other nodes.
+    if (state.meshes.empty() && !asText(*bytes).starts_with("#VRML V1.0")) {
+        return refuseImport(hooks, otherKind(*bytes));
+    }
+    if (state.meshes.empty()) {
+        return refuseImport(hooks, {.fault = fileFault::noFaces,
+                                    .detail = "it has no IndexedFaceSet with its Coordinate3 in a Separator, "
+                                              "the VRML 1.0 geometry that is read"});
+    }
     std::ranges::reverse(state.meshes);
     nameUnnamedMeshes(state.meshes, path);
     return std::move(state.meshes);

@@ -6,8 +6,11 @@
 #include "formats/readers/wavefront_materials.h"
 #include "render3d/texture/midmap.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cstring>
+#include <map>
 #include <ranges>
 #include <span>
 
@@ -299,10 +302,31 @@ int makeFaces(wobjReadDef& state) {
     return dropped;
 }
 
+/// What a file that gave no face holds instead.
+fileReasonDef withoutFaces(byteSpan bytes) {
+    if (fileLook(bytes) != "a text file") {
+        return otherKind(bytes);
+    }
+    std::map<std::string_view, int> counts;
+    for (std::string_view text = asText(bytes); !text.empty();) {
+        std::string_view line = takeLine(text);
+        ++counts[takeWord(line)];
+    }
+    const auto count = [&](std::string_view keyword, std::string_view one, std::string_view many) {
+        const int found = counts[keyword];
+        return fmt::format("{} {}", found, found == 1 ? one : many);
+    };
+    const std::string usable = counts["f"] > 0 ? "faces with three usable corners" : "faces (\"f\")";
+    return {.fault = fileFault::noFaces,
+            .detail =
+                fmt::format("it has {}, {} and {}, and only {} are read", count("v", "vertex", "vertices"),
+                            count("l", "line", "lines"), count("p", "point", "points"), usable)};
+}
+
 } // namespace
 
 importedMeshesDef loadWObj3dObjects(const std::string& path, const importHooksDef& hooks) {
-    const std::optional<fileBytes> bytes = loadFile(path);
+    const std::optional<fileBytes> bytes = loadFile(path, hooks.why);
     if (!bytes) {
         return {};
     }
@@ -314,7 +338,7 @@ importedMeshesDef loadWObj3dObjects(const std::string& path, const importHooksDe
     }
     importedMeshesDef meshes;
     addCheckedMesh(meshes, std::move(state.mesh), path);
-    return meshes;
+    return meshes.empty() ? refuseImport(hooks, withoutFaces(*bytes)) : std::move(meshes);
 }
 
 } // namespace vandrel

@@ -117,7 +117,7 @@ void writeObject(cSourceDef& source) {
 
 } // namespace
 
-bool save3dObjectInC(const std::string& path, const exportSceneDef& scene) {
+bool save3dObjectInC(const std::string& path, const exportSceneDef& scene, fileReasonDef* why) {
     if (scene.meshes.empty()) {
         return false;
     }
@@ -138,7 +138,7 @@ bool save3dObjectInC(const std::string& path, const exportSceneDef& scene) {
     writeRecords(source, "edge", "segmentDef", "Segments", obj.nbSeg(),
                  [&](int edge) { return cSegment(source, obj.segments[edge]); });
     writeObject(source);
-    return source.out.commit();
+    return commitFile(source.out, why);
 }
 
 } // namespace vandrel

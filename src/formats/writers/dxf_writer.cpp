@@ -41,7 +41,7 @@ void writeLayer(outputFile& out, const obj3dDef& obj, const std::string& layer) 
 
 } // namespace
 
-bool saveDxf3dObjects(const std::string& path, const exportSceneDef& scene) {
+bool saveDxf3dObjects(const std::string& path, const exportSceneDef& scene, fileReasonDef* why) {
     outputFile out(path);
     out.write("0\nSECTION\n2\nENTITIES\n");
     for (int position = 0; position < countOf(scene.meshes); ++position) {
@@ -51,7 +51,7 @@ bool saveDxf3dObjects(const std::string& path, const exportSceneDef& scene) {
                    isNamed ? withUnderscores(*name, forbiddenInLayerNames) : std::to_string(position));
     }
     out.write("0\nENDSEC\n0\nEOF\n");
-    return out.commit();
+    return commitFile(out, why);
 }
 
 } // namespace vandrel

@@ -55,7 +55,7 @@ void writeObject(outputFile& out, const obj3dDef& obj, const std::string& name) 
 
 } // namespace
 
-bool writePovFile(const std::string& path, const exportSceneDef& scene) {
+bool writePovFile(const std::string& path, const exportSceneDef& scene, fileReasonDef* why) {
     if (scene.meshes.empty()) {
         return false;
     }
@@ -69,7 +69,7 @@ bool writePovFile(const std::string& path, const exportSceneDef& scene) {
         out.print("camera{{ location {} look_at {} }}\n\n", povVector(camera->position),
                   povVector(camera->position + lookAtDistance * camera->direction));
     }
-    return out.commit();
+    return commitFile(out, why);
 }
 
 } // namespace vandrel

@@ -195,7 +195,7 @@ void writeTransform(outputFile& out, vrmlMeshDef mesh) {
 
 } // namespace
 
-bool saveVrml3dObjects(const std::string& path, const exportSceneDef& scene) {
+bool saveVrml3dObjects(const std::string& path, const exportSceneDef& scene, fileReasonDef* why) {
     outputFile out(path);
     out.write(worldHead);
     for (int position = 0; position < countOf(scene.meshes); ++position) {
@@ -203,7 +203,7 @@ bool saveVrml3dObjects(const std::string& path, const exportSceneDef& scene) {
         writeTransform(
             out, {.obj = mesh, .name = identifierFrom(name.value_or(fmt::format("obj_{:02}", position)))});
     }
-    return out.commit();
+    return commitFile(out, why);
 }
 
 } // namespace vandrel

@@ -157,9 +157,11 @@ void writeModel(outputFile& out, const exportSceneDef& scene, std::span<const ma
 
 } // namespace
 
-bool saveWObj3dObjects(const std::string& path, const exportSceneDef& scene) {
+bool saveWObj3dObjects(const std::string& path, const exportSceneDef& scene, fileReasonDef* why) {
     const std::string libraryPath = fileWithoutSuffix(path) + ".mtl";
     if (libraryPath == path) {
+        setReason(why, {.fault = fileFault::unknownSuffix,
+                        .detail = "a suffix other than .mtl, which names the material library"});
         return false;
     }
     const std::vector<materialGroupDef> groups = groupByMaterial(scene);
@@ -169,12 +171,21 @@ bool saveWObj3dObjects(const std::string& path, const exportSceneDef& scene) {
     for (const materialGroupDef& group : groups) {
         if (group.texture != nullptr &&
             !finishImage(files.emplace_back(imagePathOf(path, group)), *group.texture)) {
+            setReason(why, files.back().ok() ? fileReasonDef{.fault = fileFault::tooLarge}
+                                             : files.back().reason());
             return false;
         }
     }
     saveWObjMtl(files.emplace_back(libraryPath), groups, path);
     writeModel(files.emplace_back(path), scene, groups, libraryPath);
-    return std::ranges::all_of(files, &outputFile::finish) && std::ranges::all_of(files, &outputFile::commit);
+    if (!std::ranges::all_of(files, &outputFile::finish) ||
+        !std::ranges::all_of(files, &outputFile::commit)) {
+        const auto failed = std::ranges::find_if(files, [](const outputFile& file) { return !file.ok(); });
+        setReason(why,
+                  failed != files.end() ? failed->reason() : fileReasonDef{.fault = fileFault::writeFailed});
+        return false;
+    }
+    return true;
 }
 
 } // namespace vandrel

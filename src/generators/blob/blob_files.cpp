@@ -88,8 +88,8 @@ std::optional<blobDef> read3dBlobChunk(byteReader& payload) {
     return blob;
 }
 
-std::optional<blobDef> readBlobFile(const std::string& path) {
-    const std::optional<fileBytes> bytes = loadFile(path);
+std::optional<blobDef> readBlobFile(const std::string& path, fileReasonDef* why) {
+    const std::optional<fileBytes> bytes = loadFile(path, why);
     if (!bytes) {
         return std::nullopt;
     }
@@ -97,6 +97,10 @@ std::optional<blobDef> readBlobFile(const std::string& path) {
     std::string line;
     // A threshold without its line end may have been cut short.
     if (!nextDataLine(text, line) || text.eof() || typedFloat(line) == 0) {
+        const bool isText = fileLook(*bytes) == "a text file";
+        setReason(why, isText ? fileReasonDef{.fault = fileFault::damaged,
+                                              .detail = "where the threshold should be"}
+                              : otherKind(*bytes));
         return std::nullopt;
     }
     blobDef blob = {.threshold = typedFloat(line)};

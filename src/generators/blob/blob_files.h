@@ -12,6 +12,6 @@ void write3dBlobChunk(byteWriter& out, const blobDef& blob);
 
 /// Reads a ".blb" text: the threshold, then one sphere a line as "x y z strength radius"; ";" starts a
 /// comment line. None when the file cannot be read or has no threshold other than 0.
-[[nodiscard]] std::optional<blobDef> readBlobFile(const std::string& path);
+[[nodiscard]] std::optional<blobDef> readBlobFile(const std::string& path, fileReasonDef* why = nullptr);
 
 } // namespace vandrel

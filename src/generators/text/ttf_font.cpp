@@ -289,9 +289,14 @@ std::optional<ttfFontDef> readTtfFont(byteSpan bytes) {
     return isWhole ? std::optional(std::move(font)) : std::nullopt;
 }
 
-std::optional<ttfFontDef> readTtfFile(const std::string& path) {
-    const std::optional<fileBytes> bytes = loadFile(path);
-    return bytes ? readTtfFont(*bytes) : std::nullopt;
+std::optional<ttfFontDef> readTtfFile(const std::string& path, fileReasonDef* why) {
+    const std::optional<fileBytes> bytes = loadFile(path, why);
+    std::optional<ttfFontDef> font = bytes ? readTtfFont(*bytes) : std::nullopt;
+    if (bytes && !font) {
+        const bool isFont = fileLook(*bytes) == "a TrueType font";
+        setReason(why, isFont ? fileReasonDef{.fault = fileFault::damaged} : otherKind(*bytes));
+    }
+    return font;
 }
 
 int ttfGetNumGlyph(const ttfFontDef& font, char32_t character) {

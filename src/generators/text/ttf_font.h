@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/io/byte_reader.h"
+#include "base/io/file_reason.h"
 
 #include <array>
 #include <string>
@@ -49,7 +50,9 @@ struct ttfFontDef {
 
 /// None when the data is damaged, or lacks a needed table or a character map that we can use.
 [[nodiscard]] std::optional<ttfFontDef> readTtfFont(byteSpan bytes);
-[[nodiscard]] std::optional<ttfFontDef> readTtfFile(const std::string& path);
+
+/// The same for a file; the reason for none goes to `why`.
+[[nodiscard]] std::optional<ttfFontDef> readTtfFile(const std::string& path, fileReasonDef* why = nullptr);
 
 /// The glyph of a Unicode character. Glyph 0, the font's sign for a missing character, also stands for
 /// every character that the map does not hold.

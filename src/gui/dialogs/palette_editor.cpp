@@ -159,14 +159,22 @@ void deleteKey(paletteObjDef& ramp) {
 
 void saveRamp(const paletteObjDef& ramp) {
     const std::optional<std::string> path = askFile("*.pal");
-    if (path && !saveChunkFile(*path, writePaletteObjChunk, ramp)) {
-        displayWarningMsg("Save Palette", "Saving failed");
+    if (fileReasonDef why; path && !saveChunkFile(*path, writePaletteObjChunk, ramp, &why)) {
+        displayWarningMsg("Save Palette", withReason("Saving failed", why));
     }
 }
 
 void loadRamp(paletteObjDef& ramp) {
-    if (const std::optional<std::string> path = askFile("*.pal")) {
-        ramp = loadChunkFile(*path, paletteObjTag, readPaletteObjChunk).value_or(ramp);
+    const std::optional<std::string> path = askFile("*.pal");
+    if (!path) {
+        return;
+    }
+    fileReasonDef why;
+    if (std::optional<paletteObjDef> loaded =
+            loadChunkFile(*path, paletteObjTag, readPaletteObjChunk, &why)) {
+        ramp = std::move(*loaded);
+    } else {
+        warnLoadingFailed("Load Palette", *path, why);
     }
 }
 

@@ -101,6 +101,14 @@ void askMultipleStrings(const std::string& title, std::span<multiStringDef> entr
     }
 }
 
+void warnLoadingFailed(const std::string& title, const std::string& path, const fileReasonDef& why) {
+    displayWarningMsg(title, withReason("Loading failed :\n" + path, why));
+}
+
+void warnSavingFailed(const std::string& title, const std::string& path, const fileReasonDef& why) {
+    displayWarningMsg(title, withReason("Saving failed :\n" + path, why));
+}
+
 int displayWarningMsg(const std::string& title, const std::string& message, const std::string& button1,
                       const std::string& button2, const std::string& button3) {
     std::vector<buttonObjDef> buttons;

@@ -2,6 +2,8 @@
 
 // The modal dialogs that ask for texts or a choice.
 
+#include "base/io/file_reason.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -33,6 +35,12 @@ void warnRefused(const std::string& title, std::string_view refused, std::string
 
 /// Whether a picture of this size may be made (`imageSizeFits`). If not, the user is told why, under `title`.
 [[nodiscard]] bool imageSizeAccepted(const std::string& title, std::int64_t width, std::int64_t height);
+
+/// Warns that the file at `path` could not be read: "Loading failed :", the path, and why.
+void warnLoadingFailed(const std::string& title, const std::string& path, const fileReasonDef& why);
+
+/// Warns that the file at `path` could not be written: "Saving failed :", the path, and why.
+void warnSavingFailed(const std::string& title, const std::string& path, const fileReasonDef& why);
 
 /// The entry chosen with the first button or by a second click; none after the second button. A button with
 /// an empty label is left out.

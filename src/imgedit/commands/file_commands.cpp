@@ -24,22 +24,20 @@ void loadCallback(imgeditDef& editor) {
     if (!name) {
         return;
     }
-    if (rasterPtr loaded = loadRaster(*name); loaded && !loaded->empty()) {
+    fileReasonDef why;
+    if (rasterPtr loaded = loadRaster(*name, &why); loaded && !loaded->empty()) {
         editor.fileName = absolutePath(*name);
         showRaster(editor, std::move(loaded));
     } else {
-        displayWarningMsg("Load", fmt::format("Cannot read the image {}", *name));
+        displayWarningMsg("Load", withReason(fmt::format("Cannot read the image {}", *name), why));
     }
 }
 
 void saveUnder(imgeditDef& editor, const std::string& name) {
-    if (saveRaster(editor.picture(), name)) {
+    if (fileReasonDef why; saveRaster(editor.picture(), name, &why)) {
         editor.fileName = absolutePath(name);
     } else {
-        displayWarningMsg("Save",
-                          fmt::format("The image was not saved as {}. The name must end in .pcx, .tga or "
-                                      ".jpg, and its folder must be writable.",
-                                      name));
+        displayWarningMsg("Save", withReason(fmt::format("The image was not saved as {}.", name), why));
     }
 }
 

@@ -17,22 +17,22 @@ std::optional<std::string> askDocumentPath() {
 }
 
 /// Edges still being drawn on a face bound nothing yet: the file gets the mesh from before them.
-bool saveWithoutDrawnEdges(edit3dDef& document, const std::string& path) {
+bool saveWithoutDrawnEdges(edit3dDef& document, const std::string& path, fileReasonDef& why) {
     const auto swapMeshes = [&tool = document.faceEdges] {
         if (tool) {
             std::swap(tool->object->mesh, tool->savedMesh);
         }
     };
     swapMeshes();
-    const bool saved = save3dEdit(document, path);
+    const bool saved = save3dEdit(document, path, &why);
     swapMeshes();
     return saved;
 }
 
 /// Only a file that was written becomes the document's own.
 bool saveTo(edit3dDef& document, const std::string& path, std::string_view logWords) {
-    if (!saveWithoutDrawnEdges(document, path)) {
-        displayWarningMsg("Save", "Saving failed :\n" + path);
+    if (fileReasonDef why; !saveWithoutDrawnEdges(document, path, why)) {
+        warnSavingFailed("Save", path, why);
         return false;
     }
     document.fileName = path;
@@ -63,8 +63,8 @@ void load3dCallback(edit3dDef& document) {
     if (!path) {
         return;
     }
-    if (!load3dEdit(document, *path)) {
-        displayWarningMsg("Load", "Loading failed :\n" + *path);
+    if (fileReasonDef why; !load3dEdit(document, *path, &why)) {
+        warnLoadingFailed("Load", *path, why);
         return;
     }
     // Only now, so that a failed load also leaves the work in the open tool.

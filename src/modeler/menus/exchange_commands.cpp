@@ -26,23 +26,23 @@
 namespace vandrel {
 namespace {
 
-bool writeObjectFile(const std::string& path, const exportSceneDef& scene) {
-    return save3dObject(path, scene.meshes.front().mesh);
+bool writeObjectFile(const std::string& path, const exportSceneDef& scene, fileReasonDef* why) {
+    return save3dObject(path, scene.meshes.front().mesh, why);
 }
 
-bool writeFaceListing(const std::string& path, const exportSceneDef& scene) {
-    return writeAsciiFaces3d(path, scene.meshes.front().mesh);
+bool writeFaceListing(const std::string& path, const exportSceneDef& scene, fileReasonDef* why) {
+    return writeAsciiFaces3d(path, scene.meshes.front().mesh, why);
 }
 
-bool writeCWithPrefix(const std::string& path, const exportSceneDef& scene) {
+bool writeCWithPrefix(const std::string& path, const exportSceneDef& scene, fileReasonDef* why) {
     const auto& [mesh, name] = scene.meshes.front();
     const std::string prefix = askString("Object prefix", "What is the added prefix :", name.value_or(""));
-    return save3dObjectInC(path, {.meshes = {{mesh, prefix}}});
+    return save3dObjectInC(path, {.meshes = {{mesh, prefix}}}, why);
 }
 
-importedMeshesDef readObjectFile(const std::string& path, const importHooksDef& /*hooks*/) {
+importedMeshesDef readObjectFile(const std::string& path, const importHooksDef& hooks) {
     importedMeshesDef meshes;
-    if (obj3dPtr mesh = load3dObject(path)) {
+    if (obj3dPtr mesh = load3dObject(path, hooks.why)) {
         meshes.push_back({.mesh = std::move(mesh), .name = path});
     }
     return meshes;
@@ -91,7 +91,8 @@ std::vector<const editObj3dDef*> objectsInScope(const edit3dDef& document, expor
     return objects;
 }
 
-bool writeScene(const edit3dDef& document, const exportRowDef& row, const std::string& path) {
+bool writeScene(const edit3dDef& document, const exportRowDef& row, const std::string& path,
+                fileReasonDef& why) {
     exportSceneDef scene = {.lights = {document.lights.begin(), document.lights.end()},
                             .camera = document.camera};
     std::list<editObj3dDef> copiesAtRest;
@@ -100,7 +101,7 @@ bool writeScene(const edit3dDef& document, const exportRowDef& row, const std::s
             object->isPosed() ? copiesAtRest.emplace_back(snapshotEditObj3d(*object)) : *object;
         scene.meshes.push_back({.mesh = atRest.mesh, .name = atRest.record.name});
     }
-    return row.write(path, scene);
+    return row.write(path, scene, &why);
 }
 
 std::optional<std::string> askForMissingTexture(const std::string& missingName) {
@@ -128,8 +129,8 @@ void exportCommand(edit3dDef& document, const exportRowDef& row) {
     const bool isPov = row.write == writePovFile;
     const std::string path = isPov ? fileWithoutSuffix(*chosen) + ".pov" : *chosen;
     addModelerLogFile("export {} to file : {}", row.logName, path);
-    if (!writeScene(document, row, path)) {
-        displayWarningMsg("Export", "Saving failed :\n" + path);
+    if (fileReasonDef why; !writeScene(document, row, path, why)) {
+        warnSavingFailed("Export", path, why);
     } else if (isPov) {
         showStatus("Save POV file : " + path);
     }
@@ -142,11 +143,13 @@ void importCommand(edit3dDef& document, const importRowDef& row) {
     }
     addModelerLogFile("import {} from file : {}", row.logName, *path);
     int droppedFaces = 0;
+    fileReasonDef why = {.fault = fileFault::noFaces};
     importedMeshesDef meshes = row.read(*path, {.progress = progress3dLoad,
                                                 .findTexture = askForMissingTexture,
-                                                .facesDropped = [&](int count) { droppedFaces += count; }});
+                                                .facesDropped = [&](int count) { droppedFaces += count; },
+                                                .why = &why});
     if (meshes.empty()) {
-        displayWarningMsg("Import", "Loading failed :\n" + *path);
+        warnLoadingFailed("Import", *path, why);
         return;
     }
     endOpenTool(document);

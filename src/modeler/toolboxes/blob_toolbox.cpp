@@ -8,6 +8,7 @@
 #include "generators/blob/blob_mesh.h"
 #include "gui/dialogs/file_selector.h"
 #include "gui/dialogs/prompts.h"
+#include "gui/dialogs/standard_dialogs.h"
 #include "modeler/icons/tool_icons.h"
 #include "modeler/toolboxes/path_requests.h"
 #include "modeler/toolboxes/tool_tables.h"
@@ -74,10 +75,13 @@ void blobImportCallback(edit3dDef& document) {
         return;
     }
     addModelerLogFile("blob: import file {}", *name);
-    if (std::optional<blobDef> blob = readBlobFile(*name)) {
+    fileReasonDef why;
+    if (std::optional<blobDef> blob = readBlobFile(*name, &why)) {
         document.blobTool.blob = std::move(blob);
         updateBlobPreview(document.blobTool);
         document.selection.clear();
+    } else {
+        warnLoadingFailed("Blob", *name, why);
     }
     document.action = blobSelect;
 }

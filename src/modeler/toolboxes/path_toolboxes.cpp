@@ -76,11 +76,12 @@ void savePath(edit3dDef& document, const pathFileDef<Polygon>& file, const Polyg
         return;
     }
     addModelerLogFile("{}: save to file {}", file.logPrefix, *name);
-    if (saveChunkFile(*name, file.write, polygon)) {
+    if (fileReasonDef why; saveChunkFile(*name, file.write, polygon, &why)) {
         document.action = file.actionAfter;
     } else {
         addModelerLogFile("{}: can't open file", file.logPrefix);
-        displayWarningMsg(file.warningTitle, fmt::format("Unable to open the file {}.", *name));
+        displayWarningMsg(file.warningTitle,
+                          withReason(fmt::format("Unable to open the file {}.", *name), why));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/image_files/image_files.h"
 #include "base/io/file_names.h"
 #include "gui/dialogs/file_selector.h"
+#include "gui/dialogs/standard_dialogs.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/select_list.h"
 #include "imgedit/image_editor.h"
@@ -45,8 +46,12 @@ void redrawViews(imgModelerWinDef& win) {
 
 void loadImage(imgModelerWinDef& win) {
     const std::optional<std::string> path = askFile("*.jpg");
-    rasterPtr raster = path ? loadRaster(*path) : nullptr;
+    fileReasonDef why;
+    rasterPtr raster = path ? loadRaster(*path, &why) : nullptr;
     if (!raster) {
+        if (path) {
+            warnLoadingFailed("Load image", *path, why);
+        }
         setMode(win, win.editor.mode);
         return;
     }

@@ -49,13 +49,13 @@ void writeAsciiFace3d(outputFile& file, int index, const obj3dDef& obj, const co
 
 } // namespace
 
-bool writeAsciiFaces3d(const std::string& path, const obj3dDef& obj) {
+bool writeAsciiFaces3d(const std::string& path, const obj3dDef& obj, fileReasonDef* why) {
     const auto edges = edgesOfFaces(obj);
     outputFile file(path);
     for (int index = 0; index < obj.nbFace(); ++index) {
         writeAsciiFace3d(file, index, obj, edges[index]);
     }
-    return file.commit();
+    return commitFile(file, why);
 }
 
 } // namespace vandrel

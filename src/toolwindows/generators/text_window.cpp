@@ -144,9 +144,10 @@ struct ttfTextWinDef {
         if (!path) {
             return;
         }
-        std::optional<ttfFontDef> loaded = readTtfFile(*path);
+        fileReasonDef why;
+        std::optional<ttfFontDef> loaded = readTtfFile(*path, &why);
         if (!loaded) {
-            displayWarningMsg("Load TTF Font", "Can't load ttf file");
+            displayWarningMsg("Load TTF Font", withReason("Can't load ttf file", why));
             return;
         }
         font = std::move(loaded);

@@ -17,8 +17,8 @@ constexpr int smallestHeight = 70;
 
 void askToSave(const rasterDef& raster) {
     const std::optional<std::string> name = askFile("*.tga");
-    if (name && !saveRaster(raster, *name)) {
-        displayWarningMsg("Save Raster", "Saving failed");
+    if (fileReasonDef why; name && !saveRaster(raster, *name, &why)) {
+        displayWarningMsg("Save Raster", withReason("Saving failed", why));
     }
 }
 

@@ -60,7 +60,11 @@ struct rayDialogDef {
         if (mode() == backgroundKind::fixedColor) {
             backgroundColor = colorSelectWinOpen(backgroundColor);
         } else if (const auto name = askFile("*.tga")) {
-            backgroundRaster = loadRaster(*name);
+            fileReasonDef why;
+            backgroundRaster = loadRaster(*name, &why);
+            if (!backgroundRaster) {
+                warnLoadingFailed("Ray tracing", *name, why);
+            }
         }
     }
 

@@ -150,8 +150,14 @@ struct textureListWinDef {
 
     void addFromFile() {
         const std::optional<std::string> path = askFile(imageFilter);
-        if (const rasterPtr raster = path ? loadRaster(*path) : nullptr; raster && !raster->empty()) {
+        if (!path) {
+            return;
+        }
+        fileReasonDef why;
+        if (const rasterPtr raster = loadRaster(*path, &why); raster && !raster->empty()) {
             add(*path, std::move(*raster));
+        } else {
+            warnLoadingFailed("Load Texture", *path, why);
         }
     }
 
@@ -196,8 +202,8 @@ struct textureListWinDef {
 
     void save(textureElemDef& texture) {
         const std::optional<std::string> path = askFile(imageFilter);
-        if (path && !saveRaster(texture.raster, *path)) {
-            displayWarningMsg("Save Texture", "Can't save the image (.pcx, .tga or .jpg)");
+        if (fileReasonDef why; path && !saveRaster(texture.raster, *path, &why)) {
+            displayWarningMsg("Save Texture", withReason("Can't save the image (.pcx, .tga or .jpg)", why));
         }
     }
 };

@@ -5,6 +5,7 @@
 #include "gui/dialogs/palette_editor.h"
 #include "gui/dialogs/prompts.h"
 #include "gui/widgets/button.h"
+#include "gui/widgets/labels.h"
 #include "gui/widgets/paint.h"
 #include "gui/widgets/scroll_bar.h"
 #include "gui/widgets/select_list.h"
@@ -207,8 +208,16 @@ TEST(paletteEditor, staysModalAroundNestedDialogsAndShowsALoadedRamp) {
     answerFile(gui, "Load...", "ramp.pal");
     EXPECT_EQ(gui.pixel({8 + 2 * 64, 20}), 0x7F0000);
     answerFile(gui, "Load...", "short.pal");
+    EXPECT_EQ(gui.title(), "Load Palette");
+    EXPECT_THAT(
+        gui.nth<textObjDef>().text,
+        testing::EndsWith(fmt::format("short.pal\nIt is damaged or cut short at byte 30 of the {} that it "
+                                      "should hold.",
+                                      fileContents("ramp.pal").size())));
+    gui.clickButton("Ok");
     answerFile(gui, "Save...", "missing/copy.pal");
     EXPECT_EQ(gui.title(), "Save Palette");
+    EXPECT_EQ(gui.nth<textObjDef>().text, "Saving failed\nThe folder does not exist.");
     gui.clickButton("Ok");
     answerFile(gui, "Save...", "copy.pal");
     EXPECT_EQ(fileContents("copy.pal"), fileContents("ramp.pal"));

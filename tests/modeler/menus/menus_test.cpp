@@ -2,6 +2,7 @@
 #include "editview/projection.h"
 #include "gui/graphics/draw.h"
 #include "gui/widgets/button.h"
+#include "gui/widgets/labels.h"
 #include "gui/widgets/select_list.h"
 #include "modeler/menus/document_commands.h"
 #include "support/document/sample_document.h"
@@ -130,6 +131,48 @@ TEST_F(menus, AFailedLoadOrSaveWarnsAndChangesNothing) {
     dismissWarning("Export");
     EXPECT_EQ(document.fileName, folder.path("work.3de"));
     EXPECT_EQ(documentBytes(document), fileContents("work.3de"));
+}
+
+TEST_F(menus, AFailedLoadOrSaveSaysWhy) {
+    addCube();
+    chooseWithFile("Save as", "work.3de");
+    const std::string whole = fileContents("work.3de");
+    putFile("cut.3de", whole.substr(0, whole.size() / 2));
+    putFile("letter.3de", "Dear reader");
+    putFile("lines.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nl 1 2\nl 2 3\np 1\n");
+    putFile("world.wrl", "#VRML V2.0 utf8\nShape { geometry Box {} }\n");
+    putFile("plan.dxf",
+            "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n0\nLINE\n8\n0\n0\nCIRCLE\n8\n0\n0\nENDSEC\n0\nEOF\n");
+    const struct {
+        std::string command, file, title, words;
+    } cases[] = {
+        {"Load", "absent.3de", "Load", "The file does not exist."},
+        {"Load", "letter.3de", "Load", "It is not a file of this kind: it looks like a text file."},
+        {"Load", "cut.3de", "Load",
+         fmt::format("It is damaged or cut short at byte {} of the {} that it should hold.", whole.size() / 2,
+                     whole.size())},
+        {"Save as", "nowhere/work.3de", "Save", "The folder does not exist."},
+        {"Import from 3ds", "letter.3de", "Import",
+         "It is not a file of this kind: it looks like a text file."},
+        {"Import from Vrml", "world.wrl", "Import", "It is not a file of this kind: it looks like VRML 2.0."},
+        {"Import from WaveFront", "lines.obj", "Import",
+         "It holds no face: it has 3 vertices, 2 lines and 1 point, and only faces (\"f\") are read."},
+        {"Import from AutoCAD", "plan.dxf", "Import",
+         "It holds no face: it has no 3DFACE entity, the only kind that is read, and holds 1 CIRCLE, 2 "
+         "LINE."},
+        {"Export to OBJ", "nowhere/work.obj", "Export", "The folder does not exist."},
+    };
+    for (const auto& [command, file, title, words] : cases) {
+        chooseWithFile(command, file);
+        ASSERT_EQ(gui.title(), title) << file;
+        const std::string first =
+            title == "Load" || title == "Import" ? "Loading failed :" : "Saving failed :";
+        const std::string shown = gui.nth<textObjDef>().text;
+        EXPECT_THAT(shown, testing::StartsWith(first + "\n")) << file;
+        EXPECT_THAT(shown, testing::EndsWith(file + "\n" + words)) << file;
+        gui.clickButton("Ok");
+    }
+    EXPECT_EQ(document.fileName, folder.path("work.3de"));
 }
 
 TEST_F(menus, AFaultySurfaceWarnsOnceAndAGoodOneIsAdded) {

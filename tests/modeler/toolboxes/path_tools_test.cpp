@@ -1,11 +1,14 @@
 #include "document/editing/object_ops.h"
 #include "document/model/ghost.h"
 #include "geometry/patches/patch_builders.h"
+#include "gui/widgets/labels.h"
 #include "modeler/toolboxes/blob_toolbox.h"
 #include "modeler/toolboxes/patch_toolbox.h"
 #include "modeler/toolboxes/path_requests.h"
 #include "support/modeler/toolbox_fixture.h"
 #include "support/render3d/mesh_check.h"
+
+#include <gmock/gmock.h>
 
 namespace vandrel {
 namespace {
@@ -222,6 +225,21 @@ TEST_F(pathTools, TheBlobPreviewFollowsPathImportAndDelete) {
     change([&] { document.selection.add({.index = 0}); });
     press("Delete selected blobs");
     EXPECT_EQ(preview->nbFace(), 0);
+}
+
+TEST_F(pathTools, AFailedBlobImportSaysWhyAndKeepsTheBlob) {
+    change([&] { startBlobTool(document, {.threshold = 0.7F}); });
+    putFile("letter.blb", "Dear reader\n");
+    for (const auto& [file, words] :
+         {std::pair{"absent.blb", "The file does not exist."},
+          {"letter.blb", "It is damaged or cut short where the threshold should be."}}) {
+        press("Import a blob file");
+        answerDialog(gui, {file});
+        ASSERT_EQ(gui.title(), "Blob") << file;
+        EXPECT_THAT(gui.nth<textObjDef>().text, testing::EndsWith(std::string(file) + "\n" + words));
+        gui.clickButton("Ok");
+    }
+    EXPECT_EQ(document.blobTool.blob->threshold, 0.7F);
 }
 
 TEST_F(pathTools, APolygonCutStartsOnItsPlaneAndItsProfileSurvivesAFile) {

@@ -1,5 +1,6 @@
 #include "base/image_files/image_files.h"
 #include "gui/widgets/button.h"
+#include "gui/widgets/labels.h"
 #include "gui/widgets/select_list.h"
 #include "gui/widgets/tool_group.h"
 #include "modeler/windows/image_modeler/camera_window.h"
@@ -85,6 +86,9 @@ TEST_F(imageModeler, marksAreMadeMovedKeptAndDeleted) {
     clickTool(gui, edgeTool);
     gui.drag(upper(20, 20), upper(90, 40));
     load("missing.tga");
+    ASSERT_EQ(gui.title(), "Load image");
+    EXPECT_THAT(gui.nth<textObjDef>().text, testing::EndsWith("missing.tga\nThe file does not exist."));
+    gui.clickButton("Ok");
     EXPECT_EQ(gui.nth<toolGrpObjDef>().selected, edgeTool);
     load("photo.tga");
     load("photo.tga");
@@ -116,6 +120,8 @@ TEST_F(imageModeler, badFileNamesLoadNothing) {
         load(answer);
         if (gui.title() == "File") {
             gui.clickButton("Cancel");
+        } else if (gui.title() == "Load image") {
+            gui.clickButton("Ok");
         }
         EXPECT_TRUE(model().images.empty()) << answer;
     }
