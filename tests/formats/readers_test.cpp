@@ -52,6 +52,11 @@ obj3dPtr triangleAround(vector3dDef centre) {
         {{0, 1, 2}});
 }
 
+std::string inLines(std::string words) {
+    std::ranges::replace(words, ' ', '\n');
+    return words;
+}
+
 TEST_F(readers, aCubeComesClosedAndRightSideOutFromEveryFormat) {
     for (const modelFormatDef& format : modelFormats()) {
         SCOPED_TRACE(format.suffix);
@@ -89,6 +94,28 @@ TEST_F(readers, facesAtImpossiblePositionsAreDropped) {
                     << format.suffix;
             }
         }
+    }
+}
+
+TEST_F(readers, repeatedCornersAreMergedAndFacesLeftWithTwoDropped) {
+    const obj3dPtr source = triangleCube();
+    source->faces[0].vertexIndexes[1] = source->faces[0].vertexIndexes[0];
+    for (const modelFormatDef& format : modelFormats()) {
+        EXPECT_EQ(importOne("flat" + format.suffix, format.make(*source)).nbFace(), 11) << format.suffix;
+    }
+    const std::pair<const char*, std::string> quadrangles[] = {
+        {"q.dxf", inLines("0 SECTION 2 ENTITIES 0 3DFACE 8 0 10 0 20 0 30 0 11 0 21 0 31 0 12 1 22 0 32 0 "
+                          "13 0 23 1 33 0 0 ENDSEC 0 EOF")},
+        {"q.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 2 3 1 1\n"},
+        {"q.wrl", "#VRML V1.0 ascii\nSeparator{Coordinate3{point[0 0 0,1 0 0,0 1 0]}"
+                  "IndexedFaceSet{coordIndex[0,1,1,2,0,-1]}}"},
+        {"q.lwo", lightwaveFile(lightwavePoints(*triangleAround({})) +
+                                lightwaveChunk("POLS", bigWords({4, 0, 0, 1, 2, 1})))},
+    };
+    for (const auto& [path, contents] : quadrangles) {
+        const obj3dDef mesh = importOne(path, contents);
+        ASSERT_EQ(mesh.nbFace(), 1) << path;
+        EXPECT_NEAR(meshArea(mesh), path == std::string("q.lwo") ? 3 : 0.5, 1e-5) << path;
     }
 }
 
@@ -207,11 +234,6 @@ TEST_F(readers, quakeSkinsAreFoundAndScaled) {
         bad[at] = static_cast<char>(value);
         EXPECT_TRUE(importAll("bad.md2", bad).empty()) << at;
     }
-}
-
-std::string inLines(std::string words) {
-    std::ranges::replace(words, ' ', '\n');
-    return words;
 }
 
 TEST_F(readers, dxfLayersBecomeMeshesInTheirColours) {

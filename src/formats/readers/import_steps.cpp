@@ -1,6 +1,7 @@
 #include "formats/readers/import_steps.h"
 
 #include "geometry/editing/cleanup.h"
+#include "geometry/editing/face_corners.h"
 #include "render3d/texture/midmap.h"
 
 #include <fmt/format.h>
@@ -15,7 +16,7 @@ constexpr float maxCoordinate = 1e15F;
 void keepUsableFaces(obj3dDef& mesh) {
     int kept = 0;
     for (face3dDef& face : mesh.faces) {
-        if (isUsableFace(mesh, face)) {
+        if (mergeRepeatedCorners(face) && isUsableFace(mesh, face)) {
             initFace3dNormal(mesh, face);
             if (face3dDef& place = mesh.faces[kept++]; &place != &face) {
                 place = std::move(face);

@@ -21,8 +21,8 @@ void setMaterialColor(materialDef& material, rgbValue color);
 /// Whether `face` has at least three corners, all of them at usable vertices of `obj`.
 [[nodiscard]] bool isUsableFace(const obj3dDef& obj, const face3dDef& face);
 
-/// Drops the faces and vertices that are not usable, and computes planes and bounds. Appends the mesh to
-/// `meshes` unless no face is left.
+/// Merges repeated corners, drops the faces and vertices that are not usable, and computes planes and
+/// bounds. Appends the mesh to `meshes` unless no face is left.
 void addImportedMesh(importedMeshesDef& meshes, obj3dDef mesh, std::string name);
 
 /// The same for a file that holds one mesh.
