@@ -63,7 +63,7 @@ TEST_F(readers, aCubeComesClosedAndRightSideOutFromEveryFormat) {
         const obj3dDef cube = importOne("cube" + format.suffix, format.make(*triangleCube()));
         EXPECT_TRUE(isClosedSolid(cube));
         EXPECT_EQ(cube.nbVertex(), 8);
-        EXPECT_NEAR(meshVolume(cube), format.suffix == ".raw" ? -8000 : 8000, 0.1);
+        EXPECT_NEAR(meshVolume(cube), 8000, 0.1);
         EXPECT_GT(cube.bounds.at(0).radius, 17.3);
     }
 }
@@ -315,6 +315,20 @@ TEST_F(readers, aPipeOrDeviceNamedByAModelIsNotRead) {
     EXPECT_EQ(
         importOne("m.obj", "mtllib pipe.mtl\nmtllib /dev/zero\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3").nbFace(),
         1);
+}
+
+TEST_F(readers, rawAndWavefrontTwinsAgree) {
+    const obj3dPtr source = triangleCube();
+    transformObject(*source, translationMatrix({1, 2, 30}));
+    std::vector<obj3dDef> twins;
+    for (const char* suffix : {".raw", ".obj"}) {
+        const modelFormatDef& format = *std::ranges::find(modelFormats(), suffix, &modelFormatDef::suffix);
+        twins.push_back(importOne(std::string("twin") + suffix, format.make(*source)));
+    }
+    EXPECT_NEAR(meshVolume(twins[0]), 8000, 0.1);
+    EXPECT_NEAR(meshVolume(twins[0]), meshVolume(twins[1]), 0.1);
+    EXPECT_TRUE(isNear(obj3dExtent(twins[0]).min, obj3dExtent(twins[1]).min));
+    EXPECT_TRUE(isNear(obj3dExtent(twins[0]).max, obj3dExtent(twins[1]).max));
 }
 
 TEST_F(readers, rawTrianglesAreLinesOfNineNumbers) {
