@@ -1,6 +1,8 @@
 #include "base/image_files/image_files.h"
+#include "base/io/byte_writer.h"
 #include "base/io/file_names.h"
 #include "formats/dxf_colors.h"
+#include "render3d/mesh/object_chunk.h"
 #include "support/base/damage.h"
 #include "support/base/scratch_dir.h"
 #include "support/formats/model_files.h"
@@ -141,6 +143,38 @@ TEST_F(readers, studioObjectsComeLastFirstAroundTheirCommonCentre) {
     EXPECT_EQ(meshes[2].name, "a");
     EXPECT_TRUE(isNear(obj3dBarycentre(*meshes[2].mesh), {-1, -2, 0}));
     EXPECT_TRUE(importAll("m.3ds", file.substr(0, file.size() - 1)).empty());
+}
+
+/// The mesh as a save and a load of its chunk give it back.
+obj3dPtr savedAndLoaded(const obj3dDef& mesh) {
+    byteWriter out;
+    write3dObjectChunk(out, mesh);
+    byteReader in(out.written());
+    chunkDef chunk = readChunk(in).value();
+    return read3dObjectChunk(chunk.payload);
+}
+
+TEST_F(readers, greyFacesTakeTheNearestCubeColourThatASaveAndLoadKeep) {
+    const std::string grey = "\x60\x60\x60";
+    putFile("grey.mtl", "newmtl grey\nKd 0.3765 0.3765 0.3765\n");
+    const std::pair<const char*, std::string> files[] = {
+        {"g.3ds", studioFile(studioChunk(0xAFFF, studioChunk(0xA000, terminated("grey")) +
+                                                     studioChunk(0xA010, studioChunk(0x0011, grey)) +
+                                                     studioChunk(0xA020, studioChunk(0x0011, grey))) +
+                             studioObject("g", *triangleAround({}),
+                                          studioChunk(0x4130, terminated("grey") + littleWords({1, 0}))))},
+        {"g.obj", "mtllib grey.mtl\nusemtl grey\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"},
+        {"g.lwo",
+         lightwaveFile(lightwavePoints(*triangleAround({})) + lightwaveChunk("SRFS", terminated("ash")) +
+                       lightwaveChunk("POLS", bigWords({3, 0, 1, 2, 1})) +
+                       lightwaveChunk("SURF", terminated("ash") + "COLR" + bigWords({4, 0x6060, 0x6000})))},
+        {"g.dxf", inLines("0 SECTION 2 ENTITIES 0 3DFACE 62 250 11 1 22 1 0 ENDSEC 0 EOF")},
+    };
+    for (const auto& [path, contents] : files) {
+        const obj3dDef mesh = importOne(path, contents);
+        EXPECT_EQ(mesh.faces[0].material.color, cubeColor(2, 2, 2)) << path;
+        EXPECT_EQ(savedAndLoaded(mesh)->faces[0].material, mesh.faces[0].material) << path;
+    }
 }
 
 TEST_F(readers, studioMaterialsGiveColoursTexelsAndOneBackFace) {
@@ -292,7 +326,7 @@ TEST_F(readers, wavefrontCornersChooseTheDrawMode) {
     EXPECT_EQ(mesh.nbTexture(), 1);
     EXPECT_EQ(mesh.vertices[0].local, (vector3dDef{1, 2, -3}));
     EXPECT_EQ(mesh.normals[0].local, (vector3dDef{0, 0, -1}));
-    EXPECT_EQ(mesh.faces[0].material, (materialDef{180, 75, 0, 255, 128, 0, cubeColor(5, 2, 0)}));
+    EXPECT_EQ(mesh.faces[0].material, (materialDef{180, 75, 0, 255, 128, 0, cubeColor(5, 3, 0)}));
     EXPECT_THAT(mesh.faces[0].texturePos, ElementsAre(texelDef{32, 0}, texelDef{64, 32}, texelDef{0, 32}));
     const drawMode modes[] = {drawMode::textureFlat, drawMode::texturePhong, drawMode::phong, drawMode::flat};
     for (int face = 0; face < countOf(modes); ++face) {

@@ -28,13 +28,6 @@ void keepUsableFaces(obj3dDef& mesh) {
 
 } // namespace
 
-void setMaterialColor(materialDef& material, rgbValue color) {
-    material.r = redOf(color);
-    material.g = greenOf(color);
-    material.b = blueOf(color);
-    material.color = RGBToColor(material.r, material.g, material.b);
-}
-
 bool isUsablePosition(vector3dDef position) {
     return std::abs(position.x) <= maxCoordinate && std::abs(position.y) <= maxCoordinate &&
            std::abs(position.z) <= maxCoordinate;

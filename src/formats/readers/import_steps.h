@@ -12,9 +12,6 @@ namespace vandrel {
 
 constexpr rgbValue whiteRgb = 0xFFFFFF;
 
-/// Sets the channels and the cube index, and leaves the levels.
-void setMaterialColor(materialDef& material, rgbValue color);
-
 /// Whether a vertex may lie here: finite, and small enough for planes and bounds to be finite too.
 [[nodiscard]] bool isUsablePosition(vector3dDef position);
 
