@@ -3,6 +3,9 @@
 #include "base/io/file_names.h"
 #include "formats/dxf_colors.h"
 #include "render3d/mesh/object_chunk.h"
+#include "render3d/scanline/frame.h"
+#include "render3d/scanline/lib3d.h"
+#include "render3d/scene/camera.h"
 #include "support/base/damage.h"
 #include "support/base/scratch_dir.h"
 #include "support/formats/model_files.h"
@@ -17,8 +20,12 @@ namespace {
 
 using testing::ElementsAre;
 
+const modelFormatDef& formatFor(const std::string& path) {
+    return *std::ranges::find(modelFormats(), fileSuffix(path), &modelFormatDef::suffix);
+}
+
 modelReaderFunc readerFor(const std::string& path) {
-    return std::ranges::find(modelFormats(), fileSuffix(path), &modelFormatDef::suffix)->read;
+    return formatFor(path).read;
 }
 
 class readers : public testing::Test {
@@ -177,6 +184,61 @@ TEST_F(readers, greyFacesTakeTheNearestCubeColourThatASaveAndLoadKeep) {
     }
 }
 
+/// The mean of each channel over the pixels of `mesh`, drawn flat and lit from the eye, as the edit view's
+/// "flat shaded" with "ligth at user" draws it.
+std::array<double, 3> meanFlatShade(obj3dDef& mesh) {
+    const vector3dDef eye = {50, 70, 90};
+    const canvasPtr canvas = newCanvas(200, 200, colors::none);
+    lib3dInit(canvas.get());
+    lib3dSetWorldToView(lookAlong(eye, vectorNorm(-eye)));
+    lib3dAddLight({.position = {.local = eye}});
+    lib3dAddObject(&mesh);
+    lib3dProcessFlat();
+    lib3dClean();
+    std::array<double, 3> sum{};
+    int drawn = 0;
+    for (const colorIndex pixel : canvas->pixels) {
+        if (pixel != colors::none) {
+            const rgbValue color = colorToRgb(pixel);
+            sum[0] += redOf(color);
+            sum[1] += greenOf(color);
+            sum[2] += blueOf(color);
+            ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 2000);
+    for (double& channel : sum) {
+        channel /= static_cast<double>(drawn);
+    }
+    return sum;
+}
+
+TEST_F(readers, greyStudioModelsLookAsGreyAsTheirWavefrontTwins) {
+    // As modellers write it: the ambient colour is the shadow's, black, and the diffuse colour is the grey.
+    const std::string material =
+        studioChunk(0xAFFF, studioChunk(0xA000, terminated("rock")) +
+                                studioChunk(0xA010, studioChunk(0x0011, std::string(3, '\0'))) +
+                                studioChunk(0xA020, studioChunk(0x0011, "\xC8\xC8\xC8")) +
+                                studioChunk(0xA030, studioChunk(0x0011, std::string(3, '\0'))));
+    std::string group = terminated("rock") + littleWords({12});
+    for (int face = 0; face < 12; ++face) {
+        group += littleWords({face});
+    }
+    const obj3dPtr cube = triangleCube();
+    obj3dDef studio =
+        importOne("rock.3ds", studioFile(material + studioObject("rock", *cube, studioChunk(0x4130, group))));
+    putFile("rock.mtl", "newmtl rock\nKd 0.785 0.785 0.785\n");
+    obj3dDef wavefront =
+        importOne("rock.obj", "mtllib rock.mtl\nusemtl rock\n" + formatFor("rock.obj").make(*cube));
+    const std::array<double, 3> studioShade = meanFlatShade(studio);
+    const std::array<double, 3> wavefrontShade = meanFlatShade(wavefront);
+    for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_NEAR(studioShade[channel], studioShade[0], 1) << channel;
+        EXPECT_NEAR(studioShade[channel], wavefrontShade[channel], 0.1 * wavefrontShade[channel]) << channel;
+    }
+    EXPECT_GT(wavefrontShade[0], 120);
+}
+
 TEST_F(readers, studioMaterialsGiveColoursTexelsAndOneBackFace) {
     const std::string material = studioChunk(
         0xAFFF,
@@ -196,7 +258,7 @@ TEST_F(readers, studioMaterialsGiveColoursTexelsAndOneBackFace) {
         const importedMeshesDef meshes = importAll(path, file, {.findTexture = search.AsStdFunction()});
         const trackedVector<face3dDef>& faces = meshes.at(0).mesh->faces;
         ASSERT_EQ(faces.size(), 2U);
-        EXPECT_EQ(faces[0].material, (materialDef{30, 85, 0, 10, 20, 60, 1}));
+        EXPECT_EQ(faces[0].material, (materialDef{180, 70, 0, 255, 0, 0, cubeColor(5, 0, 0)}));
         EXPECT_THAT(faces[0].texturePos, ElementsAre(texelDef{0, 15}, texelDef{15, 15}, texelDef{7, 0}));
         EXPECT_THAT(faces[1].vertexIndexes, ElementsAre(2, 1, 0));
         EXPECT_EQ(faces[1].texturePos[0], (texelDef{7, 0}));
@@ -356,8 +418,8 @@ TEST_F(readers, rawAndWavefrontTwinsAgree) {
     transformObject(*source, translationMatrix({1, 2, 30}));
     std::vector<obj3dDef> twins;
     for (const char* suffix : {".raw", ".obj"}) {
-        const modelFormatDef& format = *std::ranges::find(modelFormats(), suffix, &modelFormatDef::suffix);
-        twins.push_back(importOne(std::string("twin") + suffix, format.make(*source)));
+        const std::string path = std::string("twin") + suffix;
+        twins.push_back(importOne(path, formatFor(path).make(*source)));
     }
     EXPECT_NEAR(meshVolume(twins[0]), 8000, 0.1);
     EXPECT_NEAR(meshVolume(twins[0]), meshVolume(twins[1]), 0.1);

@@ -207,12 +207,13 @@ void parseTriObject(const data3dsDef& data, byteReader& in, object3dsDef& object
     });
 }
 
+/// A face has one colour, which its levels scale: the diffuse colour is the one that the material shows. Its
+/// ambient colour is what a scene's ambient light, mostly none, would add, so the face keeps the levels of
+/// every imported face, which light it as brightly as a face of any other file.
 materialDef faceMaterialOf(const material3dsDef& material) {
     const auto level = [](rgbValue color) { return (redOf(color) + greenOf(color) + blueOf(color)) / 3; };
-    materialDef result = {.ambient = level(material.ambient),
-                          .diffuse = level(material.diffuse),
-                          .specular = level(material.specular)};
-    setMaterialColor(result, material.ambient);
+    materialDef result = {.specular = level(material.specular)};
+    setMaterialColor(result, material.diffuse);
     return result;
 }
 
