@@ -207,9 +207,8 @@ void parseTriObject(const data3dsDef& data, byteReader& in, object3dsDef& object
     });
 }
 
-/// A face has one colour, which its levels scale: the diffuse colour is the one that the material shows. Its
-/// ambient colour is what a scene's ambient light, mostly none, would add, so the face keeps the levels of
-/// every imported face, which light it as brightly as a face of any other file.
+/// A face has one colour, which its levels scale. A material shows its diffuse colour; its ambient colour is
+/// what the scene's ambient light adds, mostly nothing. So the face takes the levels of every imported face.
 materialDef faceMaterialOf(const material3dsDef& material) {
     const auto level = [](rgbValue color) { return (redOf(color) + greenOf(color) + blueOf(color)) / 3; };
     materialDef result = {.specular = level(material.specular)};

@@ -37,7 +37,7 @@ void rotateCorners(face3dDef& face, int first);
 void reverseCorners(face3dDef& face);
 
 /// Makes each run of neighbouring corners at one vertex, the last and the first corner among them, one
-/// corner. Whether the face still has three corners.
+/// corner. Returns whether the face still has at least three.
 bool mergeRepeatedCorners(face3dDef& face);
 
 /// Reverses the corners and turns the plane around.
