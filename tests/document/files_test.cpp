@@ -215,7 +215,7 @@ TEST(ObjectFile, ReadsTheSequentialForms) {
         EXPECT_TRUE(isSoundMesh(*mesh));
         EXPECT_EQ(mesh->vertices[2].local, (vector3dDef{0, -0.5F, 0}));
         EXPECT_EQ(mesh->faces[0].material,
-                  (materialDef{ambient, 70, specular, 255, 102, 50, cubeColor(5, 2, 0)}));
+                  (materialDef{ambient, 70, specular, 255, 102, 50, cubeColor(5, 2, 1)}));
         EXPECT_EQ(mesh->faces[0].drawFunc, mode);
         EXPECT_EQ(mesh->nbBound(), 1);
     }

@@ -124,6 +124,22 @@ TEST(editView, selectedPartsShowOnlyWhereTheyCanBeSeen) {
     }
 }
 
+TEST(editView, drawingSelectedFacesLeavesEachColourAsALoadGivesIt) {
+    viewRig rig;
+    editObj3dDef& box = rig.add();
+    const materialDef grey = {.r = 96, .g = 96, .b = 96, .color = cubeColor(2, 2, 2)};
+    for (face3dDef& face : box.mesh.faces) {
+        face.material = grey;
+    }
+    rig.use(actionCode::faceSelect, selectionKind::faces, &box, {0});
+    for (const viewDrawType type : {wireAll, wireVisible, wireHidden, flatShaded, textured, border}) {
+        rig.view.drawType = type;
+        rig.redraw();
+        EXPECT_EQ(box.mesh.faces[0].material, grey);
+        EXPECT_EQ(box.mesh.faces[1].material, grey);
+    }
+}
+
 TEST(editView, edgesAreCutAtTheEye) {
     viewRig rig;
     rig.add(meshOf({{10, 10, 100}, {10, 10, 200}, {10, 12, 200}}, {{0, 1, 2}}));

@@ -1,7 +1,12 @@
 #include "base/image_files/image_files.h"
+#include "base/io/byte_writer.h"
 #include "base/io/file_names.h"
 #include "formats/dxf_colors.h"
 #include "formats/readers/wavefront_reader.h"
+#include "render3d/mesh/object_chunk.h"
+#include "render3d/scanline/frame.h"
+#include "render3d/scanline/lib3d.h"
+#include "render3d/scene/camera.h"
 #include "support/base/damage.h"
 #include "support/base/scratch_dir.h"
 #include "support/formats/model_files.h"
@@ -17,8 +22,12 @@ namespace {
 
 using testing::ElementsAre;
 
+const modelFormatDef& formatFor(const std::string& path) {
+    return *std::ranges::find(modelFormats(), fileSuffix(path), &modelFormatDef::suffix);
+}
+
 modelReaderFunc readerFor(const std::string& path) {
-    return std::ranges::find(modelFormats(), fileSuffix(path), &modelFormatDef::suffix)->read;
+    return formatFor(path).read;
 }
 
 class readers : public testing::Test {
@@ -54,13 +63,18 @@ obj3dPtr triangleAround(vector3dDef centre) {
         {{0, 1, 2}});
 }
 
+std::string inLines(std::string words) {
+    std::ranges::replace(words, ' ', '\n');
+    return words;
+}
+
 TEST_F(readers, aCubeComesClosedAndRightSideOutFromEveryFormat) {
     for (const modelFormatDef& format : modelFormats()) {
         SCOPED_TRACE(format.suffix);
         const obj3dDef cube = importOne("cube" + format.suffix, format.make(*triangleCube()));
         EXPECT_TRUE(isClosedSolid(cube));
         EXPECT_EQ(cube.nbVertex(), 8);
-        EXPECT_NEAR(meshVolume(cube), format.suffix == ".raw" ? -8000 : 8000, 0.1);
+        EXPECT_NEAR(meshVolume(cube), 8000, 0.1);
         EXPECT_GT(cube.bounds.at(0).radius, 17.3);
     }
 }
@@ -139,6 +153,28 @@ TEST_F(readers, facesAtImpossiblePositionsAreDropped) {
     }
 }
 
+TEST_F(readers, repeatedCornersAreMergedAndFacesLeftWithTwoDropped) {
+    const obj3dPtr source = triangleCube();
+    source->faces[0].vertexIndexes[1] = source->faces[0].vertexIndexes[0];
+    for (const modelFormatDef& format : modelFormats()) {
+        EXPECT_EQ(importOne("flat" + format.suffix, format.make(*source)).nbFace(), 11) << format.suffix;
+    }
+    const std::pair<const char*, std::string> quadrangles[] = {
+        {"q.dxf", inLines("0 SECTION 2 ENTITIES 0 3DFACE 8 0 10 0 20 0 30 0 11 0 21 0 31 0 12 1 22 0 32 0 "
+                          "13 0 23 1 33 0 0 ENDSEC 0 EOF")},
+        {"q.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 2 3 1 1\n"},
+        {"q.wrl", "#VRML V1.0 ascii\nSeparator{Coordinate3{point[0 0 0,1 0 0,0 1 0]}"
+                  "IndexedFaceSet{coordIndex[0,1,1,2,0,-1]}}"},
+        {"q.lwo", lightwaveFile(lightwavePoints(*triangleAround({})) +
+                                lightwaveChunk("POLS", bigWords({4, 0, 0, 1, 2, 1})))},
+    };
+    for (const auto& [path, contents] : quadrangles) {
+        const obj3dDef mesh = importOne(path, contents);
+        ASSERT_EQ(mesh.nbFace(), 1) << path;
+        EXPECT_NEAR(meshArea(mesh), path == std::string("q.lwo") ? 3 : 0.5, 1e-5) << path;
+    }
+}
+
 TEST_F(readers, sixteenBitIndicesAreUnsigned) {
     const obj3dPtr source = triangleAround({});
     source->vertices.insert(source->vertices.begin(), 40000, {});
@@ -163,6 +199,93 @@ TEST_F(readers, studioObjectsComeLastFirstAroundTheirCommonCentre) {
     EXPECT_TRUE(importAll("m.3ds", file.substr(0, file.size() - 1)).empty());
 }
 
+/// The mesh as a save and a load of its chunk give it back.
+obj3dPtr savedAndLoaded(const obj3dDef& mesh) {
+    byteWriter out;
+    write3dObjectChunk(out, mesh);
+    byteReader in(out.written());
+    chunkDef chunk = readChunk(in).value();
+    return read3dObjectChunk(chunk.payload);
+}
+
+TEST_F(readers, greyFacesTakeTheNearestCubeColourThatASaveAndLoadKeep) {
+    const std::string grey = "\x60\x60\x60";
+    putFile("grey.mtl", "newmtl grey\nKd 0.3765 0.3765 0.3765\n");
+    const std::pair<const char*, std::string> files[] = {
+        {"g.3ds", studioFile(studioChunk(0xAFFF, studioChunk(0xA000, terminated("grey")) +
+                                                     studioChunk(0xA010, studioChunk(0x0011, grey)) +
+                                                     studioChunk(0xA020, studioChunk(0x0011, grey))) +
+                             studioObject("g", *triangleAround({}),
+                                          studioChunk(0x4130, terminated("grey") + littleWords({1, 0}))))},
+        {"g.obj", "mtllib grey.mtl\nusemtl grey\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"},
+        {"g.lwo",
+         lightwaveFile(lightwavePoints(*triangleAround({})) + lightwaveChunk("SRFS", terminated("ash")) +
+                       lightwaveChunk("POLS", bigWords({3, 0, 1, 2, 1})) +
+                       lightwaveChunk("SURF", terminated("ash") + "COLR" + bigWords({4, 0x6060, 0x6000})))},
+        {"g.dxf", inLines("0 SECTION 2 ENTITIES 0 3DFACE 62 250 11 1 22 1 0 ENDSEC 0 EOF")},
+    };
+    for (const auto& [path, contents] : files) {
+        const obj3dDef mesh = importOne(path, contents);
+        EXPECT_EQ(mesh.faces[0].material.color, cubeColor(2, 2, 2)) << path;
+        EXPECT_EQ(savedAndLoaded(mesh)->faces[0].material, mesh.faces[0].material) << path;
+    }
+}
+
+/// The mean of each channel over the pixels of `mesh`, drawn flat and lit from the eye, as the edit view's
+/// "flat shaded" with "ligth at user" draws it.
+std::array<double, 3> meanFlatShade(obj3dDef& mesh) {
+    const vector3dDef eye = {50, 70, 90};
+    const canvasPtr canvas = newCanvas(200, 200, colors::none);
+    lib3dInit(canvas.get());
+    lib3dSetWorldToView(lookAlong(eye, vectorNorm(-eye)));
+    lib3dAddLight({.position = {.local = eye}});
+    lib3dAddObject(&mesh);
+    lib3dProcessFlat();
+    lib3dClean();
+    std::array<double, 3> sum{};
+    int drawn = 0;
+    for (const colorIndex pixel : canvas->pixels) {
+        if (pixel != colors::none) {
+            const rgbValue color = colorToRgb(pixel);
+            sum[0] += redOf(color);
+            sum[1] += greenOf(color);
+            sum[2] += blueOf(color);
+            ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 2000);
+    for (double& channel : sum) {
+        channel /= static_cast<double>(drawn);
+    }
+    return sum;
+}
+
+TEST_F(readers, greyStudioModelsLookAsGreyAsTheirWavefrontTwins) {
+    // As modellers write it: the ambient colour is the shadow's, black, and the diffuse colour is the grey.
+    const std::string material =
+        studioChunk(0xAFFF, studioChunk(0xA000, terminated("rock")) +
+                                studioChunk(0xA010, studioChunk(0x0011, std::string(3, '\0'))) +
+                                studioChunk(0xA020, studioChunk(0x0011, "\xC8\xC8\xC8")) +
+                                studioChunk(0xA030, studioChunk(0x0011, std::string(3, '\0'))));
+    std::string group = terminated("rock") + littleWords({12});
+    for (int face = 0; face < 12; ++face) {
+        group += littleWords({face});
+    }
+    const obj3dPtr cube = triangleCube();
+    obj3dDef studio =
+        importOne("rock.3ds", studioFile(material + studioObject("rock", *cube, studioChunk(0x4130, group))));
+    putFile("rock.mtl", "newmtl rock\nKd 0.785 0.785 0.785\n");
+    obj3dDef wavefront =
+        importOne("rock.obj", "mtllib rock.mtl\nusemtl rock\n" + formatFor("rock.obj").make(*cube));
+    const std::array<double, 3> studioShade = meanFlatShade(studio);
+    const std::array<double, 3> wavefrontShade = meanFlatShade(wavefront);
+    for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_NEAR(studioShade[channel], studioShade[0], 1) << channel;
+        EXPECT_NEAR(studioShade[channel], wavefrontShade[channel], 0.1 * wavefrontShade[channel]) << channel;
+    }
+    EXPECT_GT(wavefrontShade[0], 120);
+}
+
 TEST_F(readers, studioMaterialsGiveColoursTexelsAndOneBackFace) {
     const std::string material = studioChunk(
         0xAFFF,
@@ -182,7 +305,7 @@ TEST_F(readers, studioMaterialsGiveColoursTexelsAndOneBackFace) {
         const importedMeshesDef meshes = importAll(path, file, {.findTexture = search.AsStdFunction()});
         const trackedVector<face3dDef>& faces = meshes.at(0).mesh->faces;
         ASSERT_EQ(faces.size(), 2U);
-        EXPECT_EQ(faces[0].material, (materialDef{30, 85, 0, 10, 20, 60, 1}));
+        EXPECT_EQ(faces[0].material, (materialDef{180, 70, 0, 255, 0, 0, cubeColor(5, 0, 0)}));
         EXPECT_THAT(faces[0].texturePos, ElementsAre(texelDef{0, 15}, texelDef{15, 15}, texelDef{7, 0}));
         EXPECT_THAT(faces[1].vertexIndexes, ElementsAre(2, 1, 0));
         EXPECT_EQ(faces[1].texturePos[0], (texelDef{7, 0}));
@@ -256,11 +379,6 @@ TEST_F(readers, quakeSkinsAreFoundAndScaled) {
     }
 }
 
-std::string inLines(std::string words) {
-    std::ranges::replace(words, ' ', '\n');
-    return words;
-}
-
 TEST_F(readers, dxfLayersBecomeMeshesInTheirColours) {
     const std::string entities = "0 SECTION 2 ENTITIES 0 LINE 8 BOX 10 7 "
                                  "0 3DFACE 62 3 8 BOX 11 1 22 1 "
@@ -317,7 +435,7 @@ TEST_F(readers, wavefrontCornersChooseTheDrawMode) {
     EXPECT_EQ(mesh.nbTexture(), 1);
     EXPECT_EQ(mesh.vertices[0].local, (vector3dDef{1, 2, -3}));
     EXPECT_EQ(mesh.normals[0].local, (vector3dDef{0, 0, -1}));
-    EXPECT_EQ(mesh.faces[0].material, (materialDef{180, 75, 0, 255, 128, 0, cubeColor(5, 2, 0)}));
+    EXPECT_EQ(mesh.faces[0].material, (materialDef{180, 75, 0, 255, 128, 0, cubeColor(5, 3, 0)}));
     EXPECT_THAT(mesh.faces[0].texturePos, ElementsAre(texelDef{32, 0}, texelDef{64, 32}, texelDef{0, 32}));
     const drawMode modes[] = {drawMode::textureFlat, drawMode::texturePhong, drawMode::phong, drawMode::flat};
     for (int face = 0; face < countOf(modes); ++face) {
@@ -328,7 +446,7 @@ TEST_F(readers, wavefrontCornersChooseTheDrawMode) {
 }
 
 TEST_F(readers, wavefrontFacesAtVerticesOutsideTheFileAreDroppedAndCounted) {
-    for (const auto& [face, kept] : {std::pair{"f 2 3 -1", 3},
+    for (const auto& [face, kept] : {std::pair{"f 1 2 -1", 3},
                                      {"f 0 1 2", 2},
                                      {"f 1 2 4", 2},
                                      {"f -4 -2 -1", 2},
@@ -398,6 +516,20 @@ TEST_F(readers, aPipeOrDeviceNamedByAModelIsNotRead) {
     EXPECT_EQ(
         importOne("m.obj", "mtllib pipe.mtl\nmtllib /dev/zero\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3").nbFace(),
         1);
+}
+
+TEST_F(readers, rawAndWavefrontTwinsAgree) {
+    const obj3dPtr source = triangleCube();
+    transformObject(*source, translationMatrix({1, 2, 30}));
+    std::vector<obj3dDef> twins;
+    for (const char* suffix : {".raw", ".obj"}) {
+        const std::string path = std::string("twin") + suffix;
+        twins.push_back(importOne(path, formatFor(path).make(*source)));
+    }
+    EXPECT_NEAR(meshVolume(twins[0]), 8000, 0.1);
+    EXPECT_NEAR(meshVolume(twins[0]), meshVolume(twins[1]), 0.1);
+    EXPECT_TRUE(isNear(obj3dExtent(twins[0]).min, obj3dExtent(twins[1]).min));
+    EXPECT_TRUE(isNear(obj3dExtent(twins[0]).max, obj3dExtent(twins[1]).max));
 }
 
 TEST_F(readers, rawTrianglesAreLinesOfNineNumbers) {

@@ -103,7 +103,7 @@ void edit3dRgbToColorFaces(edit3dDef& document) {
     }
     for (auto& [object, id] : document.objects) {
         for (face3dDef& face : object.mesh.faces) {
-            face.material.color = RGBToColor(face.material.r, face.material.g, face.material.b);
+            face.material.color = channelsCubeColor(face.material);
         }
     }
 }

@@ -95,7 +95,7 @@ private:
         result.r = in.u8();
         result.g = in.u8();
         result.b = in.u8();
-        result.color = RGBToColor(result.r, result.g, result.b);
+        result.color = channelsCubeColor(result);
         return result;
     }
 

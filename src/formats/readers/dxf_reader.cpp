@@ -84,7 +84,8 @@ void dxfReadLayer(dxfReadDef& state, std::span<const dxfPairDef> fields) {
     addLayer(state, valueOf(fields, nameGroup), dxfColor(saturate(std::abs(number))));
 }
 
-/// Groups 10 to 13 hold the x of the four corners, 20 to 23 the y and 30 to 33 the z.
+/// Groups 10 to 13 hold the x of the four corners, 20 to 23 the y and 30 to 33 the z. A triangle repeats a
+/// corner, which the import merges.
 cornerArray<vector3dDef> readCorners(std::span<const dxfPairDef> fields) {
     cornerArray<vector3dDef> corners(4);
     bool hasFourth = false;
@@ -96,7 +97,7 @@ cornerArray<vector3dDef> readCorners(std::span<const dxfPairDef> fields) {
             hasFourth = hasFourth || corner == 3;
         }
     }
-    if (!hasFourth || corners[3] == corners[2]) {
+    if (!hasFourth) {
         corners.pop_back();
     }
     return corners;

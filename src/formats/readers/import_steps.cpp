@@ -1,6 +1,7 @@
 #include "formats/readers/import_steps.h"
 
 #include "geometry/editing/cleanup.h"
+#include "geometry/editing/face_corners.h"
 #include "render3d/texture/midmap.h"
 
 #include <fmt/format.h>
@@ -15,7 +16,7 @@ constexpr float maxCoordinate = 1e15F;
 void keepUsableFaces(obj3dDef& mesh) {
     int kept = 0;
     for (face3dDef& face : mesh.faces) {
-        if (isUsableFace(mesh, face)) {
+        if (mergeRepeatedCorners(face) && isUsableFace(mesh, face)) {
             initFace3dNormal(mesh, face);
             if (face3dDef& place = mesh.faces[kept++]; &place != &face) {
                 place = std::move(face);
@@ -32,13 +33,6 @@ importedMeshesDef refuseImport(const importHooksDef& hooks, fileReasonDef why) {
     return {};
 }
 
-void setMaterialColor(materialDef& material, rgbValue color) {
-    material.r = redOf(color);
-    material.g = greenOf(color);
-    material.b = blueOf(color);
-    material.color = RGBToColor(material.r, material.g, material.b);
-}
-
 bool isUsablePosition(vector3dDef position) {
     return std::abs(position.x) <= maxCoordinate && std::abs(position.y) <= maxCoordinate &&
            std::abs(position.z) <= maxCoordinate;
@@ -51,7 +45,7 @@ bool isUsableFace(const obj3dDef& obj, const face3dDef& face) {
 }
 
 void keepLastFaceIfUsable(obj3dDef& mesh) {
-    if (face3dDef& face = mesh.faces.back(); isUsableFace(mesh, face)) {
+    if (face3dDef& face = mesh.faces.back(); mergeRepeatedCorners(face) && isUsableFace(mesh, face)) {
         initFace3dNormal(mesh, face);
     } else {
         mesh.faces.pop_back();

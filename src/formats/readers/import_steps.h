@@ -15,17 +15,14 @@ constexpr rgbValue whiteRgb = 0xFFFFFF;
 /// Gives nothing, and tells the caller why.
 [[nodiscard]] importedMeshesDef refuseImport(const importHooksDef& hooks, fileReasonDef why);
 
-/// Sets the channels and the cube index, and leaves the levels.
-void setMaterialColor(materialDef& material, rgbValue color);
-
 /// Whether a vertex may lie here: finite, and small enough for planes and bounds to be finite too.
 [[nodiscard]] bool isUsablePosition(vector3dDef position);
 
 /// Whether `face` has at least three corners, all of them at usable vertices of `obj`.
 [[nodiscard]] bool isUsableFace(const obj3dDef& obj, const face3dDef& face);
 
-/// Drops the faces and vertices that are not usable, and computes planes and bounds. Appends the mesh to
-/// `meshes` unless no face is left.
+/// Merges repeated corners, drops the faces and vertices that are not usable, and computes planes and
+/// bounds. Appends the mesh to `meshes` unless no face is left.
 void addImportedMesh(importedMeshesDef& meshes, obj3dDef mesh, std::string name);
 
 /// Keeps the newest face of `mesh`, with its plane, if it is usable. A reader that checks each face as it

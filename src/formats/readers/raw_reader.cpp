@@ -11,6 +11,7 @@ namespace {
 
 using triangleDef = std::array<vector3dDef, 3>;
 
+/// Mirrored in z, as a Wavefront file is read, so that both readings of one model agree.
 std::optional<triangleDef> parseTriangle(std::string_view line) {
     triangleDef triangle;
     for (vector3dDef& corner : triangle) {
@@ -19,7 +20,7 @@ std::optional<triangleDef> parseTriangle(std::string_view line) {
             if (!number) {
                 return std::nullopt;
             }
-            corner[axis] = *number;
+            corner[axis] = axis == 2 ? -*number : *number;
         }
     }
     return triangle;
@@ -44,7 +45,7 @@ importedMeshesDef loadRaw3dObject(const std::string& path, const importHooksDef&
     std::ranges::reverse(triangles);
     merger.mesh.faces.reserve(triangles.size());
     for (const auto& [a, b, c] : triangles) {
-        addFlatFace(merger.mesh, {c, b, a});
+        addFlatFace(merger.mesh, {c, b, a}); // The mirror turns the order of the corners around.
     }
     importedMeshesDef meshes = singleImportedMesh(std::move(merger.mesh), path);
     if (meshes.empty()) {

@@ -207,12 +207,12 @@ void parseTriObject(const data3dsDef& data, byteReader& in, object3dsDef& object
     });
 }
 
+/// A face has one colour, which its levels scale. A material shows its diffuse colour; its ambient colour is
+/// what the scene's ambient light adds, mostly nothing. So the face takes the levels of every imported face.
 materialDef faceMaterialOf(const material3dsDef& material) {
     const auto level = [](rgbValue color) { return (redOf(color) + greenOf(color) + blueOf(color)) / 3; };
-    materialDef result = {.ambient = level(material.ambient),
-                          .diffuse = level(material.diffuse),
-                          .specular = level(material.specular)};
-    setMaterialColor(result, material.ambient);
+    materialDef result = {.specular = level(material.specular)};
+    setMaterialColor(result, material.diffuse);
     return result;
 }
 

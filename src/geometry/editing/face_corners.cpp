@@ -75,6 +75,19 @@ void reverseCorners(face3dDef& face) {
     changeCornerArrays(face, [](auto& values) { std::reverse(values.begin(), values.end()); });
 }
 
+bool mergeRepeatedCorners(face3dDef& face) {
+    cornerArray<int> kept;
+    for (int corner = 0; corner < face.nbPoints(); ++corner) {
+        if (face.vertexIndexes[corner] != face.vertexIndexes[face.nextCorner(corner)]) {
+            kept.push_back(corner);
+        }
+    }
+    if (kept.size() < face.nbPoints()) {
+        face = pieceOfFace(face, kept);
+    }
+    return face.nbPoints() >= 3;
+}
+
 void flipFace(face3dDef& face) {
     reverseCorners(face);
     face.normal.local = -face.normal.local;

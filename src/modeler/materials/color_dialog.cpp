@@ -56,11 +56,8 @@ materialAnswer editMaterial(edit3dDef& document, obj3dDef& mesh, int faceIndex, 
 
     face.material = {.ambient = clampChannel(ambient.intValue()),
                      .diffuse = clampChannel(diffuse.intValue()),
-                     .specular = clampChannel(specular.intValue()),
-                     .r = redOf(color),
-                     .g = greenOf(color),
-                     .b = blueOf(color),
-                     .color = RGBToColor(redOf(color), greenOf(color), blueOf(color))};
+                     .specular = clampChannel(specular.intValue())};
+    setMaterialColor(face.material, color);
     face.drawFunc = mode;
     return materialAnswer::accepted;
 }

@@ -48,6 +48,20 @@ struct materialDef {
     bool operator==(const materialDef&) const = default;
 };
 
+/// The cube colour nearest to the channels. Every face takes its index so, a face read from a file too, so
+/// that a save and a load change no face.
+[[nodiscard]] constexpr colorIndex channelsCubeColor(const materialDef& material) {
+    return rgbToColor(packRgb(material.r, material.g, material.b));
+}
+
+/// Sets the channels and the index, and leaves the levels.
+constexpr void setMaterialColor(materialDef& material, rgbValue color) {
+    material.r = redOf(color);
+    material.g = greenOf(color);
+    material.b = blueOf(color);
+    material.color = channelsCubeColor(material);
+}
+
 /// One value for each corner of a face. Triangles and quadrangles need no block of their own.
 template <class T>
 using cornerArray = inlineVector<T, 4>;

@@ -111,7 +111,7 @@ bool readInts(byteReader& in, int count, cornerArray<int>& values) {
 
 materialDef read3dFaceMaterialChunk(byteReader& in) {
     materialDef material = {in.i32(), in.i32(), in.i32(), in.i32() & 0xFF, in.i32() & 0xFF, in.i32() & 0xFF};
-    material.color = rgbToColor(packRgb(material.r, material.g, material.b));
+    material.color = channelsCubeColor(material);
     return material;
 }
 

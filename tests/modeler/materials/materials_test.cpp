@@ -99,7 +99,7 @@ TEST_F(materials, okGivesEverySelectedObjectTheTypedMaterial) {
                                .r = 255,
                                .g = 143,
                                .b = 143,
-                               .color = cubeColor(5, 2, 2)};
+                               .color = cubeColor(5, 3, 3)};
     for (const editObj3dDef* object : {&first, &other}) {
         for (const face3dDef& face : object->mesh.faces) {
             EXPECT_EQ(face.material, typed);

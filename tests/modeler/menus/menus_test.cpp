@@ -6,6 +6,7 @@
 #include "gui/widgets/select_list.h"
 #include "modeler/menus/document_commands.h"
 #include "support/document/sample_document.h"
+#include "support/formats/model_files.h"
 #include "support/modeler/toolbox_fixture.h"
 #include "support/render3d/mesh_check.h"
 #include "support/render3d/sample_meshes.h"
@@ -17,6 +18,7 @@ namespace vandrel {
 namespace {
 
 using testing::HasSubstr;
+using namespace std::string_literals;
 
 struct menus : toolboxFixture {
     /// Chooses the entry whose label starts so.
@@ -254,6 +256,24 @@ TEST_F(menus, AnImportSaysHowManyFacesItLeftOut) {
     EXPECT_THAT(gui.nth<textObjDef>().text, HasSubstr("2 faces"));
     dismissWarning("Import");
     EXPECT_EQ(newest().mesh.nbFace(), 1);
+}
+
+TEST_F(menus, AnImportedGreyModelLoadsBackUnchanged) {
+    const std::string grey = studioChunk(0x0011, "\x60\x60\x60");
+    const std::string material = studioChunk(
+        0xAFFF, studioChunk(0xA000, "grey\0"s) + studioChunk(0xA010, grey) + studioChunk(0xA020, grey));
+    putFile("grey.3ds",
+            studioFile(material + studioObject("rock", *triangleCube(),
+                                               studioChunk(0x4130, "grey\0"s + littleWords({1, 0})))));
+    chooseWithFile("Import from 3ds", "grey.3ds");
+    const trackedVector<face3dDef> imported = newest().mesh.faces;
+    chooseWithFile("Save as", "grey.3de");
+    choose("File", "New");
+    chooseWithFile("Load", "grey.3de");
+    ASSERT_EQ(newest().mesh.faces.size(), imported.size());
+    for (int face = 0; face < countOf(imported); ++face) {
+        EXPECT_EQ(newest().mesh.faces[face].material, imported[face].material) << face;
+    }
 }
 
 TEST_F(menus, CommandsOnSelectedFacesTouchTheObjectOnce) {

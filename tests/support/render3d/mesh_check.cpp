@@ -21,10 +21,24 @@ bool planeIsFresh(const obj3dDef& obj, const face3dDef& face) {
                               std::abs(fresh.D - face.D) < 1e-2F * reach);
 }
 
+/// Two neighbouring corners, the last and the first among them, at one vertex.
+bool repeatsACorner(const face3dDef& face) {
+    for (int corner = 0; corner < face.nbPoints(); ++corner) {
+        const int next = face.nextCorner(corner);
+        if (next != corner && face.vertexIndexes[corner] == face.vertexIndexes[next]) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const char* faultOf(const obj3dDef& obj, const face3dDef& face) {
     const auto isNormal = [&](int index) { return index >= 0 && index < obj.nbNormal(); };
     if (face.nbPoints() == 0) {
         return "has no corners";
+    }
+    if (repeatsACorner(face)) {
+        return "repeats a corner";
     }
     if (!face.normalIndexes.empty() && (face.normalIndexes.size() != face.nbPoints() ||
                                         !std::ranges::all_of(face.normalIndexes, isNormal))) {

@@ -6,8 +6,8 @@
 
 namespace vandrel {
 
-/// Indices in range, finite numbers, planes equal to fresh ones, and edges (if there are any) that join the
-/// same vertices as fresh ones and name faces that use them.
+/// Indices in range, no two neighbouring corners at one vertex, finite numbers, planes equal to fresh ones,
+/// and edges (if there are any) that join the same vertices as fresh ones and name faces that use them.
 [[nodiscard]] testing::AssertionResult isSoundMesh(const obj3dDef& obj);
 
 /// Sound, and every edge is used as often in one direction as in the other.
