@@ -13,8 +13,10 @@ constexpr float relativeMargin = 1e-5F;
 constexpr int spatialSplitDepth = 32;
 constexpr int maxTreeDepth = spatialSplitDepth + 32;
 
-extent3dDef including(const extent3dDef& box, vector3dDef point) {
-    return {vectorMin(box.min, point), vectorMax(box.max, point)};
+/// In place: a box returned by value goes through memory when the call is not inlined.
+void include(extent3dDef& box, vector3dDef point) {
+    box.min = vectorMin(box.min, point);
+    box.max = vectorMax(box.max, point);
 }
 
 vector3dDef centreOf(const extent3dDef& box) {
@@ -33,7 +35,7 @@ std::optional<extent3dDef> hitBox(const face3dDef& face, const obj3dDef& obj) {
         if (!isFinite(obj.vertices[vertex].local)) {
             return std::nullopt;
         }
-        corners = including(corners, obj.vertices[vertex].local);
+        include(corners, obj.vertices[vertex].local);
     }
     const vector3dDef normal = face.normal.local;
     const projectionAxesDef axes = projectionAxesOf(normal);
@@ -47,7 +49,7 @@ std::optional<extent3dDef> hitBox(const face3dDef& face, const obj3dDef& obj) {
             if (!isFinite(lifted) || !isFinite(normal)) {
                 return std::nullopt;
             }
-            box = including(box, lifted);
+            include(box, lifted);
         }
     }
     return box;
@@ -99,7 +101,7 @@ faceTree::faceTree(const obj3dDef& obj) : obj(&obj) {
             continue;
         }
         if (const auto box = hitBox(face, obj)) {
-            faces.push_back({.box = *box, .face = index});
+            faces.push_back({.box = *box, .centre = centreOf(*box), .face = index});
         } else {
             unboxedFaces.push_back(index);
         }
@@ -116,13 +118,16 @@ void faceTree::build(int node, std::span<boxedFaceDef> faces, int depth) {
         nodes[node] = {.box = faces[0].box, .face = faces[0].face};
         return;
     }
-    extent3dDef centres = emptyBox;
+    // In locals, which the compiler keeps in registers.
+    vector3dDef low = emptyBox.min;
+    vector3dDef high = emptyBox.max;
     for (const boxedFaceDef& face : faces) {
-        centres = including(centres, centreOf(face.box));
+        low = vectorMin(low, face.centre);
+        high = vectorMax(high, face.centre);
     }
-    const int axis = projectionAxesOf(centres.max - centres.min).dropped;
-    const auto position = [axis](const boxedFaceDef& face) { return centreOf(face.box)[axis]; };
-    const auto isLow = [middle = centreOf(centres)[axis]](float value) { return value < middle; };
+    const int axis = projectionAxesOf(high - low).dropped;
+    const auto position = [axis](const boxedFaceDef& face) { return face.centre[axis]; };
+    const auto isLow = [middle = centreOf({low, high})[axis]](float value) { return value < middle; };
     auto split = std::ranges::partition(faces, isLow, position).begin();
     if (split == faces.begin() || split == faces.end() || depth >= spatialSplitDepth) {
         split = faces.begin() + countOf(faces) / 2;
@@ -134,8 +139,10 @@ void faceTree::build(int node, std::span<boxedFaceDef> faces, int depth) {
     build(firstChild, {faces.begin(), split}, depth + 1);
     build(firstChild + 1, {split, faces.end()}, depth + 1);
     const extent3dDef& second = nodes[firstChild + 1].box;
-    nodes[node] = {.box = including(including(nodes[firstChild].box, second.min), second.max),
-                   .firstChild = firstChild};
+    extent3dDef box = nodes[firstChild].box;
+    include(box, second.min);
+    include(box, second.max);
+    nodes[node] = {.box = box, .firstChild = firstChild};
 }
 
 float faceTree::reach() const {

@@ -24,6 +24,7 @@ public:
 private:
     struct boxedFaceDef {
         extent3dDef box;
+        vector3dDef centre; ///< Of the box.
         int face = 0;
     };
 
