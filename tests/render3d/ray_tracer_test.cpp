@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 
 namespace vandrel {
 namespace {
@@ -134,12 +135,69 @@ TEST_F(RayTracer, BackgroundImageIsStretchedAndBlackInMirrors) {
 }
 
 TEST_F(RayTracer, AStopLeavesExactlyThePixelsSoFar) {
+    scene.threads = 1;
     scene.backgroundColor = 0xFFFFFF;
     scene.perPixel = [](const rayTraceSceneDef& at) { return at.y < 2 || at.x < 4; };
     rayTracing(scene);
     trackedVector<rgbValue> expected(2 * 11 + 5, 0xFFFFFF);
     expected.resize(11 * 11);
     EXPECT_EQ(scene.output->pixels, expected);
+}
+
+TEST_F(RayTracer, EveryThreadCountGivesTheSamePicture) {
+    obj3dDef& floor = add(sampleGrid(16), {.rows = axeRotate({1, 0, 0}, -70).rows, .t = {0, -20, 0}});
+    for (face3dDef& face : floor.faces) {
+        face.material = {.ambient = 60, .specular = 140, .r = 90};
+    }
+    obj3dDef& cube = add(sampleCube(), {.rows = makeRotateMatrix(20, 30, 40).rows, .t = {-15, 0, 10}});
+    applySampleTexture(cube);
+    phongObj3d(add(sampleSphere(400, 12), translationMatrix({20, -5, 15})), 60);
+    scene.lights = {{.position = {{-60, 90, 120}}}, {.position = {{80, 20, 90}}, .r = 40}};
+    scene.backgroundMode = backgroundKind::raster;
+    scene.backgroundRaster = photoLike(30, 20);
+    scene.output = newRaster(96, 61);
+    scene.threads = 1;
+    rayTracing(scene);
+    const rasterDef alone = *scene.output;
+
+    for (const int threads : {2, 5, 0}) {
+        std::ranges::fill(scene.output->pixels, 0);
+        scene.threads = threads;
+        rayTracing(scene);
+        EXPECT_EQ(*scene.output, alone) << threads;
+    }
+}
+
+TEST_F(RayTracer, OnSeveralThreadsTheCallerHearsOfWholeRowsAndStops) {
+    // Enough lights that the first report comes long before the end.
+    add(sampleGrid(1));
+    scene.lights.assign(300, {.position = {{0, 0, 100}}});
+    scene.backgroundColor = 0x102030;
+    scene.output = newRaster(300, 200);
+    rayTracing(scene);
+    const rasterDef whole = *scene.output;
+
+    std::ranges::fill(scene.output->pixels, 0);
+    int reports = 0;
+    int wholeRows = 0;
+    std::thread::id reporter;
+    scene.perPixel = [&](const rayTraceSceneDef& at) {
+        reporter = std::this_thread::get_id();
+        wholeRows = at.y;
+        ++reports;
+        return false;
+    };
+    rayTracing(scene);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(reporter, std::this_thread::get_id());
+    EXPECT_LT(wholeRows, 200);
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            const rgbValue pixel = scene.output->at(x, y);
+            ASSERT_TRUE(pixel == whole.at(x, y) || (y >= wholeRows && pixel == 0)) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(scene.output->pixels.back(), 0U);
 }
 
 TEST_F(RayTracer, TheHierarchyChangesNoPixel) {

@@ -40,10 +40,15 @@ public:
         handleEvents();
     }
 
-    /// After the pixel (x, y). False once the user has stopped the rendering.
+    /// Every row above `y` is stored, and on one thread the row `y` up to `x`. False once the user has
+    /// stopped the rendering.
     bool update(int x, int y) {
-        if (x == 0 && y > 0 && y <= image.head.height && !hidden) {
-            drawRows(y - 1, 1);
+        const int wholeRows = std::min(y, image.head.height);
+        if (wholeRows > shownRows) {
+            if (!hidden) {
+                drawRows(shownRows, wholeRows - shownRows);
+            }
+            shownRows = wholeRows;
         }
         const int perMille = saturate((std::int64_t{y} * output.width + x) * 1000 / countOf(output.pixels));
         if (perMille > bar.value + perMilleStep) {
@@ -74,6 +79,7 @@ private:
     const rasterDef& output;
     bool stopped = false;
     bool hidden = false;
+    int shownRows = 0; ///< Drawn, or passed over while hidden.
     std::uint32_t lastHandled = 0;
     userObjDef image;
     slideDef bar;
