@@ -1,5 +1,6 @@
 #include "render3d/scanline/projection.h"
 
+#include "render3d/scanline/face_walk.h"
 #include "render3d/scanline/timing.h"
 
 namespace vandrel {
@@ -38,10 +39,10 @@ void transformSlots(obj3dDef& obj, const matrix3dDef m, pointSlot from, pointSlo
     for (boundingSphereDef& sphere : obj.bounds) {
         sphere.center.*to = pointTransform(sphere.center.*from, m);
     }
-    for (face3dDef& face : obj.faces) {
+    walkFaces(obj, [&](face3dDef& face) {
         face.normal.*to = vectorTransform(face.normal.*from, m);
         face.visible = facesTheEye(obj, face, to);
-    }
+    });
 }
 
 vector3dDef viewCentre(const obj3dDef& obj) {
@@ -82,14 +83,14 @@ void illuminate(obj3dDef& obj, const point3dDef& light, float intensity) {
         const float cosine = vectorDot(normal.view, toLight);
         normal.view.z = cosine > 0 ? intensity * cosine * fog : 0;
     }
-    for (face3dDef& face : obj.faces) {
+    walkFaces(obj, [&](face3dDef& face) {
         if (face.visible) {
             face.lightDir.local = toLight;
             face.lightDir.view = toLight;
             face.lightIntensity = intensity;
             face.fog = fog;
         }
-    }
+    });
 }
 
 vector3dDef inPerspective(vector3dDef view, float focal) {
