@@ -63,13 +63,15 @@ float zsortFace3d(const face3dDef& face, const obj3dDef& obj) {
     return sum / static_cast<float>(face.nbPoints());
 }
 
-void collectFrontFaces(obj3dDef& obj) {
+/// And lights them, in the same pass over the faces.
+void collectFrontFaces(obj3dDef& obj, const faceLightDef& light) {
     const timedSection timed(time3d.sortTime);
     walkFaces(obj, [&](face3dDef& face) {
         if (face.visible) {
             const float depth = zsortFace3d(face, obj);
             face.visible = std::isfinite(depth);
             if (face.visible) {
+                lightFace(face, light);
                 drawFaces.push_back({.face = &face, .obj = &obj, .depth = depth});
             }
         }
@@ -85,8 +87,7 @@ int projectObjects() {
         const matrix3dDef objToView = matrix4x4Mul(objToWorld, lib3d.worldToView);
         if (survivesCulling(*obj, objToView)) {
             object3dToView(*obj, objToView);
-            project(*obj, light.position, light.intensity);
-            collectFrontFaces(*obj);
+            collectFrontFaces(*obj, project(*obj, light.position, light.intensity));
             ++count;
         }
     }

@@ -70,11 +70,11 @@ void darken(obj3dDef& obj) {
 
 /// One light direction and one fog factor serve the whole mesh. A vertex normal's view z becomes the light
 /// that it receives.
-void illuminate(obj3dDef& obj, const point3dDef& light, float intensity) {
+faceLightDef illuminate(obj3dDef& obj, const point3dDef& light, float intensity) {
     const vector3dDef centre = viewCentre(obj);
     if (centre.z > lib3d.fogEnd) {
         darken(obj);
-        return;
+        return {};
     }
     const vector3dDef toLight = vectorNorm(light.view - centre);
     const float fog =
@@ -83,14 +83,7 @@ void illuminate(obj3dDef& obj, const point3dDef& light, float intensity) {
         const float cosine = vectorDot(normal.view, toLight);
         normal.view.z = cosine > 0 ? intensity * cosine * fog : 0;
     }
-    walkFaces(obj, [&](face3dDef& face) {
-        if (face.visible) {
-            face.lightDir.local = toLight;
-            face.lightDir.view = toLight;
-            face.lightIntensity = intensity;
-            face.fog = fog;
-        }
-    });
+    return {.direction = toLight, .intensity = intensity, .fog = fog};
 }
 
 vector3dDef inPerspective(vector3dDef view, float focal) {
@@ -115,24 +108,33 @@ void object3dWorldToView(obj3dDef& obj, const matrix3dDef& m) {
     transformSlots(obj, m, &point3dDef::world, &point3dDef::view);
 }
 
-void projectObject3d(obj3dDef& obj, const point3dDef& light, float intensity) {
+void lightFace(face3dDef& face, const faceLightDef& light) {
+    face.lightDir.local = light.direction;
+    face.lightDir.view = light.direction;
+    face.lightIntensity = light.intensity;
+    face.fog = light.fog;
+}
+
+faceLightDef projectObject3d(obj3dDef& obj, const point3dDef& light, float intensity) {
     const timedSection timed(time3d.projectTime);
-    illuminate(obj, light, intensity);
+    const faceLightDef faceLight = illuminate(obj, light, intensity);
     for (point3dDef& vertex : obj.vertices) {
         vertex.view = inPerspective(vertex.view, lib3d.focal);
     }
+    return faceLight;
 }
 
-void projectIsoObject3d(obj3dDef& obj, const point3dDef& light, float intensity) {
+faceLightDef projectIsoObject3d(obj3dDef& obj, const point3dDef& light, float intensity) {
     const timedSection timed(time3d.projectTime);
     for (face3dDef& face : obj.faces) {
         face.visible = face.normal.view.z <= 0 && face.nbPoints() > 0;
     }
-    illuminate(obj, light, intensity);
+    const faceLightDef faceLight = illuminate(obj, light, intensity);
     for (point3dDef& vertex : obj.vertices) {
         vertex.view.x *= lib3d.isoScale;
         vertex.view.y *= lib3d.isoScale;
     }
+    return faceLight;
 }
 
 } // namespace vandrel

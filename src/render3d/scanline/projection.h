@@ -13,11 +13,22 @@ void object3dToView(obj3dDef& obj, const matrix3dDef& m);
 void object3dToWorld(obj3dDef& obj, const matrix3dDef& m);
 void object3dWorldToView(obj3dDef& obj, const matrix3dDef& m);
 
-/// Replaces view x and y of the vertices by their offsets from the canvas centre, and lights the mesh from
-/// the view slot of `light`.
-void projectObject3d(obj3dDef& obj, const point3dDef& light = {}, float intensity = 1);
+/// The light of one mesh's faces in one frame.
+struct faceLightDef {
+    vector3dDef direction; ///< Toward the light, in view space.
+    float intensity = 0;
+    float fog = 0;
+};
+
+/// Gives a face the light of its mesh.
+void lightFace(face3dDef& face, const faceLightDef& light);
+
+/// Replaces view x and y of the vertices by their offsets from the canvas centre, and lights the vertex
+/// normals from the view slot of `light`. Gives the light for the faces: the frame hands it to those that
+/// it draws, in the pass that collects them.
+faceLightDef projectObject3d(obj3dDef& obj, const point3dDef& light = {}, float intensity = 1);
 
 /// The same in parallel projection at the iso scale, for which it marks the front faces anew.
-void projectIsoObject3d(obj3dDef& obj, const point3dDef& light = {}, float intensity = 1);
+faceLightDef projectIsoObject3d(obj3dDef& obj, const point3dDef& light = {}, float intensity = 1);
 
 } // namespace vandrel
