@@ -73,8 +73,8 @@ double mesaFrameSeconds(const obj3dDef& obj) {
     return seconds;
 }
 
-double frameAgainstMesa() {
-    const obj3dPtr ball = sampleSphere(100'000, ballRadius);
+double frameAgainstMesa(int triangleCount) {
+    const obj3dPtr ball = sampleSphere(triangleCount, ballRadius);
     const double ours = frameSeconds(*ball);
     return ours / mesaFrameSeconds(*ball);
 }
@@ -179,7 +179,12 @@ double bytesPerTriangle() {
 }
 
 const figureTable figures = {
-    {.name = "Flat frame of 100,000 triangles against llvmpipe", .limit = 1, .measure = frameAgainstMesa},
+    {.name = "Flat frame of 100,000 triangles against llvmpipe",
+     .limit = 1,
+     .measure = [] { return frameAgainstMesa(100'000); }},
+    {.name = "Flat frame of 1,000,000 triangles against llvmpipe",
+     .limit = 1,
+     .measure = [] { return frameAgainstMesa(1'000'000); }},
     {.name = "Ray-tracing 70,000 triangles against POV-Ray",
      .limit = 0.4,
      .measure = [] { return tracingAgainstPovRay(1); }},
