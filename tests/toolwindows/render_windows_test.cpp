@@ -185,6 +185,19 @@ TEST(RayProgress, ShowsEachRowOnceThoseAboveItAreWhole) {
         for (int row = 0; row <= lastRow; ++row) {
             EXPECT_EQ(gui.pixel({10, 10 + row}), scene.output->at(0, row)) << row;
         }
+
+        // Redrawn, the window reads only rows that no thread writes any more, and shows black below them.
+        const rasterDef before = gui.pixels();
+        gui.resize(before.width, before.height);
+        ASSERT_TRUE(eventually([&] { return isLit(gui.pixel({10, 10})); }));
+        const rasterDef redrawn = gui.pixels();
+        int firstDark = 0;
+        while (isLit(redrawn.at(10, 10 + firstDark))) {
+            ++firstDark;
+        }
+        for (int row = firstDark; row < 100; ++row) {
+            EXPECT_EQ(redrawn.at(10, 10 + row), 0U) << row;
+        }
         gui.clickButton("Stop");
     });
     gui.waitUntilIdle();
