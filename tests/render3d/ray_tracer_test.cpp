@@ -151,7 +151,7 @@ TEST_F(RayTracer, EveryThreadCountGivesTheSamePicture) {
     }
     obj3dDef& cube = add(sampleCube(), {.rows = makeRotateMatrix(20, 30, 40).rows, .t = {-15, 0, 10}});
     applySampleTexture(cube);
-    phongObj3d(add(sampleSphere(400, 12), translationMatrix({20, -5, 15})), 60);
+    phongObj3d(add(sampleSphere(20'000, 12), translationMatrix({20, -5, 15})), 60);
     scene.lights = {{.position = {{-60, 90, 120}}}, {.position = {{80, 20, 90}}, .r = 40}};
     scene.backgroundMode = backgroundKind::raster;
     scene.backgroundRaster = photoLike(30, 20);

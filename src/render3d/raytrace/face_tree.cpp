@@ -1,5 +1,7 @@
 #include "render3d/raytrace/face_tree.h"
 
+#include <thread>
+
 namespace vandrel {
 namespace {
 
@@ -12,6 +14,9 @@ constexpr float relativeMargin = 1e-5F;
 // Space is halved down to this depth and the face count from there on, which bounds the depth of a tree.
 constexpr int spatialSplitDepth = 32;
 constexpr int maxTreeDepth = spatialSplitDepth + 32;
+
+// Fewer faces are not worth a thread.
+constexpr int smallestSharedBuild = 4096;
 
 /// In place: a box returned by value goes through memory when the call is not inlined.
 void include(extent3dDef& box, vector3dDef point) {
@@ -92,7 +97,7 @@ private:
 
 } // namespace
 
-faceTree::faceTree(const obj3dDef& obj) : obj(&obj) {
+faceTree::faceTree(const obj3dDef& obj, int threads) : obj(&obj) {
     std::vector<boxedFaceDef> faces;
     faces.reserve(obj.faces.size());
     for (int index = 0; index < obj.nbFace(); ++index) {
@@ -107,13 +112,12 @@ faceTree::faceTree(const obj3dDef& obj) : obj(&obj) {
         }
     }
     if (!faces.empty()) {
-        nodes.reserve(2 * faces.size());
-        nodes.emplace_back();
-        build(0, faces, 0);
+        nodes.resize(2 * faces.size() - 1);
+        build(0, faces, 0, 1, threads);
     }
 }
 
-void faceTree::build(int node, std::span<boxedFaceDef> faces, int depth) {
+void faceTree::build(int node, std::span<boxedFaceDef> faces, int depth, int firstFree, int threads) {
     if (faces.size() == 1) {
         nodes[node] = {.box = faces[0].box, .face = faces[0].face};
         return;
@@ -134,10 +138,23 @@ void faceTree::build(int node, std::span<boxedFaceDef> faces, int depth) {
         std::ranges::nth_element(faces, split, {}, position);
     }
 
-    const int firstChild = countOf(nodes);
-    nodes.resize(firstChild + 2);
-    build(firstChild, {faces.begin(), split}, depth + 1);
-    build(firstChild + 1, {split, faces.end()}, depth + 1);
+    const int firstChild = firstFree;
+    const int lowFree = firstChild + 2;
+    const int highFree = lowFree + 2 * (static_cast<int>(split - faces.begin()) - 1);
+    const auto buildLow = [&](int lowThreads) {
+        build(firstChild, {faces.begin(), split}, depth + 1, lowFree, lowThreads);
+    };
+    const auto buildHigh = [&](int highThreads) {
+        build(firstChild + 1, {split, faces.end()}, depth + 1, highFree, highThreads);
+    };
+    if (threads > 1 && countOf(faces) > smallestSharedBuild) {
+        // The halves write apart in the nodes, which are all in place.
+        const std::jthread lowHalf(buildLow, threads / 2);
+        buildHigh(threads - threads / 2);
+    } else {
+        buildLow(1);
+        buildHigh(1);
+    }
     const extent3dDef& second = nodes[firstChild + 1].box;
     extent3dDef box = nodes[firstChild].box;
     include(box, second.min);
@@ -217,10 +234,10 @@ bool faceTree::hitsBefore(const rayDef& ray, float limit) const {
     return found;
 }
 
-sceneTrees::sceneTrees(std::span<const obj3dDef* const> objects, vector3dDef eye) {
+sceneTrees::sceneTrees(std::span<const obj3dDef* const> objects, vector3dDef eye, int threads) {
     float reach = largestMagnitude(eye);
     for (const obj3dDef* obj : objects) {
-        reach = std::max(reach, trees.emplace_back(*obj).reach());
+        reach = std::max(reach, trees.emplace_back(*obj, threads).reach());
     }
     for (faceTree& tree : trees) {
         tree.pad(reach * relativeMargin);

@@ -256,7 +256,7 @@ int threadCountFor(const rayTraceSceneDef& scene) {
 } // namespace
 
 void rayTracing(rayTraceSceneDef& scene) {
-    rayTracing(scene, sceneTrees(scene.objects, scene.camera.position));
+    rayTracing(scene, sceneTrees(scene.objects, scene.camera.position, threadCountFor(scene)));
 }
 
 void rayTracing(rayTraceSceneDef& scene, const hitFinder& finder) {
