@@ -41,6 +41,25 @@ private:
     std::vector<const obj3dDef*> objects;
 };
 
+/// Takes a millisecond over every ray, so that a render on any number of cores lasts long enough to be
+/// stopped.
+class slowFinder final : public hitFinder {
+public:
+    explicit slowFinder(const rayTraceSceneDef& scene) : plain(scene) {}
+
+    [[nodiscard]] std::optional<rayHitDef> nearestHit(const rayDef& ray) const override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return plain.nearestHit(ray);
+    }
+
+    [[nodiscard]] bool isBlocked(const rayDef& ray, float distance) const override {
+        return plain.isBlocked(ray, distance);
+    }
+
+private:
+    everyFaceFinder plain;
+};
+
 class RayTracer : public testing::Test {
 protected:
     RayTracer() {
@@ -169,11 +188,11 @@ TEST_F(RayTracer, EveryThreadCountGivesTheSamePicture) {
 }
 
 TEST_F(RayTracer, OnSeveralThreadsTheCallerHearsOfWholeRowsAndStops) {
-    // Enough lights that the first report comes long before the end.
+    // Short rows, so that some are whole at the first report.
     add(sampleGrid(1));
-    scene.lights.assign(300, {.position = {{0, 0, 100}}});
+    scene.lights = {{.position = {{0, 0, 100}}}};
     scene.backgroundColor = 0x102030;
-    scene.output = newRaster(300, 200);
+    scene.output = newRaster(8, 120);
     rayTracing(scene);
     const rasterDef whole = *scene.output;
 
@@ -187,12 +206,12 @@ TEST_F(RayTracer, OnSeveralThreadsTheCallerHearsOfWholeRowsAndStops) {
         ++reports;
         return false;
     };
-    rayTracing(scene);
+    rayTracing(scene, slowFinder(scene));
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(reporter, std::this_thread::get_id());
-    EXPECT_LT(wholeRows, 200);
-    for (int y = 0; y < 200; ++y) {
-        for (int x = 0; x < 300; ++x) {
+    EXPECT_LT(wholeRows, 120);
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 8; ++x) {
             const rgbValue pixel = scene.output->at(x, y);
             ASSERT_TRUE(pixel == whole.at(x, y) || (y >= wholeRows && pixel == 0)) << x << ", " << y;
         }
