@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <regex>
+#include <thread>
 
 namespace vandrel {
 namespace {
@@ -72,8 +73,8 @@ double mesaFrameSeconds(const obj3dDef& obj) {
     return seconds;
 }
 
-double frameAgainstMesa() {
-    const obj3dPtr ball = sampleSphere(100'000, ballRadius);
+double frameAgainstMesa(int triangleCount) {
+    const obj3dPtr ball = sampleSphere(triangleCount, ballRadius);
     const double ours = frameSeconds(*ball);
     return ours / mesaFrameSeconds(*ball);
 }
@@ -106,14 +107,15 @@ std::string povScene(const rayTraceSceneDef& scene) {
 double povTraceSeconds(const rayTraceSceneDef& scene) {
     const scratchDir folder;
     putFile("scene.pov", povScene(scene));
-    const std::string log = runTool(fmt::format("povray scene.pov +W{} +H{} +WT1 -A -D -F -V 2>&1",
-                                                scene.output->width, scene.output->height));
+    const std::string log = runTool(fmt::format("povray scene.pov +W{} +H{} +WT{} -A -D -F -V 2>&1",
+                                                scene.output->width, scene.output->height, scene.threads));
     std::smatch match;
     const bool found = std::regex_search(log, match, std::regex(R"(Trace Time:[^(]*\(([0-9.]+) seconds)"));
     return found ? typedFloat(match.str(1)) : 0;
 }
 
-double tracingAgainstPovRay() {
+/// Both on `threads` threads.
+double tracingAgainstPovRay(int threads) {
     const obj3dPtr ball = sampleSphere(70'000, ballRadius);
     const obj3dPtr floor = sampleGrid(1);
     transformObject(
@@ -126,7 +128,8 @@ double tracingAgainstPovRay() {
     rayTraceSceneDef scene = {.objects = {ball.get(), floor.get()},
                               .lights = {{.position = {{100, 200, 200}}}},
                               .camera = {.position = {0, 0, 250}, .direction = {0, 0, -1}, .up = {0, 1, 0}},
-                              .output = newRaster(640, 480)};
+                              .output = newRaster(640, 480),
+                              .threads = threads};
     return bestSeconds([&] { rayTracing(scene); }) / povTraceSeconds(scene);
 }
 
@@ -176,8 +179,19 @@ double bytesPerTriangle() {
 }
 
 const figureTable figures = {
-    {.name = "Flat frame of 100,000 triangles against llvmpipe", .limit = 1, .measure = frameAgainstMesa},
-    {.name = "Ray-tracing 70,000 triangles against POV-Ray", .limit = 0.5, .measure = tracingAgainstPovRay},
+    {.name = "Flat frame of 100,000 triangles against llvmpipe",
+     .limit = 1,
+     .measure = [] { return frameAgainstMesa(100'000); }},
+    {.name = "Flat frame of 1,000,000 triangles against llvmpipe",
+     .limit = 1,
+     .measure = [] { return frameAgainstMesa(1'000'000); }},
+    {.name = "Ray-tracing 70,000 triangles against POV-Ray",
+     .limit = 0.4,
+     .measure = [] { return tracingAgainstPovRay(1); }},
+    {.name = "Ray-tracing 70,000 triangles on every core against POV-Ray on as many",
+     .limit = 0.5,
+     .measure =
+         [] { return tracingAgainstPovRay(toInt(std::max(std::thread::hardware_concurrency(), 1U))); }},
     growth("Edges", edgeSeconds),
     growth("Mesh copy", copySeconds),
     growth("Mesh release", freeSeconds),

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 
 namespace vandrel {
 namespace {
@@ -38,6 +39,25 @@ public:
 
 private:
     std::vector<const obj3dDef*> objects;
+};
+
+/// Takes a millisecond over every ray, so that a render on any number of cores lasts long enough to be
+/// stopped.
+class slowFinder final : public hitFinder {
+public:
+    explicit slowFinder(const rayTraceSceneDef& scene) : plain(scene) {}
+
+    [[nodiscard]] std::optional<rayHitDef> nearestHit(const rayDef& ray) const override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return plain.nearestHit(ray);
+    }
+
+    [[nodiscard]] bool isBlocked(const rayDef& ray, float distance) const override {
+        return plain.isBlocked(ray, distance);
+    }
+
+private:
+    everyFaceFinder plain;
 };
 
 class RayTracer : public testing::Test {
@@ -134,12 +154,69 @@ TEST_F(RayTracer, BackgroundImageIsStretchedAndBlackInMirrors) {
 }
 
 TEST_F(RayTracer, AStopLeavesExactlyThePixelsSoFar) {
+    scene.threads = 1;
     scene.backgroundColor = 0xFFFFFF;
     scene.perPixel = [](const rayTraceSceneDef& at) { return at.y < 2 || at.x < 4; };
     rayTracing(scene);
     trackedVector<rgbValue> expected(2 * 11 + 5, 0xFFFFFF);
     expected.resize(11 * 11);
     EXPECT_EQ(scene.output->pixels, expected);
+}
+
+TEST_F(RayTracer, EveryThreadCountGivesTheSamePicture) {
+    obj3dDef& floor = add(sampleGrid(16), {.rows = axeRotate({1, 0, 0}, -70).rows, .t = {0, -20, 0}});
+    for (face3dDef& face : floor.faces) {
+        face.material = {.ambient = 60, .specular = 140, .r = 90};
+    }
+    obj3dDef& cube = add(sampleCube(), {.rows = makeRotateMatrix(20, 30, 40).rows, .t = {-15, 0, 10}});
+    applySampleTexture(cube);
+    phongObj3d(add(sampleSphere(20'000, 12), translationMatrix({20, -5, 15})), 60);
+    scene.lights = {{.position = {{-60, 90, 120}}}, {.position = {{80, 20, 90}}, .r = 40}};
+    scene.backgroundMode = backgroundKind::raster;
+    scene.backgroundRaster = photoLike(30, 20);
+    scene.output = newRaster(96, 61);
+    scene.threads = 1;
+    rayTracing(scene);
+    const rasterDef alone = *scene.output;
+
+    for (const int threads : {2, 5, 0}) {
+        std::ranges::fill(scene.output->pixels, 0);
+        scene.threads = threads;
+        rayTracing(scene);
+        EXPECT_EQ(*scene.output, alone) << threads;
+    }
+}
+
+TEST_F(RayTracer, OnSeveralThreadsTheCallerHearsOfWholeRowsAndStops) {
+    // Short rows, so that some are whole at the first report.
+    add(sampleGrid(1));
+    scene.lights = {{.position = {{0, 0, 100}}}};
+    scene.backgroundColor = 0x102030;
+    scene.output = newRaster(8, 120);
+    rayTracing(scene);
+    const rasterDef whole = *scene.output;
+
+    std::ranges::fill(scene.output->pixels, 0);
+    int reports = 0;
+    int wholeRows = 0;
+    std::thread::id reporter;
+    scene.perPixel = [&](const rayTraceSceneDef& at) {
+        reporter = std::this_thread::get_id();
+        wholeRows = at.y;
+        ++reports;
+        return false;
+    };
+    rayTracing(scene, slowFinder(scene));
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(reporter, std::this_thread::get_id());
+    EXPECT_LT(wholeRows, 120);
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const rgbValue pixel = scene.output->at(x, y);
+            ASSERT_TRUE(pixel == whole.at(x, y) || (y >= wholeRows && pixel == 0)) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(scene.output->pixels.back(), 0U);
 }
 
 TEST_F(RayTracer, TheHierarchyChangesNoPixel) {

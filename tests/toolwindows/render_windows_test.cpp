@@ -174,6 +174,52 @@ TEST(RayProgress, OnlyItsOwnButtonsAnswerDuringALargeRender) {
     gui.run([&] { rmWindow(mainWindow.id); });
 }
 
+TEST(RayProgress, ShowsEachRowOnceThoseAboveItAreWhole) {
+    // Rows finish out of order on several threads. Narrow ones take long enough for every build. The lights
+    // overexpose the wall to nearly white, which the window's grey and the black of rows to come are not.
+    const auto isLit = [](rgbValue pixel) { return redOf(pixel) > 250; };
+    const obj3dPtr wall = sampleGrid(1);
+    rayTraceSceneDef scene = {.objects = {wall.get()},
+                              .lights = std::vector<light3dDef>(20'000, {.position = {{0, 0, 50}}}),
+                              .camera = {{0, 0, 50}, {0, 0, -1}, {0, 1, 0}},
+                              .focal = 20,
+                              .output = newRaster(40, 1200)};
+    guiDriver gui;
+    gui.whileBusy([&] {
+        gui.run([&] { rayTracingWithProgress(scene); });
+        const auto lastShownRow = [&] {
+            const rasterDef shown = gui.pixels();
+            int last = -1;
+            for (int row = 0; row < 100; ++row) {
+                last = isLit(shown.at(10, 10 + row)) ? row : last;
+            }
+            return last;
+        };
+        ASSERT_TRUE(eventually([&] { return lastShownRow() > 0; }));
+        const int lastRow = lastShownRow();
+        for (int row = 0; row <= lastRow; ++row) {
+            EXPECT_EQ(gui.pixel({10, 10 + row}), scene.output->at(0, row)) << row;
+        }
+
+        // Redrawn, the window reads only rows that no thread writes any more, and shows black below them.
+        const rasterDef before = gui.pixels();
+        gui.resize(before.width, before.height);
+        ASSERT_TRUE(eventually([&] { return isLit(gui.pixel({10, 10})); }));
+        const rasterDef redrawn = gui.pixels();
+        int firstDark = 0;
+        while (isLit(redrawn.at(10, 10 + firstDark))) {
+            ++firstDark;
+        }
+        for (int row = firstDark; row < 100; ++row) {
+            EXPECT_EQ(redrawn.at(10, 10 + row), 0U) << row;
+        }
+        gui.clickButton("Stop");
+    });
+    gui.waitUntilIdle();
+    EXPECT_EQ(gui.windowCount(), 0);
+    EXPECT_EQ(scene.output->pixels.back(), 0U);
+}
+
 TEST(RayProgress, OnARealDesktopALargeRenderIsStoppedAndSaved) {
     const scratchDir folder;
     const virtualDesktop desktop;

@@ -1,5 +1,7 @@
 #include "render3d/raytrace/face_tree.h"
 
+#include <thread>
+
 namespace vandrel {
 namespace {
 
@@ -13,8 +15,13 @@ constexpr float relativeMargin = 1e-5F;
 constexpr int spatialSplitDepth = 32;
 constexpr int maxTreeDepth = spatialSplitDepth + 32;
 
-extent3dDef including(const extent3dDef& box, vector3dDef point) {
-    return {vectorMin(box.min, point), vectorMax(box.max, point)};
+// Fewer faces are not worth a thread.
+constexpr int smallestSharedBuild = 4096;
+
+/// In place: a box returned by value goes through memory when the call is not inlined.
+void include(extent3dDef& box, vector3dDef point) {
+    box.min = vectorMin(box.min, point);
+    box.max = vectorMax(box.max, point);
 }
 
 vector3dDef centreOf(const extent3dDef& box) {
@@ -33,7 +40,7 @@ std::optional<extent3dDef> hitBox(const face3dDef& face, const obj3dDef& obj) {
         if (!isFinite(obj.vertices[vertex].local)) {
             return std::nullopt;
         }
-        corners = including(corners, obj.vertices[vertex].local);
+        include(corners, obj.vertices[vertex].local);
     }
     const vector3dDef normal = face.normal.local;
     const projectionAxesDef axes = projectionAxesOf(normal);
@@ -47,7 +54,7 @@ std::optional<extent3dDef> hitBox(const face3dDef& face, const obj3dDef& obj) {
             if (!isFinite(lifted) || !isFinite(normal)) {
                 return std::nullopt;
             }
-            box = including(box, lifted);
+            include(box, lifted);
         }
     }
     return box;
@@ -90,7 +97,7 @@ private:
 
 } // namespace
 
-faceTree::faceTree(const obj3dDef& obj) : obj(&obj) {
+faceTree::faceTree(const obj3dDef& obj, int threads) : obj(&obj) {
     std::vector<boxedFaceDef> faces;
     faces.reserve(obj.faces.size());
     for (int index = 0; index < obj.nbFace(); ++index) {
@@ -99,43 +106,60 @@ faceTree::faceTree(const obj3dDef& obj) : obj(&obj) {
             continue;
         }
         if (const auto box = hitBox(face, obj)) {
-            faces.push_back({.box = *box, .face = index});
+            faces.push_back({.box = *box, .centre = centreOf(*box), .face = index});
         } else {
             unboxedFaces.push_back(index);
         }
     }
     if (!faces.empty()) {
-        nodes.reserve(2 * faces.size());
-        nodes.emplace_back();
-        build(0, faces, 0);
+        nodes.resize(2 * faces.size() - 1);
+        build(0, faces, 0, 1, threads);
     }
 }
 
-void faceTree::build(int node, std::span<boxedFaceDef> faces, int depth) {
+void faceTree::build(int node, std::span<boxedFaceDef> faces, int depth, int firstFree, int threads) {
     if (faces.size() == 1) {
         nodes[node] = {.box = faces[0].box, .face = faces[0].face};
         return;
     }
-    extent3dDef centres = emptyBox;
+    // In locals, which the compiler keeps in registers.
+    vector3dDef low = emptyBox.min;
+    vector3dDef high = emptyBox.max;
     for (const boxedFaceDef& face : faces) {
-        centres = including(centres, centreOf(face.box));
+        low = vectorMin(low, face.centre);
+        high = vectorMax(high, face.centre);
     }
-    const int axis = projectionAxesOf(centres.max - centres.min).dropped;
-    const auto position = [axis](const boxedFaceDef& face) { return centreOf(face.box)[axis]; };
-    const auto isLow = [middle = centreOf(centres)[axis]](float value) { return value < middle; };
+    const int axis = projectionAxesOf(high - low).dropped;
+    const auto position = [axis](const boxedFaceDef& face) { return face.centre[axis]; };
+    const auto isLow = [middle = centreOf({low, high})[axis]](float value) { return value < middle; };
     auto split = std::ranges::partition(faces, isLow, position).begin();
     if (split == faces.begin() || split == faces.end() || depth >= spatialSplitDepth) {
         split = faces.begin() + countOf(faces) / 2;
         std::ranges::nth_element(faces, split, {}, position);
     }
 
-    const int firstChild = countOf(nodes);
-    nodes.resize(firstChild + 2);
-    build(firstChild, {faces.begin(), split}, depth + 1);
-    build(firstChild + 1, {split, faces.end()}, depth + 1);
+    const int firstChild = firstFree;
+    const int lowFree = firstChild + 2;
+    const int highFree = lowFree + 2 * (static_cast<int>(split - faces.begin()) - 1);
+    const auto buildLow = [&](int lowThreads) {
+        build(firstChild, {faces.begin(), split}, depth + 1, lowFree, lowThreads);
+    };
+    const auto buildHigh = [&](int highThreads) {
+        build(firstChild + 1, {split, faces.end()}, depth + 1, highFree, highThreads);
+    };
+    if (threads > 1 && countOf(faces) > smallestSharedBuild) {
+        // The halves write apart in the nodes, which are all in place.
+        const std::jthread lowHalf(buildLow, threads / 2);
+        buildHigh(threads - threads / 2);
+    } else {
+        buildLow(1);
+        buildHigh(1);
+    }
     const extent3dDef& second = nodes[firstChild + 1].box;
-    nodes[node] = {.box = including(including(nodes[firstChild].box, second.min), second.max),
-                   .firstChild = firstChild};
+    extent3dDef box = nodes[firstChild].box;
+    include(box, second.min);
+    include(box, second.max);
+    nodes[node] = {.box = box, .firstChild = firstChild};
 }
 
 float faceTree::reach() const {
@@ -210,10 +234,10 @@ bool faceTree::hitsBefore(const rayDef& ray, float limit) const {
     return found;
 }
 
-sceneTrees::sceneTrees(std::span<const obj3dDef* const> objects, vector3dDef eye) {
+sceneTrees::sceneTrees(std::span<const obj3dDef* const> objects, vector3dDef eye, int threads) {
     float reach = largestMagnitude(eye);
     for (const obj3dDef* obj : objects) {
-        reach = std::max(reach, trees.emplace_back(*obj).reach());
+        reach = std::max(reach, trees.emplace_back(*obj, threads).reach());
     }
     for (faceTree& tree : trees) {
         tree.pad(reach * relativeMargin);

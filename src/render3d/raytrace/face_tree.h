@@ -8,7 +8,8 @@ namespace vandrel {
 /// hit, so its answers are those of testing them all. It borrows the mesh.
 class faceTree {
 public:
-    explicit faceTree(const obj3dDef& obj);
+    /// Built on up to `threads` threads; the tree is the same for any number.
+    explicit faceTree(const obj3dDef& obj, int threads = 1);
 
     /// The largest magnitude among the coordinates of its boxes.
     [[nodiscard]] float reach() const;
@@ -24,6 +25,7 @@ public:
 private:
     struct boxedFaceDef {
         extent3dDef box;
+        vector3dDef centre; ///< Of the box.
         int face = 0;
     };
 
@@ -36,7 +38,8 @@ private:
         [[nodiscard]] bool isLeaf() const { return firstChild == 0; }
     };
 
-    void build(int node, std::span<boxedFaceDef> faces, int depth);
+    /// Fills `node` and its descendants, which take the 2 (n - 1) nodes from `firstFree` for n faces.
+    void build(int node, std::span<boxedFaceDef> faces, int depth, int firstFree, int threads);
 
     template <class OnHit>
     void search(const rayDef& ray, const float& limit, OnHit onHit) const;
@@ -49,8 +52,8 @@ private:
 /// Finds hits with one tree for each mesh.
 class sceneTrees final : public hitFinder {
 public:
-    /// Rays must start at `eye` or on the meshes.
-    sceneTrees(std::span<const obj3dDef* const> objects, vector3dDef eye);
+    /// Rays must start at `eye` or on the meshes. Built on up to `threads` threads.
+    sceneTrees(std::span<const obj3dDef* const> objects, vector3dDef eye, int threads = 1);
 
     [[nodiscard]] std::optional<rayHitDef> nearestHit(const rayDef& ray) const override;
     [[nodiscard]] bool isBlocked(const rayDef& ray, float distance) const override;

@@ -23,10 +23,14 @@ struct rayTraceSceneDef {
     int maxDepth = 5;           ///< Levels of reflection.
     rasterPtr output;
 
-    /// Called after each stored pixel; false stops the rendering. May be empty.
+    /// False stops the rendering. May be empty. It runs on the thread that called the tracer: after each
+    /// stored pixel when one thread traces; else every hundredth of a second or so, with every row above `y`
+    /// stored.
     std::function<bool(const rayTraceSceneDef&)> perPixel;
 
-    // The pixel being rendered.
+    int threads = 0; ///< How many threads trace; 0 gives one for each core. The picture is the same.
+
+    // The pixel just stored, or on several threads the first row not yet whole, with `x` 0.
     int x = 0;
     int y = 0;
 };

@@ -1,7 +1,13 @@
 #include "render3d/raytrace/ray_tracer.h"
 
+#include "base/draw/polygon.h"
 #include "render3d/raytrace/face_tree.h"
 #include "render3d/texture/midmap.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace vandrel {
 namespace {
@@ -83,7 +89,7 @@ rayColorDef surfaceColor(const rayHitDef& hit) {
     return {std::trunc(blend.x), std::trunc(blend.y), std::trunc(blend.z)};
 }
 
-rayColorDef rayBackground(const rayTraceSceneDef& scene, int depth) {
+rayColorDef rayBackground(const rayTraceSceneDef& scene, pointDef pixel, int depth) {
     if (scene.backgroundMode == backgroundKind::fixedColor) {
         return channels(scene.backgroundColor);
     }
@@ -95,8 +101,8 @@ rayColorDef rayBackground(const rayTraceSceneDef& scene, int depth) {
                static_cast<float>(to - 1);
     };
     const rasterDef& picture = *scene.backgroundRaster;
-    return sampleBilinear(picture, stretched(scene.x, scene.output->width, picture.width),
-                          stretched(scene.y, scene.output->height, picture.height), std::identity());
+    return sampleBilinear(picture, stretched(pixel.x, scene.output->width, picture.width),
+                          stretched(pixel.y, scene.output->height, picture.height), std::identity());
 }
 
 /// Carries the colour of the light only, not that of the surface.
@@ -115,11 +121,11 @@ rayColorDef diffuseLight(const hitFinder& finder, const light3dDef& light, const
 }
 
 /// The colour seen along `ray`. `weight` scales the ambient term and decides when reflections end.
-rayColorDef rayCast(const rayTraceSceneDef& scene, const hitFinder& finder, const rayDef& ray, float weight,
-                    int depth) {
+rayColorDef rayCast(const rayTraceSceneDef& scene, const hitFinder& finder, pointDef pixel, const rayDef& ray,
+                    float weight, int depth) {
     const std::optional<rayHitDef> hit = finder.nearestHit(ray);
     if (!hit) {
-        return rayBackground(scene, depth);
+        return rayBackground(scene, pixel, depth);
     }
     const materialDef& material = hit->face->material;
     const vector3dDef normal = rayHitNormal(*hit);
@@ -131,41 +137,137 @@ rayColorDef rayCast(const rayTraceSceneDef& scene, const hitFinder& finder, cons
     const float mirrorWeight = specular * weight / fullScale;
     if (depth < std::min(scene.maxDepth, deepestReflection) && mirrorWeight >= faintestReflection) {
         const rayDef mirrored = {hit->point, ray.direction - 2 * vectorDot(ray.direction, normal) * normal};
-        color += rayCast(scene, finder, mirrored, mirrorWeight, depth + 1) * (specular / fullScale);
+        color += rayCast(scene, finder, pixel, mirrored, mirrorWeight, depth + 1) * (specular / fullScale);
     }
     return color;
 }
 
-rayDef primaryRay(const rayTraceSceneDef& scene) {
+rayDef primaryRay(const rayTraceSceneDef& scene, pointDef pixel) {
     const camera3dDef& camera = scene.camera;
     const rasterDef& output = *scene.output;
     const auto shorterSide = static_cast<float>(std::min(output.width, output.height));
-    const int pixelsRight = scene.x - output.width / 2;
-    const int pixelsUp = output.height / 2 - scene.y;
+    const int pixelsRight = pixel.x - output.width / 2;
+    const int pixelsUp = output.height / 2 - pixel.y;
     const vector3dDef right = vectorCross(camera.up, camera.direction);
     return {camera.position, vectorNorm(scene.focal * camera.direction +
                                         static_cast<float>(pixelsRight) / shorterSide * right +
                                         static_cast<float>(pixelsUp) / shorterSide * camera.up)};
 }
 
+/// Reads the scene and the meshes only, so that any number of threads may call it at once.
+rgbValue tracedPixel(const rayTraceSceneDef& scene, const hitFinder& finder, pointDef pixel) {
+    return storedPixel(rayCast(scene, finder, pixel, primaryRay(scene, pixel), 1, 0));
+}
+
+void traceOnThisThread(rayTraceSceneDef& scene, const hitFinder& finder) {
+    rasterDef& output = *scene.output;
+    for (scene.y = 0; scene.y < output.height; ++scene.y) {
+        for (scene.x = 0; scene.x < output.width; ++scene.x) {
+            output.at(scene.x, scene.y) = tracedPixel(scene, finder, {scene.x, scene.y});
+            if (scene.perPixel && !scene.perPixel(scene)) {
+                return;
+            }
+        }
+    }
+}
+
+/// Hands out the rows in order and learns which are stored, for threads that trace one row at a time.
+class rowQueue {
+public:
+    explicit rowQueue(int count) : isDone(count, false) {}
+
+    /// The next row to trace; none once all are taken or the work is stopped.
+    [[nodiscard]] std::optional<int> take() {
+        const int row = next.fetch_add(1);
+        return row < countOf(isDone) && !isStopped() ? std::optional(row) : std::nullopt;
+    }
+
+    void finish(int row) {
+        const std::scoped_lock hold(lock);
+        isDone[row] = true;
+        while (finished < countOf(isDone) && isDone[finished]) {
+            ++finished;
+        }
+        if (finished == countOf(isDone)) {
+            allDone.notify_all();
+        }
+    }
+
+    /// How many rows from the top are stored, once all are or after `patience`. The pixels of those rows may
+    /// then be read.
+    [[nodiscard]] int awaitRows(std::chrono::milliseconds patience) {
+        std::unique_lock hold(lock);
+        allDone.wait_for(hold, patience, [this] { return finished == countOf(isDone); });
+        return finished;
+    }
+
+    void stop() { stopped.store(true, std::memory_order_relaxed); }
+
+    [[nodiscard]] bool isStopped() const { return stopped.load(std::memory_order_relaxed); }
+
+private:
+    std::atomic<int> next = 0;
+    std::atomic<bool> stopped = false;
+    std::mutex lock;
+    std::condition_variable allDone;
+    std::vector<bool> isDone;
+    int finished = 0;
+};
+
+// How often the calling thread reports while the others trace.
+constexpr std::chrono::milliseconds reportInterval{10};
+
+/// The calling thread only reports, so that `perPixel` runs where the caller does.
+void traceOnThreads(rayTraceSceneDef& scene, const hitFinder& finder, int threadCount) {
+    const rayTraceSceneDef& shared = scene;
+    rasterDef& output = *scene.output;
+    rowQueue rows(output.height);
+    const auto traceRows = [&] {
+        while (const std::optional<int> row = rows.take()) {
+            int x = 0;
+            for (; x < output.width && !rows.isStopped(); ++x) {
+                output.at(x, *row) = tracedPixel(shared, finder, {x, *row});
+            }
+            if (x == output.width) {
+                rows.finish(*row);
+            }
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (int count = 0; count < threadCount; ++count) {
+        threads.emplace_back(traceRows);
+    }
+    for (int finished = 0; finished < output.height;) {
+        finished = rows.awaitRows(reportInterval);
+        scene.x = 0;
+        scene.y = finished;
+        if (finished < output.height && scene.perPixel && !scene.perPixel(scene)) {
+            rows.stop();
+            break;
+        }
+    }
+}
+
+int threadCountFor(const rayTraceSceneDef& scene) {
+    const int wanted = scene.threads > 0 ? scene.threads : toInt(std::thread::hardware_concurrency());
+    return std::clamp(wanted, 1, std::max(scene.output->height, 1));
+}
+
 } // namespace
 
 void rayTracing(rayTraceSceneDef& scene) {
-    rayTracing(scene, sceneTrees(scene.objects, scene.camera.position));
+    rayTracing(scene, sceneTrees(scene.objects, scene.camera.position, threadCountFor(scene)));
 }
 
 void rayTracing(rayTraceSceneDef& scene, const hitFinder& finder) {
     if (!scene.backgroundRaster || scene.backgroundRaster->empty()) {
         scene.backgroundMode = backgroundKind::fixedColor;
     }
-    rasterDef& output = *scene.output;
-    for (scene.y = 0; scene.y < output.height; ++scene.y) {
-        for (scene.x = 0; scene.x < output.width; ++scene.x) {
-            output.at(scene.x, scene.y) = storedPixel(rayCast(scene, finder, primaryRay(scene), 1, 0));
-            if (scene.perPixel && !scene.perPixel(scene)) {
-                return;
-            }
-        }
+    const int threadCount = threadCountFor(scene);
+    if (threadCount == 1) {
+        traceOnThisThread(scene, finder);
+    } else {
+        traceOnThreads(scene, finder, threadCount);
     }
 }
 

@@ -5,8 +5,8 @@
 
 namespace vandrel {
 
-/// Renders `scene.output` row by row from the top, with hard shadows and mirror reflections. When
-/// `scene.perPixel` stops it, the remaining pixels keep their values.
+/// Renders `scene.output` row by row from the top, with hard shadows and mirror reflections, on
+/// `scene.threads` threads. When `scene.perPixel` stops it, the pixels not yet stored keep their values.
 void rayTracing(rayTraceSceneDef& scene);
 
 /// The same with another way to search the meshes.

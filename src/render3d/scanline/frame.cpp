@@ -1,6 +1,7 @@
 #include "render3d/scanline/frame.h"
 
 #include "render3d/scanline/face_drawers.h"
+#include "render3d/scanline/face_walk.h"
 #include "render3d/scanline/projection.h"
 #include "render3d/scanline/timing.h"
 
@@ -64,7 +65,7 @@ float zsortFace3d(const face3dDef& face, const obj3dDef& obj) {
 
 void collectFrontFaces(obj3dDef& obj) {
     const timedSection timed(time3d.sortTime);
-    for (face3dDef& face : obj.faces) {
+    walkFaces(obj, [&](face3dDef& face) {
         if (face.visible) {
             const float depth = zsortFace3d(face, obj);
             face.visible = std::isfinite(depth);
@@ -72,7 +73,7 @@ void collectFrontFaces(obj3dDef& obj) {
                 drawFaces.push_back({.face = &face, .obj = &obj, .depth = depth});
             }
         }
-    }
+    });
 }
 
 /// Projects the meshes in view and collects their front faces. Gives the number of those meshes.
@@ -99,9 +100,23 @@ void sortNearToFar() {
     time3d.nbPolygons += drawFaces.size();
 }
 
+/// In depth order the faces lie scattered through memory: each is fetched some steps ahead, and its corners
+/// a few steps later, once the face is there to name them.
 void drawFarToNear(drawerChoice drawerOf) {
     const timedSection timed(time3d.totalTime);
-    for (const drawFace3dDef& entry : drawFaces | std::views::reverse) {
+    constexpr int faceLookAhead = 16;
+    constexpr int cornerLookAhead = 8;
+    for (int index = countOf(drawFaces) - 1; index >= 0; --index) {
+        if (index >= faceLookAhead) {
+            prefetchRecord(*drawFaces[index - faceLookAhead].face);
+        }
+        if (index >= cornerLookAhead) {
+            const drawFace3dDef& soon = drawFaces[index - cornerLookAhead];
+            for (const int vertex : soon.face->vertexIndexes) {
+                prefetchRecord(soon.obj->vertices[vertex]);
+            }
+        }
+        const drawFace3dDef& entry = drawFaces[index];
         drawerOf (*entry.face)(*entry.face, *entry.obj);
     }
 }

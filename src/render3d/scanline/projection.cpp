@@ -1,5 +1,6 @@
 #include "render3d/scanline/projection.h"
 
+#include "render3d/scanline/face_walk.h"
 #include "render3d/scanline/timing.h"
 
 namespace vandrel {
@@ -38,10 +39,10 @@ void transformSlots(obj3dDef& obj, const matrix3dDef m, pointSlot from, pointSlo
     for (boundingSphereDef& sphere : obj.bounds) {
         sphere.center.*to = pointTransform(sphere.center.*from, m);
     }
-    for (face3dDef& face : obj.faces) {
+    walkFaces(obj, [&](face3dDef& face) {
         face.normal.*to = vectorTransform(face.normal.*from, m);
         face.visible = facesTheEye(obj, face, to);
-    }
+    });
 }
 
 vector3dDef viewCentre(const obj3dDef& obj) {
