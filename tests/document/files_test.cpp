@@ -177,6 +177,22 @@ TEST(DocumentFile, TexturesOfOneNameAndUnlistedOnesSurvive) {
     EXPECT_TRUE(texturesByObject(loaded) == texturesByObject(document));
 }
 
+TEST(DocumentFile, AnUnlistedTextureOfTwoObjectsIsListedOnce) {
+    edit3dDef document;
+    editObj3dDef& baked = *modelerNewCube(document, 1, 1, 1);
+    applySampleTexture(baked.mesh);
+    const editObj3dDef& copy = edit3dAddObject(document, dupEditObj3d(baked));
+    ASSERT_EQ(copy.mesh.textures[0], baked.mesh.textures[0]);
+
+    edit3dDef loaded;
+    ASSERT_TRUE(loadBytes(loaded, documentBytes(document)));
+    EXPECT_EQ(document.textures.nbElem(), 1);
+    ASSERT_EQ(loaded.textures.nbElem(), 1);
+    for (const auto& [object, id] : loaded.objects) {
+        EXPECT_EQ(object.mesh.textures[0], loaded.textures.front().data.midmap);
+    }
+}
+
 TEST(DocumentFile, APosedObjectIsStoredAtRest) {
     edit3dDef document;
     editObj3dDef& box = *modelerNewCube(document, 1, 1, 1);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace vandrel {
@@ -127,7 +128,14 @@ void edit3dAdoptTextures(edit3dDef& document, editObj3dDef& object) {
             // Built anew from the stored picture, the texture looks the same before saving as after loading.
             const std::string name = fmt::format("{}{}", object.record.name, slot);
             document.textures.addElem(newTextureElem(name, std::move(*midmapToRaster(*midmap))));
-            listed[midmap] = document.textures.front().data.midmap;
+            const midmapPtr& entered = document.textures.front().data.midmap;
+            listed[midmap] = entered;
+            listed[entered] = entered;
+            // The other meshes that share it take the entered one as well, so that it is entered once.
+            const midmapPtr unlisted = midmap;
+            for (auto& [other, id] : document.objects) {
+                std::ranges::replace(other.mesh.textures, unlisted, entered);
+            }
         }
         midmap = listed[midmap];
     }
