@@ -141,4 +141,30 @@ void edit3dAdoptTextures(edit3dDef& document, editObj3dDef& object) {
     }
 }
 
+void edit3dWithToolsUndone(edit3dDef& document, const std::function<void()>& use) {
+    std::vector<std::pair<editObj3dDef*, editObj3dDef>> undone;
+    if (document.deformNet) {
+        for (const auto& [object, vertices] : document.deformNet->objects) {
+            if (object->mesh.nbVertex() == countOf(vertices)) {
+                editObj3dDef& atStart = undone.emplace_back(object, *object).second;
+                for (int index = 0; index < countOf(vertices); ++index) {
+                    atStart.mesh.vertices[index].local = vertices[index].start;
+                }
+                editObj3dRefresh(atStart);
+            }
+        }
+    }
+    const auto swapAll = [&] {
+        for (auto& [object, other] : undone) {
+            std::swap(*object, other);
+        }
+        if (document.faceEdges) {
+            std::swap(document.faceEdges->object->mesh, document.faceEdges->savedMesh);
+        }
+    };
+    swapAll();
+    use();
+    swapAll();
+}
+
 } // namespace vandrel

@@ -128,7 +128,9 @@ void exportCommand(edit3dDef& document, const exportRowDef& row) {
     const bool isPov = row.write == writePovFile;
     const std::string path = isPov ? fileWithoutSuffix(*chosen) + ".pov" : *chosen;
     addModelerLogFile("export {} to file : {}", row.logName, path);
-    if (!writeScene(document, row, path)) {
+    bool written = false;
+    edit3dWithToolsUndone(document, [&] { written = writeScene(document, row, path); });
+    if (!written) {
         displayWarningMsg("Export", "Saving failed :\n" + path);
     } else if (isPov) {
         showStatus("Save POV file : " + path);
