@@ -5,6 +5,7 @@
 #include "base/core/limits.h"
 #include "base/core/random.h"
 #include "base/core/text.h"
+#include "base/image/raster.h"
 #include "support/base/scratch_dir.h"
 
 #include <fmt/format.h>
@@ -60,6 +61,7 @@ TEST(Memory, ReportsAnOverrunAndALeakOnceEach) {
 trackedVector<int>* volatile leakedVectors[2] = {};
 idList<int>* volatile leakedList = nullptr;
 inlineVector<int, 2>* volatile leakedInlineVector = nullptr;
+rasterDef* volatile leakedRaster = nullptr;
 
 TEST(Memory, ABlockOfAContainerIsReportedWhereTheContainerWasMadeOrGrown) {
     const std::string report = memoryReportOf([] {
@@ -72,13 +74,14 @@ TEST(Memory, ABlockOfAContainerIsReportedWhereTheContainerWasMadeOrGrown) {
         for (const int value : {1, 2, 3}) {
             leakedInlineVector->push_back(value);
         }
+        leakedRaster = newRaster(2, 2).release();
     });
     const std::string here = fmt::format("allocated in file: {}, line", callSite::current().file_name());
     int lines = 0;
     for (std::size_t at = report.find(here); at != std::string::npos; at = report.find(here, at + 1)) {
         ++lines;
     }
-    EXPECT_EQ(lines, 4) << report;
+    EXPECT_EQ(lines, 6) << report;
 }
 
 TEST(Memory, ReportsAnUnderrunAndANullAddress) {
