@@ -1,9 +1,11 @@
 #include "base/core/fixed.h"
 #include "base/core/hash_table.h"
+#include "base/core/id_list.h"
 #include "base/core/inline_vector.h"
 #include "base/core/limits.h"
 #include "base/core/random.h"
 #include "base/core/text.h"
+#include "base/image/raster.h"
 #include "support/base/scratch_dir.h"
 
 #include <fmt/format.h>
@@ -53,6 +55,33 @@ TEST(Memory, ReportsAnOverrunAndALeakOnceEach) {
                                   "max allocated : 7000005 bytes\n"
                                   "block01: allocated in file: {0}, line {1}; size 7000000\n",
                                   someCaller.file_name(), someCaller.line()));
+}
+
+/// Keep the containers known to the memory layer only, not to the sanitizer.
+trackedVector<int>* volatile leakedVectors[2] = {};
+idList<int>* volatile leakedList = nullptr;
+inlineVector<int, 2>* volatile leakedInlineVector = nullptr;
+rasterDef* volatile leakedRaster = nullptr;
+
+TEST(Memory, ABlockOfAContainerIsReportedWhereTheContainerWasMadeOrGrown) {
+    const std::string report = memoryReportOf([] {
+        leakedVectors[0] = new trackedVector<int>(1000);
+        leakedVectors[1] = new trackedVector<int>;
+        leakedVectors[1]->push_back(1);
+        leakedList = new idList<int>;
+        leakedList->addElem(2);
+        leakedInlineVector = new inlineVector<int, 2>;
+        for (const int value : {1, 2, 3}) {
+            leakedInlineVector->push_back(value);
+        }
+        leakedRaster = newRaster(2, 2).release();
+    });
+    const std::string here = fmt::format("allocated in file: {}, line", callSite::current().file_name());
+    int lines = 0;
+    for (std::size_t at = report.find(here); at != std::string::npos; at = report.find(here, at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 6) << report;
 }
 
 TEST(Memory, ReportsAnUnderrunAndANullAddress) {

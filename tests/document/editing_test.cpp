@@ -3,6 +3,8 @@
 #include "document/editing/object_ops.h"
 #include "document/editing/selection_geometry.h"
 #include "document/editing/undo.h"
+#include "generators/terrain/heightfield.h"
+#include "geometry/curves/even_spacing.h"
 #include "geometry/operations/mirror.h"
 #include "support/document/sample_document.h"
 #include "support/render3d/mesh_check.h"
@@ -40,6 +42,31 @@ TEST_F(Document, BuildersNameInTurnAndRebuildInPlace) {
     EXPECT_TRUE(isNear(box.skeleton.find(arm)->center, {10, 0, 0}));
     EXPECT_NEAR(meshVolume(box.mesh), 8000, 0.1);
     EXPECT_EQ(document.selection.firstObject(), &box);
+}
+
+TEST_F(Document, SizesThatGiveAbsurdVerticesBuildNothing) {
+    const std::function<editObj3dDef*(float)> builders[] = {
+        [&](float size) {
+            heightfieldDef field = newHeightfield(4, 4);
+            field.at(1, 2) = size;
+            return modelerNewTerrain(document, field, 5);
+        },
+        [&](float size) {
+            document.path2d.polygon = regularPolygon2d(8, size);
+            return modelerNewClosedRotate(document);
+        },
+        [&](float size) {
+            document.path2d.polygon = regularPolygon2d(5, size);
+            return modelerNewPyramid(document);
+        },
+    };
+    for (const auto& build : builders) {
+        for (const float size : {1e20F, 3e38F, std::numeric_limits<float>::infinity()}) {
+            EXPECT_EQ(build(size), nullptr) << size;
+        }
+        EXPECT_NE(build(1e6F), nullptr);
+    }
+    EXPECT_EQ(document.objects.nbElem(), 3);
 }
 
 TEST_F(Document, BlobPathRunsFromOneRadiusToTheOther) {

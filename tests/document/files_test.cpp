@@ -177,6 +177,145 @@ TEST(DocumentFile, TexturesOfOneNameAndUnlistedOnesSurvive) {
     EXPECT_TRUE(texturesByObject(loaded) == texturesByObject(document));
 }
 
+TEST(DocumentFile, AnUnlistedTextureOfTwoObjectsIsListedOnce) {
+    edit3dDef document;
+    editObj3dDef& baked = *modelerNewCube(document, 1, 1, 1);
+    applySampleTexture(baked.mesh);
+    const editObj3dDef& copy = edit3dAddObject(document, dupEditObj3d(baked));
+    ASSERT_EQ(copy.mesh.textures[0], baked.mesh.textures[0]);
+
+    edit3dDef loaded;
+    ASSERT_TRUE(loadBytes(loaded, documentBytes(document)));
+    EXPECT_EQ(document.textures.nbElem(), 1);
+    ASSERT_EQ(loaded.textures.nbElem(), 1);
+    for (const auto& [object, id] : loaded.objects) {
+        EXPECT_EQ(object.mesh.textures[0], loaded.textures.front().data.midmap);
+    }
+}
+
+TEST(DocumentFile, AFaceWithShortListsLoadsFlatAndTheRestStays) {
+    for (const bool shortNormals : {true, false}) {
+        edit3dDef document;
+        editObj3dDef& box = *modelerNewCube(document, 1, 1, 1);
+        applySampleTexture(box.mesh);
+        box.mesh.normals.resize(4);
+        box.mesh.faces[1].normalIndexes = {0, 1, 2, 3};
+        box.mesh.faces[1].drawFunc = drawMode::phong;
+        box.mesh.faces[0].normalIndexes = {0, 1, 2, 3};
+        box.mesh.faces[0].drawFunc = drawMode::phong;
+        if (shortNormals) {
+            box.mesh.faces[0].normalIndexes.pop_back();
+        } else {
+            box.mesh.faces[0].texturePos.pop_back();
+        }
+        edit3dDef loaded;
+        ASSERT_TRUE(loadBytes(loaded, documentBytes(document))) << shortNormals;
+        const obj3dDef& mesh = loaded.objects.front().data.mesh;
+        EXPECT_TRUE(isSoundMesh(mesh));
+        EXPECT_EQ(mesh.faces[0].drawFunc, shortNormals ? drawMode::flat : drawMode::phong);
+        EXPECT_EQ(mesh.faces[0].textureNumber == noTexture, !shortNormals);
+        EXPECT_EQ(mesh.faces[1].drawFunc, drawMode::phong);
+        EXPECT_EQ(mesh.faces[1].texturePos, box.mesh.faces[1].texturePos);
+        EXPECT_EQ(mesh.nbVertex(), 8);
+    }
+}
+
+/// Numbers that stand out among those of an animated box, each in one place of its file.
+struct storedNumberDef {
+    const char* where;
+    float value;
+    void (*put)(edit3dDef& document, editObj3dDef& box, float value);
+};
+
+constexpr storedNumberDef storedNumbers[] = {
+    {"light", 1234.5F, [](edit3dDef& document, editObj3dDef&, float v) { document.lights[0].intensity = v; }},
+    {"light position", 1235.5F,
+     [](edit3dDef& document, editObj3dDef&, float v) { document.lights[0].position.local.y = v; }},
+    {"camera", 2345.5F, [](edit3dDef& document, editObj3dDef&, float v) { document.camera.position.x = v; }},
+    {"bone", 3456.5F, [](edit3dDef&, editObj3dDef& box, float v) { box.skeleton.bones[1].center.y = v; }},
+    {"bone length", 3457.5F,
+     [](edit3dDef&, editObj3dDef& box, float v) { box.skeleton.bones[1].length = v; }},
+    {"limits", 4567.5F,
+     [](edit3dDef&, editObj3dDef& box, float v) { box.skeleton.bones[1].angleLimits[2].max = v; }},
+    {"keyframe", 5678.5F,
+     [](edit3dDef&, editObj3dDef& box, float v) { box.sequences[0].keyframes[1].matrix.t.x = v; }},
+    {"joint", 6789.5F,
+     [](edit3dDef&, editObj3dDef& box, float v) {
+         box.sequences[0].keyframes[1].joints[1].values.slide = v;
+     }},
+};
+
+bool holdsOnlyFiniteScene(const edit3dDef& document) {
+    const auto finiteKeyframe = [](const keyframeDef& keyframe) {
+        const matrix3dDef& m = keyframe.matrix;
+        return isFinite(m.rows[0]) && isFinite(m.rows[1]) && isFinite(m.rows[2]) && isFinite(m.t) &&
+               std::ranges::all_of(keyframe.joints, [](const joint3dDef& joint) {
+                   return std::isfinite(joint.values.slide) && isFinite(joint.values.angles);
+               });
+    };
+    const auto finiteBone = [](const bone3dDef& bone) {
+        const auto& [x, y, z] = bone.angleLimits;
+        return isFinite(bone.center) && isFinite(bone.zAxis) && std::isfinite(bone.length) &&
+               std::isfinite(bone.slideLimits.max + z.max + x.min + y.min + x.max + y.max + z.min);
+    };
+    for (const auto& [object, id] : document.objects) {
+        for (const sequence3dDef& sequence : object.sequences) {
+            if (!std::ranges::all_of(sequence.keyframes, finiteKeyframe)) {
+                return false;
+            }
+        }
+        if (!std::ranges::all_of(object.skeleton.bones, finiteBone)) {
+            return false;
+        }
+    }
+    const auto finiteLight = [](const light3dDef& light) {
+        return isFinite(light.position.local) && std::isfinite(light.intensity);
+    };
+    return std::ranges::all_of(document.lights, finiteLight) && isFinite(document.camera.position) &&
+           isFinite(document.camera.direction) && isFinite(document.camera.up);
+}
+
+TEST(DocumentFile, NumbersThatAreNotFiniteAreNeitherLoadedNorSaved) {
+    const auto bigEndian = [](float value) {
+        const auto bits = std::bit_cast<std::uint32_t>(value);
+        return std::string{char(bits >> 24), char(bits >> 16), char(bits >> 8), char(bits)};
+    };
+    for (const storedNumberDef& number : storedNumbers) {
+        edit3dDef document;
+        editObj3dDef& box = *modelerNewCube(document, 1, 1, 1);
+        animate(box);
+        number.put(document, box, number.value);
+        std::string bytes = documentBytes(document);
+        const std::size_t at = bytes.find(bigEndian(number.value));
+        ASSERT_NE(at, std::string::npos) << number.where;
+        bytes.replace(at, 4, bigEndian(std::numeric_limits<float>::quiet_NaN()));
+
+        edit3dDef loaded;
+        if (loadBytes(loaded, bytes)) {
+            EXPECT_TRUE(holdsOnlyFiniteScene(loaded)) << number.where;
+        }
+        number.put(document, box, std::numeric_limits<float>::infinity());
+        byteWriter out;
+        write3dEditChunk(out, document);
+        EXPECT_FALSE(out.ok()) << number.where;
+    }
+}
+
+TEST(DocumentFile, APosedObjectIsCheckedAtRest) {
+    edit3dDef document;
+    editObj3dDef& box = *modelerNewCube(document, 1, 1, 1);
+    animate(box);
+    editObj3dPose(box, box.sequences[0].keyframes[1]);
+    box.mesh.vertices[0].local.x = std::numeric_limits<float>::infinity();
+    byteWriter out;
+    write3dEditChunk(out, document);
+    EXPECT_TRUE(out.ok());
+    box.restShape[0].x = std::numeric_limits<float>::infinity();
+    byteWriter again;
+    write3dEditChunk(again, document);
+    EXPECT_FALSE(again.ok());
+}
+
 TEST(DocumentFile, APosedObjectIsStoredAtRest) {
     edit3dDef document;
     editObj3dDef& box = *modelerNewCube(document, 1, 1, 1);

@@ -25,9 +25,9 @@ public:
     [[nodiscard]] int nbElem() const { return count; }
     [[nodiscard]] bool elemInList(const T& data) const { return buckets[bucketOf(data)].elemInList(data); }
 
-    void addElem(T data) {
+    void addElem(T data, callSite where = callSite::current()) {
         idList<T>& bucket = buckets[bucketOf(data)];
-        bucket.addElem(std::move(data));
+        bucket.addElem(std::move(data), where);
         ++count;
     }
 

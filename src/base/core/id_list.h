@@ -25,10 +25,18 @@ struct listElemDef {
 };
 
 /// A list of things that are found again by id. An element keeps its id and its address for life, also when
-/// it moves to another list. Positions count from 0 at the front.
+/// it moves to another list. Positions count from 0 at the front. An element is reported where it was added.
 template <class T>
 class idList {
 public:
+    idList(callSite where = callSite::current()) : elements(trackedAllocator<elemDef>(where)) {}
+    idList(const idList& other, callSite where = callSite::current())
+        : elements(other.elements, trackedAllocator<elemDef>(where)) {}
+    idList(idList&& other) noexcept = default;
+    ~idList() = default;
+    idList& operator=(const idList& other) = default;
+    idList& operator=(idList&& other) noexcept = default;
+
     [[nodiscard]] bool empty() const { return elements.empty(); }
     [[nodiscard]] int nbElem() const { return countOf(elements); }
 
@@ -40,15 +48,19 @@ public:
     listElemDef<T>& back() { return elements.back(); }
 
     /// Puts `data` first.
-    listId addElem(T data) { return insertBefore(begin(), std::move(data)); }
-    listId addElemAtEnd(T data) { return insertBefore(end(), std::move(data)); }
+    listId addElem(T data, callSite where = callSite::current()) {
+        return insertBefore(begin(), std::move(data), where);
+    }
+    listId addElemAtEnd(T data, callSite where = callSite::current()) {
+        return insertBefore(end(), std::move(data), where);
+    }
 
     /// Puts `data` before the first element for which `compare(element, data)` is below 0.
     template <class Compare>
-    listId insertSortedElem(T data, Compare compare) {
+    listId insertSortedElem(T data, Compare compare, callSite where = callSite::current()) {
         const auto place =
             std::ranges::find_if(elements, [&](auto& elem) { return compare(elem.data, data) < 0; });
-        return insertBefore(place, std::move(data));
+        return insertBefore(place, std::move(data), where);
     }
 
     /// Null when no element has the id.
@@ -92,8 +104,12 @@ private:
     using storage = std::list<elemDef, trackedAllocator<elemDef>>;
     using iterator = typename storage::iterator;
 
-    listId insertBefore(iterator place, T data) {
-        return elements.insert(place, {.data = std::move(data), .id = listNextId()})->id;
+    /// The element is made in a list of its own, whose allocator records the site, and then moved over.
+    listId insertBefore(iterator place, T data, callSite where) {
+        storage added{trackedAllocator<elemDef>(where)};
+        const listId id = added.insert(added.end(), {.data = std::move(data), .id = listNextId()})->id;
+        elements.splice(place, added);
+        return id;
     }
 
     iterator withId(listId id) { return std::ranges::find(elements, id, &elemDef::id); }

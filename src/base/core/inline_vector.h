@@ -12,7 +12,9 @@
 namespace vandrel {
 
 /// A vector of plain values that holds up to `inlineCount` of them in itself and only more in a tracked
-/// block. Counts and indices are ints, like the mesh indices it usually holds.
+/// block. Counts and indices are ints, like the mesh indices it usually holds. A block is reported where
+/// the call that needed it was made; a copy assigned from another, where the block that it replaces or
+/// copies was.
 template <class T, int inlineCount>
 class inlineVector {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -23,13 +25,24 @@ public:
     using const_iterator = const T*;
 
     inlineVector() = default;
-    explicit inlineVector(int size, T value = T{}) { resize(size, value); }
-    inlineVector(std::initializer_list<T> values) { assign(values.begin(), values.end()); }
-    template <std::forward_iterator It>
-    inlineVector(It first, It last) {
-        assign(first, last);
+    explicit inlineVector(int size, T value = T{}, callSite where = callSite::current()) {
+        resize(size, value, where);
     }
-    inlineVector(const inlineVector& other) { *this = other; }
+    inlineVector(std::initializer_list<T> values, callSite where = callSite::current()) {
+        assign(values.begin(), values.end(), where);
+    }
+    template <std::forward_iterator It>
+    inlineVector(It first, It last, callSite where = callSite::current()) {
+        assign(first, last, where);
+    }
+    inlineVector(const inlineVector& other, callSite where = callSite::current()) {
+        if (other.spilled()) {
+            assign(other.begin(), other.end(), where);
+        } else {
+            storage = other.storage;
+            count = other.count;
+        }
+    }
     inlineVector(inlineVector&& other) noexcept { take(other); }
     ~inlineVector() { release(); }
 
@@ -38,7 +51,7 @@ public:
             storage = other.storage;
             count = other.count;
         } else if (this != &other) {
-            assign(other.begin(), other.end());
+            assign(other.begin(), other.end(), gDebugSiteOf(spilled() ? storage.block : other.storage.block));
         }
         return *this;
     }
@@ -69,38 +82,38 @@ public:
     const T& back() const { return (*this)[count - 1]; }
 
     template <std::forward_iterator It>
-    void assign(It first, It last) {
+    void assign(It first, It last, callSite where = callSite::current()) {
         const auto size = static_cast<int>(std::distance(first, last));
         clear();
-        reserve(size);
+        reserve(size, where);
         std::copy(first, last, data());
         count = size;
     }
 
-    void reserve(int wanted) {
+    void reserve(int wanted, callSite where = callSite::current()) {
         if (wanted > capacity) {
-            moveToBlock(std::max(wanted, 2 * count));
+            moveToBlock(std::max(wanted, 2 * count), where);
         }
     }
 
-    void resize(int size, T value = T{}) {
-        reserve(size);
+    void resize(int size, T value = T{}, callSite where = callSite::current()) {
+        reserve(size, where);
         std::fill(data() + std::min(count, size), data() + size, value);
         count = size;
     }
 
     void clear() { count = 0; }
 
-    void push_back(T value) {
-        reserve(count + 1);
+    void push_back(T value, callSite where = callSite::current()) {
+        reserve(count + 1, where);
         data()[count++] = value;
     }
 
     void pop_back() { count = checked(count - 1); }
 
     /// Puts `value` before position `index`, which may be `size()`.
-    void insertAt(int index, T value) {
-        push_back(value);
+    void insertAt(int index, T value, callSite where = callSite::current()) {
+        push_back(value, where);
         std::rotate(begin() + checked(index), end() - 1, end());
     }
 
@@ -126,8 +139,8 @@ private:
         return index;
     }
 
-    void moveToBlock(int newCapacity) {
-        T* block = trackedAllocator<T>().allocate(newCapacity);
+    void moveToBlock(int newCapacity, callSite where) {
+        T* block = trackedAllocator<T>(where).allocate(newCapacity);
         std::memcpy(block, data(), count * sizeof(T));
         release();
         storage.block = block;

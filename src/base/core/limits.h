@@ -31,4 +31,13 @@ constexpr std::int64_t maxMeshFaces = std::int64_t{1} << 23;
 /// count fits.
 [[nodiscard]] std::string meshSizeRefusal(double count, const char* what = "faces");
 
+/// Planes and bounds sum products of two coordinates in single precision, so a position further out than
+/// this from the origin, typed or stored, is taken for none at all.
+constexpr double maxCoordinate = 1e15;
+
+/// Whether a vertex may lie at this coordinate. False for NaN.
+[[nodiscard]] constexpr bool coordinateFits(double value) {
+    return value >= -maxCoordinate && value <= maxCoordinate;
+}
+
 } // namespace vandrel

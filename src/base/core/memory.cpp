@@ -192,6 +192,14 @@ char* gDebugStrdup(const char* text, callSite where) {
     return static_cast<char*>(std::memcpy(gDebugMalloc(size, where), text, size));
 }
 
+callSite gDebugSiteOf(const void* address) {
+    const auto* block = static_cast<const memBlockDef*>(address) - 1;
+    ASAN_UNPOISON_MEMORY_REGION(block, sizeof(memBlockDef));
+    const callSite where = block->where;
+    ASAN_POISON_MEMORY_REGION(block, sizeof(memBlockDef));
+    return where;
+}
+
 std::size_t gMemInUse() {
     memoryLayerDef& layer = memoryLayer();
     const std::lock_guard held(layer.lock);

@@ -12,7 +12,7 @@ canvasPtr newCanvas(int width, int height, colorIndex fill, callSite where) {
     }
     return newRecord(canvasDef{.width = width,
                                .height = height,
-                               .pixels = trackedVector<colorIndex>(width * height, fill)},
+                               .pixels = trackedVector<colorIndex>(width * height, fill, where)},
                      where);
 }
 

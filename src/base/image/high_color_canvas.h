@@ -19,8 +19,8 @@ struct highColorCvsDef {
     if (!imageSizeFits(width, height)) {
         return nullptr;
     }
-    return newRecord(highColorCvsDef{width, height, format, trackedVector<std::uint16_t>(width * height)},
-                     where);
+    return newRecord(
+        highColorCvsDef{width, height, format, trackedVector<std::uint16_t>(width * height, where)}, where);
 }
 
 [[nodiscard]] inline rasterPtr highColorCvsToRaster(const highColorCvsDef& canvas) {

@@ -8,7 +8,7 @@ rasterPtr newRaster(int width, int height, rgbValue fill, callSite where) {
     if (!imageSizeFits(width, height)) {
         return nullptr;
     }
-    return newRecord(rasterDef{width, height, trackedVector<rgbValue>(width * height, fill)}, where);
+    return newRecord(rasterDef{width, height, trackedVector<rgbValue>(width * height, fill, where)}, where);
 }
 
 rasterPtr dupRaster(const rasterDef& raster, callSite where) {

@@ -25,9 +25,11 @@ void rebuild(edit3dDef& document, editObj3dDef& object, obj3dDef mesh) {
     edit3dSelectObject(document, object);
 }
 
-/// `sources` is the record of a new object, with the first word of its name for a name.
+/// `sources` is the record of a new object, with the first word of its name for a name. Typed sizes may
+/// put vertices where no vertex can be: nothing is built then.
 editObj3dDef* build(edit3dDef& document, obj3dPtr mesh, csg3dDef sources, editObj3dDef* rebuilt) {
-    if (!mesh || mesh->faces.empty()) {
+    const auto fits = [](const point3dDef& vertex) { return positionFits(vertex.local); };
+    if (!mesh || mesh->faces.empty() || !std::ranges::all_of(mesh->vertices, fits)) {
         return nullptr;
     }
     editObj3dDef* object = rebuilt;

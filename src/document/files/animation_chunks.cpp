@@ -26,6 +26,25 @@ constexpr frameRowDef frameRows[] = {
     {.tag = "bonezaxe", .field = &bone3dDef::zAxis},
 };
 
+bool isStorable(limitsDef limits) {
+    return std::isfinite(limits.min) && std::isfinite(limits.max);
+}
+
+bool isStorableBone(const bone3dDef& bone) {
+    return std::ranges::all_of(frameRows,
+                               [&](const frameRowDef& row) { return isFinite(bone.*row.field); }) &&
+           std::isfinite(bone.length) && isStorable(bone.slideLimits) &&
+           std::ranges::all_of(bone.angleLimits, [](limitsDef limits) { return isStorable(limits); });
+}
+
+bool isStorableKeyframe(const keyframeDef& keyframe) {
+    const matrix3dDef& m = keyframe.matrix;
+    return std::ranges::all_of(m.rows, [](vector3dDef row) { return isFinite(row); }) && isFinite(m.t) &&
+           std::ranges::all_of(keyframe.joints, [](const joint3dDef& joint) {
+               return std::isfinite(joint.values.slide) && isFinite(joint.values.angles);
+           });
+}
+
 void writeBoneFields(byteWriter& out, const bone3dDef& bone) {
     writeStringChunk(out, bone.name);
     for (const frameRowDef& row : frameRows) {
@@ -185,13 +204,24 @@ bool readSequence3dChunk(byteReader& payload, const storedSkeletonDef& stored, s
 
 } // namespace
 
+bool isStorable(const skeletonDef& skeleton) {
+    return std::ranges::all_of(skeleton.bones, isStorableBone);
+}
+
+bool isStorable(const sequences3dDef& sequences) {
+    return std::ranges::all_of(sequences, [](const sequence3dDef& sequence) {
+        return std::ranges::all_of(sequence.keyframes, isStorableKeyframe);
+    });
+}
+
 void writeBone3dChunk(byteWriter& out, const skeletonDef& skeleton) {
     writeBoneTree(out, skeleton, 0, 0, 0);
 }
 
 std::optional<storedSkeletonDef> readBone3dChunk(byteReader& payload) {
     storedSkeletonDef stored;
-    return readBoneTree(payload, stored, noBone, 0) ? std::optional(std::move(stored)) : std::nullopt;
+    const bool read = readBoneTree(payload, stored, noBone, 0) && isStorable(stored.skeleton);
+    return read ? std::optional(std::move(stored)) : std::nullopt;
 }
 
 void writeSequences3dChunk(byteWriter& out, const sequences3dDef& sequences, const skeletonDef& skeleton) {
@@ -210,7 +240,7 @@ std::optional<sequences3dDef> readSequences3dChunk(byteReader& payload, const st
         return !chunk.is(sequence3dTag) ||
                readSequence3dChunk(chunk.payload, stored, sequences.emplace_back());
     });
-    if (!whole) {
+    if (!whole || !isStorable(sequences)) {
         return std::nullopt;
     }
     sequences3dUpdateJoints(sequences, stored.skeleton);

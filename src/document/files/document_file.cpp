@@ -161,15 +161,24 @@ void replaceContents(edit3dDef& document, storedDocumentDef stored) {
     document.camera = stored.camera.value_or(document.camera);
 }
 
-bool canBeReadBack(const listElemDef<editObj3dDef>& element) {
-    return meshIndicesFit(element.data.mesh) && std::ranges::all_of(element.data.restShape, isFinite);
+/// What the file holds of a posed object is its rest shape.
+bool objectCanBeReadBack(const listElemDef<editObj3dDef>& element) {
+    const editObj3dDef& object = element.data;
+    return withRestMesh(object, meshIndicesFit) && isStorable(object.skeleton) &&
+           isStorable(object.sequences);
+}
+
+bool canBeReadBack(const edit3dDef& document) {
+    const auto isStorableLight = [](const light3dDef& light) { return isStorable(light); };
+    return std::ranges::all_of(document.objects, objectCanBeReadBack) &&
+           std::ranges::all_of(document.lights, isStorableLight) && isStorable(document.camera);
 }
 
 } // namespace
 
 void write3dEditChunk(byteWriter& out, edit3dDef& document) {
     // What loading would refuse must never replace a good file.
-    if (!std::ranges::all_of(document.objects, canBeReadBack)) {
+    if (!canBeReadBack(document)) {
         out.fail();
     }
     const textureNameMap nameOf = edit3dBuildTextureNameList(document);

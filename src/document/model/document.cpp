@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace vandrel {
@@ -127,10 +128,43 @@ void edit3dAdoptTextures(edit3dDef& document, editObj3dDef& object) {
             // Built anew from the stored picture, the texture looks the same before saving as after loading.
             const std::string name = fmt::format("{}{}", object.record.name, slot);
             document.textures.addElem(newTextureElem(name, std::move(*midmapToRaster(*midmap))));
-            listed[midmap] = document.textures.front().data.midmap;
+            const midmapPtr& entered = document.textures.front().data.midmap;
+            listed[midmap] = entered;
+            listed[entered] = entered;
+            // The other meshes that share it take the entered one as well, so that it is entered once.
+            const midmapPtr unlisted = midmap;
+            for (auto& [other, id] : document.objects) {
+                std::ranges::replace(other.mesh.textures, unlisted, entered);
+            }
         }
         midmap = listed[midmap];
     }
+}
+
+void edit3dWithToolsUndone(edit3dDef& document, const std::function<void()>& use) {
+    std::vector<std::pair<editObj3dDef*, editObj3dDef>> undone;
+    if (document.deformNet) {
+        for (const auto& [object, vertices] : document.deformNet->objects) {
+            if (object->mesh.nbVertex() == countOf(vertices)) {
+                editObj3dDef& atStart = undone.emplace_back(object, *object).second;
+                for (int index = 0; index < countOf(vertices); ++index) {
+                    atStart.mesh.vertices[index].local = vertices[index].start;
+                }
+                editObj3dRefresh(atStart);
+            }
+        }
+    }
+    const auto swapAll = [&] {
+        for (auto& [object, other] : undone) {
+            std::swap(*object, other);
+        }
+        if (document.faceEdges) {
+            std::swap(document.faceEdges->object->mesh, document.faceEdges->savedMesh);
+        }
+    };
+    swapAll();
+    use();
+    swapAll();
 }
 
 } // namespace vandrel

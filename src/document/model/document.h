@@ -11,6 +11,8 @@
 #include "render3d/scene/light.h"
 #include "render3d/texture/texture_elem.h"
 
+#include <functional>
+
 namespace vandrel {
 
 struct blobToolDef {
@@ -166,5 +168,9 @@ bool edit3dDelBone(edit3dDef& document, editObj3dDef& object, boneId bone);
 
 /// Enters the object's mip maps that the list lacks, each named after the object and its slot.
 void edit3dAdoptTextures(edit3dDef& document, editObj3dDef& object);
+
+/// Runs `use` with the objects that an open tool holds half changed as they were when it opened, which is
+/// what files take: edges being drawn on a face bound nothing yet, and a lattice can still be cancelled.
+void edit3dWithToolsUndone(edit3dDef& document, const std::function<void()>& use);
 
 } // namespace vandrel

@@ -9,9 +9,6 @@
 namespace vandrel {
 namespace {
 
-// Planes and bounds sum products of two coordinates in single precision.
-constexpr float maxCoordinate = 1e15F;
-
 /// Computes their planes in the same pass: the faces of a large mesh are far beyond any cache.
 void keepUsableFaces(obj3dDef& mesh) {
     int kept = 0;
@@ -34,8 +31,7 @@ importedMeshesDef refuseImport(const importHooksDef& hooks, fileReasonDef why) {
 }
 
 bool isUsablePosition(vector3dDef position) {
-    return std::abs(position.x) <= maxCoordinate && std::abs(position.y) <= maxCoordinate &&
-           std::abs(position.z) <= maxCoordinate;
+    return positionFits(position);
 }
 
 bool isUsableFace(const obj3dDef& obj, const face3dDef& face) {

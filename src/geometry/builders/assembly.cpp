@@ -48,8 +48,8 @@ obj3dPtr newSizedObj3d(double vertexCount, double faceCount, callSite where) {
         return nullptr;
     }
     obj3dPtr obj = newObj3d(where);
-    obj->vertices.reserve(toInt(vertexCount));
-    obj->faces.reserve(toInt(faceCount));
+    obj->vertices.reserve(toInt(vertexCount), where);
+    obj->faces.reserve(toInt(faceCount), where);
     return obj;
 }
 

@@ -16,22 +16,12 @@ std::optional<std::string> askDocumentPath() {
     return name ? std::optional(absolutePath(*name)) : std::nullopt;
 }
 
-/// Edges still being drawn on a face bound nothing yet: the file gets the mesh from before them.
-bool saveWithoutDrawnEdges(edit3dDef& document, const std::string& path, fileReasonDef& why) {
-    const auto swapMeshes = [&tool = document.faceEdges] {
-        if (tool) {
-            std::swap(tool->object->mesh, tool->savedMesh);
-        }
-    };
-    swapMeshes();
-    const bool saved = save3dEdit(document, path, &why);
-    swapMeshes();
-    return saved;
-}
-
 /// Only a file that was written becomes the document's own.
 bool saveTo(edit3dDef& document, const std::string& path, std::string_view logWords) {
-    if (fileReasonDef why; !saveWithoutDrawnEdges(document, path, why)) {
+    bool saved = false;
+    fileReasonDef why;
+    edit3dWithToolsUndone(document, [&] { saved = save3dEdit(document, path, &why); });
+    if (!saved) {
         warnSavingFailed("Save", path, why);
         return false;
     }

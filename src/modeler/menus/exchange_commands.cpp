@@ -129,7 +129,10 @@ void exportCommand(edit3dDef& document, const exportRowDef& row) {
     const bool isPov = row.write == writePovFile;
     const std::string path = isPov ? fileWithoutSuffix(*chosen) + ".pov" : *chosen;
     addModelerLogFile("export {} to file : {}", row.logName, path);
-    if (fileReasonDef why; !writeScene(document, row, path, why)) {
+    bool written = false;
+    fileReasonDef why;
+    edit3dWithToolsUndone(document, [&] { written = writeScene(document, row, path, why); });
+    if (!written) {
         warnSavingFailed("Export", path, why);
     } else if (isPov) {
         showStatus("Save POV file : " + path);

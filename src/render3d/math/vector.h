@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/core/limits.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -101,6 +103,11 @@ constexpr vector3dDef& operator/=(vector3dDef& v, float divisor) {
 
 [[nodiscard]] inline bool isFinite(vector3dDef v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+/// Whether a vertex may stand here.
+[[nodiscard]] constexpr bool positionFits(vector3dDef v) {
+    return coordinateFits(v.x) && coordinateFits(v.y) && coordinateFits(v.z);
 }
 
 } // namespace vandrel

@@ -123,10 +123,11 @@ bool readFaceAttribute(chunkDef& chunk, face3dDef& face) {
     } else if (chunk.is(materialTag)) {
         face.material = read3dFaceMaterialChunk(in);
     } else if (chunk.is(normalIndexesTag)) {
-        return readInts(in, face.nbPoints(), face.normalIndexes);
+        // A list shorter than the corners is left short, for the repair to drop as it drops other misfits.
+        return !in.holds(face.nbPoints(), 4) || readInts(in, face.nbPoints(), face.normalIndexes);
     } else if (chunk.is(texturePosTag)) {
         face.textureNumber = in.i32();
-        return readElements(in, face.nbPoints(), 8, face.texturePos, [&] {
+        return !in.holds(face.nbPoints(), 8) || readElements(in, face.nbPoints(), 8, face.texturePos, [&] {
             return texelDef{in.i32(), in.i32()};
         });
     }

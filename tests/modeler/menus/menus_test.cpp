@@ -207,6 +207,18 @@ TEST_F(menus, ARefusedCurveResolutionSaysWhyAndStays) {
     }
 }
 
+TEST_F(menus, ATerrainOfHeightsBeyondReachIsRefusedWhenBuilt) {
+    choose("Object", "Height field ...");
+    clickTool(gui, "new");
+    answerDialog(gui, {"8", "4"});
+    clickTool(gui, "set");
+    answerDialog(gui, {"0", "1e30", "10", "7"});
+    answerDialog(gui);
+    dismissWarning("Add hieghfield");
+    EXPECT_TRUE(document.objects.empty());
+    EXPECT_TRUE(document.undoSteps.empty());
+}
+
 TEST_F(menus, AMarbledAnimatedObjectSurvivesSaveNewAndLoad) {
     animate(addCube());
     choose("Effect", "Marble");

@@ -11,6 +11,8 @@
 #include "support/render3d/mesh_check.h"
 #include "support/toolwindows/dialog_steps.h"
 
+#include <sstream>
+
 namespace vandrel {
 namespace {
 
@@ -272,6 +274,15 @@ TEST_F(meshTools, DrawingOnAFaceIsTakenBackByCancelAndByUndo) {
     edit3dDef saved;
     ASSERT_TRUE(load3dEdit(saved, "drawing.3de"));
     EXPECT_TRUE(sameShape(saved.objects.front().data.mesh, before));
+    chooseMenuItem(gui, "File", "Export to OBJ");
+    answerDialog(gui, {"drawing.obj"});
+    std::istringstream exported(fileContents("drawing.obj"));
+    int vertexLines = 0;
+    for (std::string line; std::getline(exported, line);) {
+        vertexLines += line.starts_with("v ") ? 1 : 0;
+    }
+    EXPECT_EQ(vertexLines, 8);
+    EXPECT_EQ(cube.mesh.nbVertex(), 10);
     press("Cancel");
     EXPECT_TRUE(sameShape(cube.mesh, before));
 

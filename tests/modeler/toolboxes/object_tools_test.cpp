@@ -1,3 +1,5 @@
+#include "document/files/document_file.h"
+#include "formats/readers/wavefront_reader.h"
 #include "gui/widgets/scroll_bar.h"
 #include "modeler/toolboxes/blob_toolbox.h"
 #include "support/modeler/toolbox_fixture.h"
@@ -8,6 +10,10 @@ namespace {
 
 using enum actionCode;
 using objectList = std::vector<editObj3dDef*>;
+
+bool sameVertices(const obj3dDef& a, const obj3dDef& b) {
+    return std::ranges::equal(a.vertices, b.vertices, {}, &point3dDef::local, &point3dDef::local);
+}
 
 struct objectTools : toolboxFixture {
     editObj3dDef& cube = addCube();
@@ -66,6 +72,28 @@ TEST_F(objectTools, CommandsOnObjectsEndAHalfAppliedLatticeButSpareABlobInTheMak
     EXPECT_TRUE(isBlobAction(document.action));
     ASSERT_TRUE(document.blobTool.blob);
     EXPECT_EQ(document.blobTool.blob->count(), 1);
+}
+
+TEST_F(objectTools, ASaveOrExportTakesTheShapeFromBeforeAnOpenLattice) {
+    const editObj3dDef before = cube;
+    openDeformNet();
+    const obj3dDef deformed = cube.mesh;
+    gui.key(keys::function(2));
+    answerDialog(gui, {"lattice.3de"});
+    chooseMenuItem(gui, "File", "Export to OBJ");
+    answerDialog(gui, {"lattice.obj"});
+    EXPECT_TRUE(sameVertices(cube.mesh, deformed));
+    ASSERT_TRUE(document.deformNet);
+
+    edit3dDef saved;
+    ASSERT_TRUE(load3dEdit(saved, "lattice.3de"));
+    const editObj3dDef& filed = saved.objects.front().data;
+    EXPECT_TRUE(sameVertices(filed.mesh, before.mesh));
+    EXPECT_EQ(filed.maxCorner, before.maxCorner);
+    const importedMeshesDef exported = loadWObj3dObjects("lattice.obj");
+    ASSERT_EQ(exported.size(), 1U);
+    EXPECT_NEAR(meshVolume(*exported[0].mesh), 8000, 0.01);
+    EXPECT_GT(meshVolume(cube.mesh), 8001);
 }
 
 TEST_F(objectTools, AKeptDeformationLeavesItsObjectSelected) {
