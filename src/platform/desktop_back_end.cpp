@@ -233,6 +233,7 @@ private:
             return;
         }
         if (event.event == SDL_WINDOWEVENT_EXPOSED) {
+            window->keepFrameOnScreen();
             window->expose();
         } else if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             window->expose();

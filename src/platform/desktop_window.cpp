@@ -1,5 +1,6 @@
 #include "platform/desktop_window.h"
 
+#include "platform/screen_fit.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
@@ -38,6 +39,35 @@ desktopWindow::desktopWindow(const windowRequestDef& request, const desktopWindo
     }
     SDL_ShowWindow(window);
     raise();
+}
+
+// The desktop tells the frame's borders only once the window is shown.
+void desktopWindow::keepFrameOnScreen() {
+    if (std::exchange(frameChecked, true)) {
+        return;
+    }
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+        return;
+    }
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return;
+    }
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &width, &height);
+    const int dx = shiftIntoArea(x - left, x + width + right, usable.x, usable.x + usable.w);
+    const int dy = shiftIntoArea(y - top, y + height + bottom, usable.y, usable.y + usable.h);
+    if (dx != 0 || dy != 0) {
+        SDL_SetWindowPosition(window, x + dx, y + dy);
+    }
 }
 
 // A handler that works for long without polling still gets its progress shown.

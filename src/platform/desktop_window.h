@@ -24,6 +24,8 @@ public:
     void raise() { SDL_RaiseWindow(window); }
     void resize(int width, int height) { SDL_SetWindowSize(window, width, height); }
     void expose() { exposed = true; }
+    /// Moves the window back where its frame crosses the edge of the screen; once, when first shown.
+    void keepFrameOnScreen();
 
     /// Shows the surface if the screen lacks anything of it.
     void present();
@@ -37,6 +39,7 @@ private:
     SDL_Window* window = nullptr;
     std::shared_ptr<windowSurfaceDef> surface;
     bool exposed = false;
+    bool frameChecked = false;
     std::optional<std::chrono::steady_clock::time_point> unpublishedSince;
 };
 

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace vandrel {
 
 namespace {
@@ -18,10 +20,26 @@ int cursorReach(const inputObjDef& input) {
     return input.head.width / charWidth - 1;
 }
 
-/// The owner may have shortened the text.
+/// Where the character that holds byte `at` of `text` starts, and where the next one starts; `at` twice when
+/// a character starts there.
+std::pair<int, int> characterAround(std::string_view text, int at) {
+    int start = 0;
+    while (start < at) {
+        const int end = start + firstChar(text.substr(start)).length;
+        if (end > at) {
+            return {start, end};
+        }
+        start = end;
+    }
+    return {at, at};
+}
+
+/// The owner may have shortened the text, and a click or a scroll counts bytes: the cursor moves on to the
+/// end of the character that it would split, and the first character shown is shown whole.
 void keepInsideText(inputObjDef& input) {
-    input.cursor = insideDomain(input.cursor, 0, countOf(input.text));
-    input.firstShown = insideDomain(input.firstShown, 0, countOf(input.text));
+    input.cursor = characterAround(input.text, insideDomain(input.cursor, 0, countOf(input.text))).second;
+    input.firstShown =
+        characterAround(input.text, insideDomain(input.firstShown, 0, countOf(input.text))).first;
 }
 
 /// The bytes of the characters before and after the cursor; 0 at either end.
@@ -159,6 +177,7 @@ loopAction inputEvent(inputObjDef& input, const eventDef& event) {
     } else {
         applyKey(input, event.key);
     }
+    keepInsideText(input);
     objDraw(input);
     return entered ? input.callback() : loopAction::proceed;
 }

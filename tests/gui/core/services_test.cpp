@@ -1,4 +1,5 @@
 #include "gui/core/services.h"
+#include "platform/screen_fit.h"
 #include "platform/utf8.h"
 #include "support/base/scratch_dir.h"
 #include "support/gui/gui_driver.h"
@@ -57,6 +58,20 @@ TEST(services, TypedTextIsReadCharacterByCharacter) {
         {"a", 1}, {"aé", 2}, {"a€", 3}, {"\U0001F600", 4}, {"é\xA9", 1}, {"\xE2\x82", 1}, {"\xE9", 1}};
     for (const auto& [text, length] : lastLengths) {
         EXPECT_EQ(lastCharLength(text), length) << text;
+    }
+}
+
+TEST(services, AWindowFrameMovesBackOntoTheScreen) {
+    const struct {
+        int first;
+        int end;
+        int shift;
+    } cases[] = {
+        {1348, 1602, -2}, // a frame one pixel wider on each side than the window, asked for at the right
+        {400, 700, 0},    {0, 1600, 0}, {-5, 300, 5}, {-5, 2000, 5}, {100, 1800, -100}, {1, 1700, -1},
+    };
+    for (const auto& span : cases) {
+        EXPECT_EQ(shiftIntoArea(span.first, span.end, 0, 1600), span.shift) << span.first << " " << span.end;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "gui/widgets/slide.h"
 #include "gui/widgets/state_bar.h"
 #include "gui/widgets/tool_group.h"
+#include "platform/utf8.h"
 #include "support/gui/show_objects.h"
 
 #include <gmock/gmock.h>
@@ -86,6 +87,23 @@ TEST(inputLine, editsScrollsAndSurvivesItsOwner) {
     gui.run([] { setClipboard(std::string(2000, 'a')); });
     gui.key(keys::paste);
     EXPECT_EQ(line.text.size(), maxInputLength);
+}
+
+TEST(inputLine, keepsEachCharacterWholeWhereverItIsClickedOrScrolled) {
+    inputObjDef line = inputLine(10, 10, 100);
+    guiDriver gui;
+    showObjects(gui, line);
+    gui.click(line);
+    gui.type("éa");
+    gui.click({line.head.x + 3 + charWidth + 1, line.head.y + 5}); // the second cell of "é"
+    gui.type("x");
+    EXPECT_EQ(line.text, "éxa");
+
+    gui.key(keys::end);
+    gui.type("bééééé");
+    ASSERT_GT(line.firstShown, 0);
+    const std::string shown = line.text.substr(line.firstShown);
+    EXPECT_EQ(validUtf8(shown), shown);
 }
 
 TEST(textObject, wrapsAtSpacesOrOneCharacterPastItsWidth) {
