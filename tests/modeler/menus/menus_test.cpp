@@ -177,6 +177,22 @@ TEST_F(menus, AFailedLoadOrSaveSaysWhy) {
     EXPECT_EQ(document.fileName, folder.path("work.3de"));
 }
 
+TEST_F(menus, AStudioTextureChosenInItsPlaceSaysWhyItCannotBeRead) {
+    const std::string material =
+        studioChunk(0xAFFF, studioChunk(0xA000, terminated("skin")) +
+                                studioChunk(0xA200, studioChunk(0xA300, terminated("wood.tga"))));
+    const std::string group = studioChunk(0x4130, terminated("skin") + littleWords({1, 0}));
+    putFile("skinned.3ds", studioFile(material + studioObject("box", *triangleCube(), group)));
+    putFile("letter.tga", "Dear reader");
+    chooseWithFile("Import from 3ds", "skinned.3ds");
+    EXPECT_EQ(readWarning(gui, "3ds load"), "Can't found the texture file : wood.tga\n Search for the file.");
+    gui.fillInput(0, "letter.tga\r");
+    EXPECT_EQ(readWarning(gui, "3ds load"),
+              "Loading failed :\nletter.tga\nIt is not a file of this kind: it looks like a text file.");
+    ASSERT_EQ(document.objects.nbElem(), 1);
+    EXPECT_EQ(newest().mesh.textureOf(newest().mesh.faces[0]), nullptr);
+}
+
 TEST_F(menus, AFaultySurfaceWarnsOnceAndAGoodOneIsAdded) {
     const auto makeSurface = [&](const std::string& expression) {
         choose("Object", "Mathematical surface");
