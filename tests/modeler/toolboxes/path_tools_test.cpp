@@ -99,11 +99,15 @@ TEST_F(pathTools, AProfileSurvivesItsFileAndUnusableFilesChangeNothing) {
     ASSERT_TRUE(saveChunkFile("line.p2d", writePolygon2dChunk, polygon2dDef{.points = {{0, 0}, {1, 1}}}));
     putFile("cut.p2d", fileContents("seven.p2d").substr(0, 40));
     putFile("notes.p2d", "a profile, once\n");
+    ASSERT_TRUE(
+        saveChunkFile("bent.p2d", writePolygon3dChunk, polygon3dDef{.points = {{0, 0, 0}, {1, 1, 1}}}));
     const std::pair<const char*, const char*> unusable[] = {
         {"line.p2d", "The file line.p2d holds 2 points.\nA closed profile needs 3 points or more."},
         {"cut.p2d", "Unable to read the file cut.p2d.\nIt is damaged or cut short at byte 40 of the 72 that "
                     "it should hold."},
         {"missing.p2d", "Unable to read the file missing.p2d.\nThe file does not exist."},
+        {"bent.p2d",
+         "Unable to read the file bent.p2d.\nIt is not a file of this kind: it looks like a 3D path (.p3d)."},
         {"notes.p2d",
          "Unable to read the file notes.p2d.\nIt is not a file of this kind: it looks like a text file."},
     };
