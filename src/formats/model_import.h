@@ -28,6 +28,9 @@ struct importHooksDef {
     /// Asks for the image to use in place of a 3D Studio texture that cannot be loaded. May be empty.
     std::function<std::optional<std::string>(const std::string& missingName)> findTexture;
 
+    /// Told why the image that `findTexture` gave could not be read. May be empty.
+    std::function<void(const std::string& path, const fileReasonDef& why)> textureUnread;
+
     /// Told how many faces were left out because they name vertices that the file lacks. May be empty.
     std::function<void(int count)> facesDropped;
 

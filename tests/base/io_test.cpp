@@ -159,6 +159,8 @@ TEST(FileReasons, FilesAreKnownByTheirFirstBytes) {
         {"\xFF\xD8\xFF\xE0\0\x10JFIF"s, "a JPEG image"},
         {"  0\nSECTION\n  2\nENTITIES\n", "a DXF drawing"},
         {"v 0 0 0\nv 1 0 0\nl 1 2\n", "a text file"},
+        {"edit3d  \0\0\0\x58"s, "a 3D document (.3de)"},
+        {"poly2d  \0\0\0\4\0\0\0\0"s, "a 2D profile (.p2d)"},
         {"\0\1\2\3\4"s, ""},
     };
     for (const auto& [bytes, look] : cases) {

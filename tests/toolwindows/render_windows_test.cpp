@@ -76,7 +76,7 @@ TEST(Preview, RemembersTheDrawTypeAndSavesItsOwnPicture) {
     gui.click(view);
     gui.key('s');
     chooseFile(gui, "missing/cube.pcx");
-    dismissWarning(gui, "Save Raster");
+    EXPECT_EQ(readWarning(gui, "Save Raster"), "Saving failed\nThe folder does not exist.");
     gui.click({50, 50}, pointerButton::secondary);
     gui.clickButton("Textured");
 }
@@ -260,7 +260,7 @@ TEST(RasterWindow, FitsTheScreenAndSavesTheWholeImage) {
 
     gui.clickButton("Save ...");
     chooseFile(gui, "image.bmp");
-    dismissWarning(gui, "Save Raster");
+    EXPECT_EQ(readWarning(gui, "Save Raster"), "Saving failed\nThe name must end in .pcx, .tga or .jpg.");
     gui.clickButton("Save ...");
     chooseFile(gui, "image.tga");
     gui.clickButton("Ok");

@@ -71,8 +71,14 @@ TEST_F(TextureList, AddsAnImageShowsItsLevelsAndSavesItUnchanged) {
     EXPECT_EQ(runTool("compare -metric AE sky.tga copy.tga null: 2>&1").front(), '0');
     gui.clickButton("Save ...");
     answerDialog(gui, {"copy.png"});
-    EXPECT_EQ(gui.title(), "Save Texture");
-    answerDialog(gui);
+    EXPECT_EQ(readWarning(gui, "Save Texture"),
+              "Can't save the image (.pcx, .tga or .jpg)\nThe name must end in .pcx, .tga or .jpg.");
+    putFile("letter.tga", "Dear reader");
+    gui.clickButton("Add");
+    answerDialog(gui, {"letter.tga"});
+    EXPECT_EQ(readWarning(gui, "Load Texture"),
+              "Loading failed :\nletter.tga\nIt is not a file of this kind: it looks like a text file.");
+    EXPECT_EQ(fields(), (texts{"4", "4", "1:256"}));
     answerDialog(gui);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->width(), 1024);

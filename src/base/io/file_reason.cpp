@@ -14,8 +14,14 @@ struct signatureDef {
     std::string_view look;
 };
 
-// Most specific first.
+// Most specific first. Our own files start with the tag of their first chunk.
 constexpr signatureDef signatures[] = {
+    {"edit3d  ", "a 3D document (.3de)"},
+    {"object3d", "a 3D object (.3do)"},
+    {"poly2d  ", "a 2D profile (.p2d)"},
+    {"poly3d  ", "a 3D path (.p3d)"},
+    {"palobj  ", "a palette (.pal)"},
+    {"blob3d  ", "a blob file (.blb)"},
     {"#VRML V1.0", "VRML 1.0"},
     {"#VRML V2.0", "VRML 2.0"},
     {"#VRML", "VRML of another version"},

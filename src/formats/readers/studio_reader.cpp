@@ -118,7 +118,11 @@ midmapPtr loadTexture(const data3dsDef& data, std::string_view name) {
     rasterPtr image = loadNamedFile(name, data.path, loadRaster);
     if (!image && data.hooks.findTexture) {
         if (const std::optional<std::string> found = data.hooks.findTexture(std::string(name))) {
-            image = loadRaster(*found);
+            fileReasonDef why;
+            image = loadRaster(*found, &why);
+            if (!image && data.hooks.textureUnread) {
+                data.hooks.textureUnread(*found, why);
+            }
         }
     }
     return textureFrom(image);

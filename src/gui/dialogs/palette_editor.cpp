@@ -160,7 +160,7 @@ void deleteKey(paletteObjDef& ramp) {
 void saveRamp(const paletteObjDef& ramp) {
     const std::optional<std::string> path = askFile("*.pal");
     if (fileReasonDef why; path && !saveChunkFile(*path, writePaletteObjChunk, ramp, &why)) {
-        displayWarningMsg("Save Palette", withReason("Saving failed", why));
+        warnSavingFailed("Save Palette", *path, why);
     }
 }
 

@@ -110,6 +110,10 @@ std::optional<std::string> askForMissingTexture(const std::string& missingName) 
     return askFile(fileSuffix(missingName));
 }
 
+void warnTextureUnread(const std::string& path, const fileReasonDef& why) {
+    warnLoadingFailed("3ds load", path, why);
+}
+
 } // namespace
 
 constexpr std::span<const exportRowDef> exportRows = exports;
@@ -149,6 +153,7 @@ void importCommand(edit3dDef& document, const importRowDef& row) {
     fileReasonDef why = {.fault = fileFault::noFaces};
     importedMeshesDef meshes = row.read(*path, {.progress = progress3dLoad,
                                                 .findTexture = askForMissingTexture,
+                                                .textureUnread = warnTextureUnread,
                                                 .facesDropped = [&](int count) { droppedFaces += count; },
                                                 .why = &why});
     if (meshes.empty()) {

@@ -54,9 +54,10 @@ void loadPath(edit3dDef& document, const pathFileDef<Polygon>& file, Polygon& po
         return;
     }
     addModelerLogFile("{}: load from file {}", file.logPrefix, *name);
-    std::optional<Polygon> loaded = loadChunkFile(*name, file.tag, file.read);
+    fileReasonDef why;
+    std::optional<Polygon> loaded = loadChunkFile(*name, file.tag, file.read, &why);
     if (!loaded) {
-        warnRefused(file.loadTitle, fmt::format("Unable to read the file {}.", *name));
+        displayWarningMsg(file.loadTitle, withReason(fmt::format("Unable to read the file {}.", *name), why));
         return;
     }
     if (const int fewest = closed ? 3 : 2; loaded->nbPoints() < fewest) {

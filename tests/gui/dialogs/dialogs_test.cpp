@@ -217,7 +217,7 @@ TEST(paletteEditor, staysModalAroundNestedDialogsAndShowsALoadedRamp) {
     gui.clickButton("Ok");
     answerFile(gui, "Save...", "missing/copy.pal");
     EXPECT_EQ(gui.title(), "Save Palette");
-    EXPECT_EQ(gui.nth<textObjDef>().text, "Saving failed\nThe folder does not exist.");
+    EXPECT_EQ(gui.nth<textObjDef>().text, "Saving failed :\nmissing/copy.pal\nThe folder does not exist.");
     gui.clickButton("Ok");
     answerFile(gui, "Save...", "copy.pal");
     EXPECT_EQ(fileContents("copy.pal"), fileContents("ramp.pal"));

@@ -1,4 +1,5 @@
 #include "document/editing/object_ops.h"
+#include "document/files/object_file.h"
 #include "editview/projection.h"
 #include "gui/graphics/draw.h"
 #include "gui/widgets/button.h"
@@ -141,6 +142,7 @@ TEST_F(menus, AFailedLoadOrSaveSaysWhy) {
     const std::string whole = fileContents("work.3de");
     putFile("cut.3de", whole.substr(0, whole.size() / 2));
     putFile("letter.3de", "Dear reader");
+    ASSERT_TRUE(save3dObject("box.3do", newest().mesh));
     putFile("lines.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nl 1 2\nl 2 3\np 1\n");
     putFile("world.wrl", "#VRML V2.0 utf8\nShape { geometry Box {} }\n");
     putFile("plan.dxf",
@@ -153,6 +155,9 @@ TEST_F(menus, AFailedLoadOrSaveSaysWhy) {
         {"Load", "cut.3de", "Load",
          fmt::format("It is damaged or cut short at byte {} of the {} that it should hold.", whole.size() / 2,
                      whole.size())},
+        {"Load", "box.3do", "Load", "It is not a file of this kind: it looks like a 3D object (.3do)."},
+        {"Import from 3do", "work.3de", "Import",
+         "It is not a file of this kind: it looks like a 3D document (.3de)."},
         {"Save as", "nowhere/work.3de", "Save", "The folder does not exist."},
         {"Import from 3ds", "letter.3de", "Import",
          "It is not a file of this kind: it looks like a text file."},
@@ -175,6 +180,22 @@ TEST_F(menus, AFailedLoadOrSaveSaysWhy) {
         gui.clickButton("Ok");
     }
     EXPECT_EQ(document.fileName, folder.path("work.3de"));
+}
+
+TEST_F(menus, AStudioTextureChosenInItsPlaceSaysWhyItCannotBeRead) {
+    const std::string material =
+        studioChunk(0xAFFF, studioChunk(0xA000, terminated("skin")) +
+                                studioChunk(0xA200, studioChunk(0xA300, terminated("wood.tga"))));
+    const std::string group = studioChunk(0x4130, terminated("skin") + littleWords({1, 0}));
+    putFile("skinned.3ds", studioFile(material + studioObject("box", *triangleCube(), group)));
+    putFile("letter.tga", "Dear reader");
+    chooseWithFile("Import from 3ds", "skinned.3ds");
+    EXPECT_EQ(readWarning(gui, "3ds load"), "Can't found the texture file : wood.tga\n Search for the file.");
+    gui.fillInput(0, "letter.tga\r");
+    EXPECT_EQ(readWarning(gui, "3ds load"),
+              "Loading failed :\nletter.tga\nIt is not a file of this kind: it looks like a text file.");
+    ASSERT_EQ(document.objects.nbElem(), 1);
+    EXPECT_EQ(newest().mesh.textureOf(newest().mesh.faces[0]), nullptr);
 }
 
 TEST_F(menus, AFaultySurfaceWarnsOnceAndAGoodOneIsAdded) {

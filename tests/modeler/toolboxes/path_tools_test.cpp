@@ -98,10 +98,18 @@ TEST_F(pathTools, AProfileSurvivesItsFileAndUnusableFilesChangeNothing) {
 
     ASSERT_TRUE(saveChunkFile("line.p2d", writePolygon2dChunk, polygon2dDef{.points = {{0, 0}, {1, 1}}}));
     putFile("cut.p2d", fileContents("seven.p2d").substr(0, 40));
+    putFile("notes.p2d", "a profile, once\n");
+    ASSERT_TRUE(
+        saveChunkFile("bent.p2d", writePolygon3dChunk, polygon3dDef{.points = {{0, 0, 0}, {1, 1, 1}}}));
     const std::pair<const char*, const char*> unusable[] = {
         {"line.p2d", "The file line.p2d holds 2 points.\nA closed profile needs 3 points or more."},
-        {"cut.p2d", "Unable to read the file cut.p2d."},
-        {"missing.p2d", "Unable to read the file missing.p2d."},
+        {"cut.p2d", "Unable to read the file cut.p2d.\nIt is damaged or cut short at byte 40 of the 72 that "
+                    "it should hold."},
+        {"missing.p2d", "Unable to read the file missing.p2d.\nThe file does not exist."},
+        {"bent.p2d",
+         "Unable to read the file bent.p2d.\nIt is not a file of this kind: it looks like a 3D path (.p3d)."},
+        {"notes.p2d",
+         "Unable to read the file notes.p2d.\nIt is not a file of this kind: it looks like a text file."},
     };
     press("Add points");
     for (const auto& [name, words] : unusable) {
@@ -111,8 +119,8 @@ TEST_F(pathTools, AProfileSurvivesItsFileAndUnusableFilesChangeNothing) {
         EXPECT_EQ(document.action, actionCode::path2dAdd) << name;
     }
     withFile("Save", "no/folder.p2d");
-    EXPECT_EQ(gui.title(), "Save polygon2d");
-    gui.clickButton("Ok");
+    EXPECT_EQ(readWarning(gui, "Save polygon2d"),
+              "Unable to open the file no/folder.p2d.\nThe folder does not exist.");
 }
 
 TEST_F(pathTools, CopiesStandAtEqualDistancesAlongThePath) {
