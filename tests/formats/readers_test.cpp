@@ -1,6 +1,7 @@
 #include "base/image_files/image_files.h"
 #include "base/io/file_names.h"
 #include "formats/dxf_colors.h"
+#include "formats/readers/text_scan.h"
 #include "formats/readers/wavefront_reader.h"
 #include "support/base/damage.h"
 #include "support/base/scratch_dir.h"
@@ -9,6 +10,7 @@
 #include "support/render3d/mesh_check.h"
 #include "support/render3d/sample_meshes.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -338,6 +340,25 @@ TEST_F(readers, wavefrontReadsAsThePlainReadingDoes) {
             loadWObj3dPlainly("m.obj", {.facesDropped = [&](int count) { plainDrops += count; }}));
         EXPECT_EQ(quickDrops, plainDrops);
     });
+}
+
+TEST_F(readers, wavefrontNumbersOfEveryFormReadAsThePlainReadingDoes) {
+    std::string_view coordinates = "0.000000 -0.000000 -50.000000 .5 -.5 5. 1e2 1.5e-3 2.E1 0.3 2.675 "
+                                   "123456789012345 1234567890123456 9007199254740993 0.1234567890123456789 "
+                                   "000000000000001.5 3.4028236e38 1e400 -1e-400 inf nan 0x1p3 1.5.2 1.5abc "
+                                   "+1 - . --1";
+    std::string_view indices = "1 0003 999999999 1000000000 2147483647 2147483648 99999999999 -1 +2 2x 3/ -";
+    while (!coordinates.empty()) {
+        const std::string_view number = takeWord(coordinates);
+        putFile("m.obj", fmt::format("v {0} 1 0\nv 0 {0} 1\nv 1 0 {0}\nv 2 2 2\nf 1 2 3\nf 4 1 2\n", number));
+        expectSameMeshes(loadWObj3dObjects("m.obj"), loadWObj3dPlainly("m.obj"));
+    }
+    while (!indices.empty()) {
+        const std::string_view number = takeWord(indices);
+        putFile("m.obj",
+                fmt::format("v 0 0 0\nv 1 0 0\nv 0 1 0\nf {0} 2 3\nf 1 {0}/1 3\nf 1 2 {0}//1\n", number));
+        expectSameMeshes(loadWObj3dObjects("m.obj"), loadWObj3dPlainly("m.obj"));
+    }
 }
 
 TEST_F(readers, wavefrontMaterialsThatNameOneImageShareIt) {

@@ -6,6 +6,7 @@
 #include "formats/readers/wavefront_materials.h"
 #include "render3d/texture/midmap.h"
 
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <ranges>
@@ -66,6 +67,59 @@ struct wobjReadDef {
     std::vector<materialRunDef> materialRuns = {{}};
 };
 
+[[nodiscard]] constexpr bool isDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+/// `std::from_chars` for an int, quicker for the short unsigned numbers that fill the face lines.
+std::from_chars_result readWhole(const char* first, const char* last, int& value) {
+    // Nine digits always fit an int.
+    constexpr std::ptrdiff_t safeDigits = 9;
+    int number = 0;
+    const char* at = first;
+    for (; at != last && at - first < safeDigits && isDigit(*at); ++at) {
+        number = number * 10 + (*at - '0');
+    }
+    if (at == first || (at != last && isDigit(*at))) {
+        return std::from_chars(first, last, value);
+    }
+    value = number;
+    return {at, std::errc{}};
+}
+
+/// `std::from_chars` for a double, quicker for a plain decimal of at most 15 digits: its digits make an
+/// exact double, and one division by an exact power of ten rounds as the full reading does.
+std::from_chars_result readDecimal(const char* first, const char* last, double& value) {
+    constexpr int exactDigits = 15;
+    constexpr std::array<double, exactDigits + 1> powersOfTen = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* at = first;
+    const bool isNegative = at != last && *at == '-';
+    at += isNegative ? 1 : 0;
+    std::int64_t digits = 0;
+    int digitCount = 0;
+    int fractionCount = 0;
+    const auto takeDigits = [&](int& count) {
+        for (; at != last && isDigit(*at) && digitCount <= exactDigits; ++at, ++digitCount, ++count) {
+            digits = digits * 10 + (*at - '0');
+        }
+    };
+    int wholeCount = 0;
+    takeDigits(wholeCount);
+    if (at != last && *at == '.') {
+        ++at;
+        takeDigits(fractionCount);
+    }
+    const bool isPlain =
+        digitCount > 0 && digitCount <= exactDigits && (at == last || (*at != 'e' && *at != 'E'));
+    if (!isPlain) {
+        return std::from_chars(first, last, value);
+    }
+    const double magnitude = static_cast<double>(digits) / powersOfTen[fractionCount];
+    value = isNegative ? -magnitude : magnitude;
+    return {at, std::errc{}};
+}
+
 /// A line's words are cut at blanks, tabs and carriage returns. `at` moves over what is taken.
 struct lineScanDef {
     const char* at;
@@ -99,7 +153,7 @@ struct lineScanDef {
         skipBlanks();
         const char* const start = at;
         double value = 0;
-        const auto [stop, error] = std::from_chars(start, end, value);
+        const auto [stop, error] = readDecimal(start, end, value);
         at = stop;
         skipWord();
         if (error != std::errc{}) {
@@ -119,7 +173,7 @@ struct lineScanDef {
 /// As `parseInt`, quicker for a field that starts a number at once. 0 for no number.
 int wholeNumberOf(std::string_view field) {
     int value = 0;
-    const bool isPlain = std::from_chars(field.data(), field.data() + field.size(), value).ec == std::errc{};
+    const bool isPlain = readWhole(field.data(), field.data() + field.size(), value).ec == std::errc{};
     return isPlain ? value : parseInt(field).value_or(0);
 }
 
@@ -140,7 +194,7 @@ int indexOf(std::string_view field, int passed) {
 int takeVertexIndex(std::string_view& corner, int passed) {
     int number = 0;
     const char* const end = corner.data() + corner.size();
-    const auto [stop, error] = std::from_chars(corner.data(), end, number);
+    const auto [stop, error] = readWhole(corner.data(), end, number);
     if (error != std::errc{} || (stop != end && *stop != '/')) {
         return indexOf(takeField(corner, '/'), passed);
     }
@@ -169,7 +223,7 @@ void readFaceLine(wobjReadDef& state, lineScanDef& line) {
     for (line.skipBlanks(); line.at != line.end && *line.at != '#'; line.skipBlanks()) {
         const char* const start = line.at;
         int number = 0;
-        const auto [stop, error] = std::from_chars(start, line.end, number);
+        const auto [stop, error] = readWhole(start, line.end, number);
         line.at = stop;
         if (error == std::errc{} && line.atWordEnd()) {
             state.corners.add(indexFor(number, state.mesh.nbVertex()), leftOut, leftOut);
