@@ -361,6 +361,59 @@ TEST_F(readers, wavefrontNumbersOfEveryFormReadAsThePlainReadingDoes) {
     }
 }
 
+/// Lines of every kind, in a file large enough to be read in several stretches, with texture coordinates
+/// only in the later ones and normals only in the earlier ones. Corners count back from the elements passed
+/// only in the first few lines, or also in the last ones.
+std::string largeWavefrontModel(bool countsBackAtTheEnd) {
+    std::string model = "mtllib m.mtl\nusemtl skin\n";
+    auto out = std::back_inserter(model);
+    constexpr std::size_t size = std::size_t{3} << 20;
+    for (int row = 1; model.size() < size; ++row) {
+        fmt::format_to(out, "v {} {}.5 -{}\nv 1 {} 0.25\n", row % 7, row % 13, row, row);
+        const int vertex = 2 * row - 1;
+        const bool hasCoords = row > 30000;
+        const bool hasNormals = row < 20000;
+        if (hasCoords) {
+            fmt::format_to(out, "vt 0.{} 1\n", row % 10);
+        }
+        if (hasNormals && row % 5 == 0) {
+            fmt::format_to(out, "vn 0 {} 1\n", row % 3);
+        }
+        if (row % 97 == 0) {
+            model += row % 2 == 0 ? "usemtl red\nusemtl skin\n" : "usemtl red\n";
+        }
+        if (row < 100 || (countsBackAtTheEnd && model.size() > size - 1000)) {
+            model += "f -1 -2 -3//-1\n";
+        } else if (row % 3 == 0) {
+            fmt::format_to(out, "f {} {} {} {}\n", row % 50 == 0 ? 0 : vertex, vertex + 1, vertex + 3,
+                           vertex + 2);
+        } else if (hasCoords) {
+            fmt::format_to(out, "f {}/{} {}/{} {}/{}\n", vertex, row / 3, vertex + 1, row / 3, vertex + 2,
+                           row / 3 + 1);
+        } else if (hasNormals) {
+            fmt::format_to(out, "f {}//{} {}//{} {}\n", vertex, row / 5, vertex + 1, row / 5 + 1, vertex + 2);
+        } else {
+            fmt::format_to(out, "f {} {} {}\n", vertex, vertex + 1, vertex + 2);
+        }
+    }
+    return model;
+}
+
+TEST_F(readers, largeWavefrontFilesReadAsThePlainReadingDoes) {
+    ASSERT_TRUE(writeTgaFile(*newRaster(64, 32), "skin.tga"));
+    putFile("m.mtl", "newmtl red\nKd 1 0 0\nnewmtl skin\nmap_Kd skin.tga\n");
+    for (const bool countsBackAtTheEnd : {false, true}) {
+        putFile("m.obj", largeWavefrontModel(countsBackAtTheEnd));
+        int quickDrops = 0;
+        int plainDrops = 0;
+        expectSameMeshes(
+            loadWObj3dObjects("m.obj", {.facesDropped = [&](int count) { quickDrops += count; }}),
+            loadWObj3dPlainly("m.obj", {.facesDropped = [&](int count) { plainDrops += count; }}));
+        EXPECT_EQ(quickDrops, plainDrops);
+        EXPECT_GT(plainDrops, 0);
+    }
+}
+
 TEST_F(readers, wavefrontMaterialsThatNameOneImageShareIt) {
     ASSERT_TRUE(writeTgaFile(sampleTexture(), "atlas.tga"));
     putFile("m.mtl", "newmtl a\nmap_Kd atlas.tga\nnewmtl b\nmap_Kd atlas.tga");

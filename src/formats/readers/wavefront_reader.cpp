@@ -11,6 +11,8 @@
 #include <cstring>
 #include <ranges>
 #include <span>
+#include <system_error>
+#include <thread>
 
 namespace vandrel {
 namespace {
@@ -65,6 +67,8 @@ struct wobjReadDef {
     wobjLibraryDef library;
     cornerListDef corners;
     std::vector<materialRunDef> materialRuns = {{}};
+    std::vector<std::string_view> libraryNames; ///< Of the "mtllib" lines, loaded once all lines are read.
+    bool countedBack = false;                   ///< Whether a corner counted back from the elements passed.
 };
 
 [[nodiscard]] constexpr bool isDigit(char character) {
@@ -91,7 +95,7 @@ std::from_chars_result readWhole(const char* first, const char* last, int& value
 /// exact double, and one division by an exact power of ten rounds as the full reading does.
 std::from_chars_result readDecimal(const char* first, const char* last, double& value) {
     constexpr int exactDigits = 15;
-    constexpr std::array<double, exactDigits + 1> powersOfTen = {
+    static constexpr std::array<double, exactDigits + 1> powersOfTen = {
         1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* at = first;
     const bool isNegative = at != last && *at == '-';
@@ -177,45 +181,47 @@ int wholeNumberOf(std::string_view field) {
     return isPlain ? value : parseInt(field).value_or(0);
 }
 
-/// A number of a corner counts from 1, or back from the `passed` elements when negative. `leftOut` for a
-/// number before the first element.
-int indexFor(std::int64_t number, int passed) {
+/// A number of a corner counts from 1, or back from the `passed` elements when negative, which sets
+/// `countedBack`. `leftOut` for a number before the first element.
+int indexFor(std::int64_t number, int passed, bool& countedBack) {
+    countedBack = countedBack || number < 0;
     const std::int64_t index = number < 0 ? passed + number : number - 1;
     return index < 0 ? leftOut
                      : static_cast<int>(std::min<std::int64_t>(index, std::numeric_limits<int>::max()));
 }
 
 /// `leftOut` for an empty field.
-int indexOf(std::string_view field, int passed) {
-    return field.empty() ? leftOut : indexFor(wholeNumberOf(field), passed);
+int indexOf(std::string_view field, int passed, bool& countedBack) {
+    return field.empty() ? leftOut : indexFor(wholeNumberOf(field), passed, countedBack);
 }
 
 /// Takes the vertex off a corner, at once when it is a plain number that ends the corner or its field.
-int takeVertexIndex(std::string_view& corner, int passed) {
+int takeVertexIndex(std::string_view& corner, int passed, bool& countedBack) {
     int number = 0;
     const char* const end = corner.data() + corner.size();
     const auto [stop, error] = readWhole(corner.data(), end, number);
     if (error != std::errc{} || (stop != end && *stop != '/')) {
-        return indexOf(takeField(corner, '/'), passed);
+        return indexOf(takeField(corner, '/'), passed, countedBack);
     }
     corner.remove_prefix(std::min<std::size_t>(stop - corner.data() + 1, corner.size()));
-    return indexFor(number, passed);
+    return indexFor(number, passed, countedBack);
 }
 
 /// A texture coordinate or normal before the first is the first, as the plain clamp has it.
-int clampedIndexOf(std::string_view field, int passed) {
-    return field.empty() ? leftOut : std::max(indexOf(field, passed), 0);
+int clampedIndexOf(std::string_view field, int passed, bool& countedBack) {
+    return field.empty() ? leftOut : std::max(indexOf(field, passed, countedBack), 0);
 }
 
 /// A corner such as "7", "7/3", "7/3/5" or "7//5".
 void readCorner(wobjReadDef& state, std::string_view corner) {
-    const int vertex = takeVertexIndex(corner, state.mesh.nbVertex());
+    const int vertex = takeVertexIndex(corner, state.mesh.nbVertex(), state.countedBack);
     if (corner.empty()) {
         state.corners.add(vertex, leftOut, leftOut);
         return;
     }
-    const int coord = clampedIndexOf(takeField(corner, '/'), countOf(state.coords));
-    state.corners.add(vertex, coord, clampedIndexOf(takeField(corner, '/'), state.mesh.nbNormal()));
+    const int coord = clampedIndexOf(takeField(corner, '/'), countOf(state.coords), state.countedBack);
+    const int normal = clampedIndexOf(takeField(corner, '/'), state.mesh.nbNormal(), state.countedBack);
+    state.corners.add(vertex, coord, normal);
 }
 
 /// A corner that is a plain number is read from the bytes at once.
@@ -226,7 +232,7 @@ void readFaceLine(wobjReadDef& state, lineScanDef& line) {
         const auto [stop, error] = readWhole(start, line.end, number);
         line.at = stop;
         if (error == std::errc{} && line.atWordEnd()) {
-            state.corners.add(indexFor(number, state.mesh.nbVertex()), leftOut, leftOut);
+            state.corners.add(indexFor(number, state.mesh.nbVertex(), state.countedBack), leftOut, leftOut);
         } else {
             line.at = start;
             readCorner(state, line.word());
@@ -235,17 +241,16 @@ void readFaceLine(wobjReadDef& state, lineScanDef& line) {
     state.corners.faceEnds.push_back(countOf(state.corners.vertices));
 }
 
-/// "usemtl" with the name that the next faces take. A run that has no face yet is replaced.
-void readMaterialLine(wobjReadDef& state, std::string_view name) {
-    const int faceCount = state.corners.nbFace();
-    if (state.materialRuns.back().firstFace == faceCount && faceCount > 0) {
-        state.materialRuns.back().name = name;
+/// "usemtl" with the name that the faces from `faceCount` on take. A run that has no face yet is replaced.
+void addMaterialRun(std::vector<materialRunDef>& runs, int faceCount, std::string_view name) {
+    if (runs.back().firstFace == faceCount && faceCount > 0) {
+        runs.back().name = name;
     } else {
-        state.materialRuns.push_back({.firstFace = faceCount, .name = name});
+        runs.push_back({.firstFace = faceCount, .name = name});
     }
 }
 
-void readLine(wobjReadDef& state, lineScanDef line, const std::string& path) {
+void readLine(wobjReadDef& state, lineScanDef line) {
     const std::string_view keyword = line.word();
     if (keyword == "v") {
         const auto [x, y, z] = line.vector();
@@ -260,20 +265,129 @@ void readLine(wobjReadDef& state, lineScanDef line, const std::string& path) {
         const vector3dDef normal = {x, y, -z};
         state.mesh.addNormal(isFinite(normal) ? vectorNorm(normal) : vector3dDef{});
     } else if (keyword == "usemtl") {
-        readMaterialLine(state, line.rest());
+        addMaterialRun(state.materialRuns, state.corners.nbFace(), line.rest());
     } else if (keyword == "mtllib") {
-        loadWObjMtl(state.library, line.rest(), path);
+        state.libraryNames.push_back(line.rest());
     }
 }
 
-void readLines(wobjReadDef& state, std::string_view text, const std::string& path) {
+void readLines(wobjReadDef& state, std::string_view text) {
     const char* at = text.data();
     const char* const end = at + text.size();
     while (at != end) {
         const void* found = std::memchr(at, '\n', end - at);
         const char* lineEnd = found != nullptr ? static_cast<const char*>(found) : end;
-        readLine(state, {.at = at, .end = lineEnd}, path);
+        readLine(state, {.at = at, .end = lineEnd});
         at = lineEnd == end ? end : lineEnd + 1;
+    }
+}
+
+/// A stretch of lines read on its own thread ends after a line feed, and holds at least this many bytes.
+/// Their number follows the size alone, so that a file is cut the same way on every machine.
+constexpr std::size_t shortestStretch = std::size_t{1} << 20;
+constexpr std::size_t mostStretches = 8;
+
+/// Cuts `text` after line feeds into pieces of about the same size.
+std::vector<std::string_view> stretchesOf(std::string_view text) {
+    const std::size_t wanted = std::min(mostStretches, text.size() / shortestStretch + 1);
+    std::vector<std::string_view> stretches;
+    const std::size_t step = text.size() / wanted;
+    while (!text.empty()) {
+        const std::size_t cut =
+            stretches.size() + 1 == wanted ? std::string_view::npos : text.find('\n', step);
+        const std::size_t length = cut == std::string_view::npos ? text.size() : cut + 1;
+        stretches.push_back(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return stretches;
+}
+
+template <class Elements>
+void append(Elements& elements, const Elements& more) {
+    elements.insert(elements.end(), more.begin(), more.end());
+}
+
+/// Room for the elements of all stretches, so that joining them copies each once.
+void reserveForAll(wobjReadDef& state, const std::vector<wobjReadDef>& later) {
+    const auto total = [&](auto sizeOf) {
+        std::size_t sum = sizeOf(state);
+        for (const wobjReadDef& next : later) {
+            sum += sizeOf(next);
+        }
+        return sum;
+    };
+    const std::size_t cornerCount =
+        total([](const wobjReadDef& read) { return read.corners.vertices.size(); });
+    state.corners.vertices.reserve(cornerCount);
+    state.corners.faceEnds.reserve(
+        total([](const wobjReadDef& read) { return read.corners.faceEnds.size(); }));
+    state.mesh.vertices.reserve(total([](const wobjReadDef& read) { return read.mesh.vertices.size(); }));
+    state.mesh.normals.reserve(total([](const wobjReadDef& read) { return read.mesh.normals.size(); }));
+    state.coords.reserve(total([](const wobjReadDef& read) { return read.coords.size(); }));
+}
+
+/// Joins the optional numbers of two corner lists: one for each corner as soon as either has them.
+void appendOptional(trackedVector<int>& numbers, int cornerCount, const trackedVector<int>& more,
+                    int moreCount) {
+    if (numbers.empty() && more.empty()) {
+        return;
+    }
+    numbers.resize(cornerCount, leftOut);
+    append(numbers, more);
+    numbers.resize(cornerCount + moreCount, leftOut);
+}
+
+/// Appends what the lines after those of `state` gave. Corners in `next` name elements of the whole file,
+/// as none counted back.
+void appendStretch(wobjReadDef& state, const wobjReadDef& next) {
+    cornerListDef& corners = state.corners;
+    const int cornerCount = countOf(corners.vertices);
+    const int faceCount = corners.nbFace();
+    appendOptional(corners.coords, cornerCount, next.corners.coords, countOf(next.corners.vertices));
+    appendOptional(corners.normals, cornerCount, next.corners.normals, countOf(next.corners.vertices));
+    append(corners.vertices, next.corners.vertices);
+    for (const int end : next.corners.faceEnds) {
+        corners.faceEnds.push_back(cornerCount + end);
+    }
+    append(state.mesh.vertices, next.mesh.vertices);
+    append(state.mesh.normals, next.mesh.normals);
+    append(state.coords, next.coords);
+    for (const materialRunDef& run : next.materialRuns | std::views::drop(1)) {
+        addMaterialRun(state.materialRuns, faceCount + run.firstFace, run.name);
+    }
+    append(state.libraryNames, next.libraryNames);
+}
+
+/// Numbers are most of the work, so a large file is read in stretches on several threads and joined in
+/// file order. A stretch cannot count corners back from elements that an earlier one holds: when one
+/// would, the whole file is read again on one thread.
+void readAllLines(wobjReadDef& state, std::string_view text) {
+    const std::vector<std::string_view> stretches = stretchesOf(text);
+    if (stretches.size() <= 1) {
+        readLines(state, text);
+        return;
+    }
+    std::vector<wobjReadDef> later(stretches.size() - 1);
+    {
+        std::vector<std::jthread> readers;
+        for (std::size_t stretch = 1; stretch < stretches.size(); ++stretch) {
+            const auto read = [&, stretch] { readLines(later[stretch - 1], stretches[stretch]); };
+            try {
+                readers.emplace_back(read);
+            } catch (const std::system_error&) {
+                read();
+            }
+        }
+        readLines(state, stretches.front());
+    }
+    if (std::ranges::any_of(later, &wobjReadDef::countedBack)) {
+        state = {};
+        readLines(state, text);
+        return;
+    }
+    reserveForAll(state, later);
+    for (const wobjReadDef& next : later) {
+        appendStretch(state, next);
     }
 }
 
@@ -361,7 +475,10 @@ importedMeshesDef loadWObj3dObjects(const std::string& path, const importHooksDe
         return {};
     }
     wobjReadDef state;
-    readLines(state, asText(*bytes), path);
+    readAllLines(state, asText(*bytes));
+    for (const std::string_view name : state.libraryNames) {
+        loadWObjMtl(state.library, name, path);
+    }
     const int dropped = makeFaces(state);
     if (dropped > 0 && hooks.facesDropped) {
         hooks.facesDropped(dropped);
