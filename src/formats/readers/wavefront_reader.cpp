@@ -282,14 +282,31 @@ void readLines(wobjReadDef& state, std::string_view text) {
     }
 }
 
+/// The work of a large file is shared by threads. Their number follows the size alone, so that a file is
+/// cut the same way on every machine.
+constexpr int maxThreads = 8;
+
+/// Runs `work(piece)` for the `count` pieces, the first on this thread and the others on threads of their
+/// own; here too when no thread can be had.
+template <class Work>
+void onThreads(std::size_t count, Work work) {
+    std::vector<std::jthread> threads;
+    for (std::size_t piece = 1; piece < count; ++piece) {
+        try {
+            threads.emplace_back(work, piece);
+        } catch (const std::system_error&) {
+            work(piece);
+        }
+    }
+    work(0);
+}
+
 /// A stretch of lines read on its own thread ends after a line feed, and holds at least this many bytes.
-/// Their number follows the size alone, so that a file is cut the same way on every machine.
 constexpr std::size_t shortestStretch = std::size_t{1} << 20;
-constexpr std::size_t mostStretches = 8;
 
 /// Cuts `text` after line feeds into pieces of about the same size.
 std::vector<std::string_view> stretchesOf(std::string_view text) {
-    const std::size_t wanted = std::min(mostStretches, text.size() / shortestStretch + 1);
+    const std::size_t wanted = std::min<std::size_t>(maxThreads, text.size() / shortestStretch + 1);
     std::vector<std::string_view> stretches;
     const std::size_t step = text.size() / wanted;
     while (!text.empty()) {
@@ -368,18 +385,9 @@ void readAllLines(wobjReadDef& state, std::string_view text) {
         return;
     }
     std::vector<wobjReadDef> later(stretches.size() - 1);
-    {
-        std::vector<std::jthread> readers;
-        for (std::size_t stretch = 1; stretch < stretches.size(); ++stretch) {
-            const auto read = [&, stretch] { readLines(later[stretch - 1], stretches[stretch]); };
-            try {
-                readers.emplace_back(read);
-            } catch (const std::system_error&) {
-                read();
-            }
-        }
-        readLines(state, stretches.front());
-    }
+    onThreads(stretches.size(), [&](std::size_t stretch) {
+        readLines(stretch == 0 ? state : later[stretch - 1], stretches[stretch]);
+    });
     if (std::ranges::any_of(later, &wobjReadDef::countedBack)) {
         state = {};
         readLines(state, text);
@@ -436,33 +444,89 @@ void fillFace(const wobjReadDef& state, face3dDef& face, int first, int end) {
     chooseDrawMode(face);
 }
 
+/// The faces of a large file are made on several threads too, each into its own part of the mesh's faces.
+constexpr int fewestFacesOnAThread = 1 << 14;
+
+/// Some of the faces that the file lists, and where the usable ones go in the mesh.
+struct faceRangeDef {
+    int first = 0;
+    int end = 0;
+    int firstMade = 0;
+    int made = 0;
+    int dropped = 0; ///< For naming vertices that the file lacks.
+};
+
+std::vector<faceRangeDef> faceRangesOf(int faceCount) {
+    const int rangeCount = std::min(maxThreads, faceCount / fewestFacesOnAThread + 1);
+    std::vector<faceRangeDef> ranges(rangeCount);
+    for (int range = 0; range < rangeCount; ++range) {
+        ranges[range].first = static_cast<int>(std::int64_t{faceCount} * range / rangeCount);
+        ranges[range].end = static_cast<int>(std::int64_t{faceCount} * (range + 1) / rangeCount);
+    }
+    return ranges;
+}
+
+/// Whether each face of `range` becomes one of the mesh: all its corners at usable vertices, and three
+/// of them at least. Counts the faces made and dropped.
+void chooseFaces(const wobjReadDef& state, faceRangeDef& range, std::vector<char>& isMade) {
+    const obj3dDef& mesh = state.mesh;
+    const cornerListDef& corners = state.corners;
+    const auto isInFile = [&](int vertex) { return vertex != leftOut && vertex < mesh.nbVertex(); };
+    const auto isUsable = [&](int vertex) { return isUsablePosition(mesh.vertices[vertex].local); };
+    for (int face = range.first; face < range.end; ++face) {
+        const int first = face == 0 ? 0 : corners.faceEnds[face - 1];
+        const std::span vertices(corners.vertices.begin() + first,
+                                 corners.vertices.begin() + corners.faceEnds[face]);
+        if (!std::ranges::all_of(vertices, isInFile)) {
+            ++range.dropped;
+        } else if (vertices.size() >= 3 && std::ranges::all_of(vertices, isUsable)) {
+            isMade[face] = 1;
+            ++range.made;
+        }
+    }
+}
+
+/// The material that a face takes from the runs before it.
+wobjMaterialDef materialOf(const wobjReadDef& state, std::vector<materialRunDef>::const_iterator run) {
+    return run == state.materialRuns.begin() ? wobjMaterialDef{} : findWObjMaterial(state.library, run->name);
+}
+
+/// Makes the chosen faces of `range`, with their planes, in their place among the mesh's faces.
+void makeChosenFaces(wobjReadDef& state, const faceRangeDef& range, const std::vector<char>& isMade) {
+    const std::vector<materialRunDef>& runs = state.materialRuns;
+    auto run = std::ranges::upper_bound(runs, range.first, {}, &materialRunDef::firstFace);
+    wobjMaterialDef material = materialOf(state, std::prev(run));
+    auto made = state.mesh.faces.begin() + range.firstMade;
+    for (int face = range.first; face < range.end; ++face) {
+        for (; run != runs.end() && run->firstFace == face; ++run) {
+            material = materialOf(state, run);
+        }
+        if (isMade[face] != 0) {
+            made->textureNumber = material.textureNumber;
+            made->material = material.material;
+            fillFace(state, *made, face == 0 ? 0 : state.corners.faceEnds[face - 1],
+                     state.corners.faceEnds[face]);
+            initFace3dNormal(state.mesh, *made);
+            ++made;
+        }
+    }
+}
+
 /// Gives the number of faces left out for naming vertices that the file lacks.
 int makeFaces(wobjReadDef& state) {
-    obj3dDef& mesh = state.mesh;
-    const cornerListDef& corners = state.corners;
-    mesh.textures = state.library.textures;
-    mesh.faces.reserve(corners.nbFace());
-    const auto isInFile = [&](int vertex) { return vertex != leftOut && vertex < mesh.nbVertex(); };
+    state.mesh.textures = state.library.textures;
+    std::vector<faceRangeDef> ranges = faceRangesOf(state.corners.nbFace());
+    std::vector<char> isMade(state.corners.nbFace());
+    onThreads(ranges.size(), [&](std::size_t range) { chooseFaces(state, ranges[range], isMade); });
+    int madeCount = 0;
+    for (faceRangeDef& range : ranges) {
+        range.firstMade = std::exchange(madeCount, madeCount + range.made);
+    }
+    state.mesh.faces.resize(madeCount);
+    onThreads(ranges.size(), [&](std::size_t range) { makeChosenFaces(state, ranges[range], isMade); });
     int dropped = 0;
-    int first = 0;
-    auto run = state.materialRuns.begin();
-    wobjMaterialDef material;
-    for (int face = 0; face < corners.nbFace(); ++face) {
-        for (; run != state.materialRuns.end() && run->firstFace == face; ++run) {
-            material = run == state.materialRuns.begin() ? wobjMaterialDef{}
-                                                         : findWObjMaterial(state.library, run->name);
-        }
-        const int end = corners.faceEnds[face];
-        if (!std::all_of(corners.vertices.begin() + first, corners.vertices.begin() + end, isInFile)) {
-            ++dropped;
-        } else if (end - first >= 3) {
-            face3dDef& made = mesh.faces.emplace_back();
-            made.textureNumber = material.textureNumber;
-            made.material = material.material;
-            fillFace(state, made, first, end);
-            keepLastFaceIfUsable(mesh);
-        }
-        first = end;
+    for (const faceRangeDef& range : ranges) {
+        dropped += range.dropped;
     }
     return dropped;
 }
