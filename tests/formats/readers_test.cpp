@@ -361,14 +361,15 @@ TEST_F(readers, wavefrontNumbersOfEveryFormReadAsThePlainReadingDoes) {
     }
 }
 
+constexpr std::size_t largeModelSize = std::size_t{3} << 20;
+
 /// Lines of every kind, in a file large enough to be read in several stretches, with texture coordinates
 /// only in the later ones and normals only in the earlier ones. Corners count back from the elements passed
-/// only in the first few lines, or also in the last ones.
-std::string largeWavefrontModel(bool countsBackAtTheEnd) {
+/// in the first few lines, and in a few lines from `countingBack` on.
+std::string largeWavefrontModel(std::size_t countingBack) {
     std::string model = "mtllib m.mtl\nusemtl skin\n";
     auto out = std::back_inserter(model);
-    constexpr std::size_t size = std::size_t{3} << 20;
-    for (int row = 1; model.size() < size; ++row) {
+    for (int row = 1; model.size() < largeModelSize; ++row) {
         fmt::format_to(out, "v {} {}.5 -{}\nv 1 {} 0.25\n", row % 7, row % 13, row, row);
         const int vertex = 2 * row - 1;
         const bool hasCoords = row > 30000;
@@ -382,7 +383,7 @@ std::string largeWavefrontModel(bool countsBackAtTheEnd) {
         if (row % 97 == 0) {
             model += row % 2 == 0 ? "usemtl red\nusemtl skin\n" : "usemtl red\n";
         }
-        if (row < 100 || (countsBackAtTheEnd && model.size() > size - 1000)) {
+        if (row < 100 || (model.size() > countingBack && model.size() < countingBack + 1000)) {
             model += "f -1 -2 -3//-1\n";
         } else if (row % 3 == 0) {
             fmt::format_to(out, "f {} {} {} {}\n", row % 50 == 0 ? 0 : vertex, vertex + 1, vertex + 3,
@@ -402,8 +403,8 @@ std::string largeWavefrontModel(bool countsBackAtTheEnd) {
 TEST_F(readers, largeWavefrontFilesReadAsThePlainReadingDoes) {
     ASSERT_TRUE(writeTgaFile(*newRaster(64, 32), "skin.tga"));
     putFile("m.mtl", "newmtl red\nKd 1 0 0\nnewmtl skin\nmap_Kd skin.tga\n");
-    for (const bool countsBackAtTheEnd : {false, true}) {
-        putFile("m.obj", largeWavefrontModel(countsBackAtTheEnd));
+    for (const std::size_t countingBack : {largeModelSize, largeModelSize / 2, largeModelSize - 1000}) {
+        putFile("m.obj", largeWavefrontModel(countingBack));
         int quickDrops = 0;
         int plainDrops = 0;
         expectSameMeshes(

@@ -271,10 +271,11 @@ void readLine(wobjReadDef& state, lineScanDef line) {
     }
 }
 
-void readLines(wobjReadDef& state, std::string_view text) {
+/// With `stopsOnCountingBack`, stops after the first line whose corners count back.
+void readLines(wobjReadDef& state, std::string_view text, bool stopsOnCountingBack = false) {
     const char* at = text.data();
     const char* const end = at + text.size();
-    while (at != end) {
+    while (at != end && !(stopsOnCountingBack && state.countedBack)) {
         const void* found = std::memchr(at, '\n', end - at);
         const char* lineEnd = found != nullptr ? static_cast<const char*>(found) : end;
         readLine(state, {.at = at, .end = lineEnd});
@@ -376,8 +377,8 @@ void appendStretch(wobjReadDef& state, const wobjReadDef& next) {
 }
 
 /// Numbers are most of the work, so a large file is read in stretches on several threads and joined in
-/// file order. A stretch cannot count corners back from elements that an earlier one holds: when one
-/// would, the whole file is read again on one thread.
+/// file order. A later stretch does not know the elements before it, so it gives up on the first corner
+/// that counts back from them, and the lines from its start on are read after the stretches before it.
 void readAllLines(wobjReadDef& state, std::string_view text) {
     const std::vector<std::string_view> stretches = stretchesOf(text);
     if (stretches.size() <= 1) {
@@ -386,16 +387,19 @@ void readAllLines(wobjReadDef& state, std::string_view text) {
     }
     std::vector<wobjReadDef> later(stretches.size() - 1);
     onThreads(stretches.size(), [&](std::size_t stretch) {
-        readLines(stretch == 0 ? state : later[stretch - 1], stretches[stretch]);
+        if (stretch == 0) {
+            readLines(state, stretches.front());
+        } else {
+            readLines(later[stretch - 1], stretches[stretch], true);
+        }
     });
-    if (std::ranges::any_of(later, &wobjReadDef::countedBack)) {
-        state = {};
-        readLines(state, text);
-        return;
-    }
     reserveForAll(state, later);
-    for (const wobjReadDef& next : later) {
-        appendStretch(state, next);
+    for (std::size_t stretch = 1; stretch < stretches.size(); ++stretch) {
+        if (later[stretch - 1].countedBack) {
+            readLines(state, {stretches[stretch].data(), text.data() + text.size()});
+            return;
+        }
+        appendStretch(state, later[stretch - 1]);
     }
 }
 
