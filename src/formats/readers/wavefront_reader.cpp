@@ -471,23 +471,28 @@ std::vector<faceRangeDef> faceRangesOf(int faceCount) {
 }
 
 /// Whether each face of `range` becomes one of the mesh: all its corners at usable vertices, and three
-/// of them at least. Counts the faces made and dropped.
+/// of them at least. Counts the faces made and dropped, at the end: the ranges share cache lines.
 void chooseFaces(const wobjReadDef& state, faceRangeDef& range, std::vector<char>& isMade) {
     const obj3dDef& mesh = state.mesh;
     const cornerListDef& corners = state.corners;
-    const auto isInFile = [&](int vertex) { return vertex != leftOut && vertex < mesh.nbVertex(); };
+    const int vertexCount = mesh.nbVertex();
+    const auto isInFile = [&](int vertex) { return vertex != leftOut && vertex < vertexCount; };
     const auto isUsable = [&](int vertex) { return isUsablePosition(mesh.vertices[vertex].local); };
+    int made = 0;
+    int dropped = 0;
     for (int face = range.first; face < range.end; ++face) {
         const int first = face == 0 ? 0 : corners.faceEnds[face - 1];
         const std::span vertices(corners.vertices.begin() + first,
                                  corners.vertices.begin() + corners.faceEnds[face]);
         if (!std::ranges::all_of(vertices, isInFile)) {
-            ++range.dropped;
+            ++dropped;
         } else if (vertices.size() >= 3 && std::ranges::all_of(vertices, isUsable)) {
             isMade[face] = 1;
-            ++range.made;
+            ++made;
         }
     }
+    range.made = made;
+    range.dropped = dropped;
 }
 
 /// The material that a face takes from the runs before it.
