@@ -2,6 +2,7 @@
 #include "base/io/byte_writer.h"
 #include "base/io/file_names.h"
 #include "formats/dxf_colors.h"
+#include "formats/readers/text_scan.h"
 #include "formats/readers/wavefront_reader.h"
 #include "render3d/mesh/object_chunk.h"
 #include "render3d/scanline/frame.h"
@@ -14,6 +15,7 @@
 #include "support/render3d/mesh_check.h"
 #include "support/render3d/sample_meshes.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -501,6 +503,79 @@ TEST_F(readers, wavefrontReadsAsThePlainReadingDoes) {
             loadWObj3dPlainly("m.obj", {.facesDropped = [&](int count) { plainDrops += count; }}));
         EXPECT_EQ(quickDrops, plainDrops);
     });
+}
+
+TEST_F(readers, wavefrontNumbersOfEveryFormReadAsThePlainReadingDoes) {
+    std::string_view coordinates = "0.000000 -0.000000 -50.000000 .5 -.5 5. 1e2 1.5e-3 2.E1 0.3 2.675 "
+                                   "123456789012345 1234567890123456 9007199254740993 0.1234567890123456789 "
+                                   "000000000000001.5 3.4028236e38 1e400 -1e-400 inf nan 0x1p3 1.5.2 1.5abc "
+                                   "+1 - . --1";
+    std::string_view indices = "1 0003 999999999 1000000000 2147483647 2147483648 99999999999 -1 +2 2x 3/ -";
+    while (!coordinates.empty()) {
+        const std::string_view number = takeWord(coordinates);
+        putFile("m.obj", fmt::format("v {0} 1 0\nv 0 {0} 1\nv 1 0 {0}\nv 2 2 2\nf 1 2 3\nf 4 1 2\n", number));
+        expectSameMeshes(loadWObj3dObjects("m.obj"), loadWObj3dPlainly("m.obj"));
+    }
+    while (!indices.empty()) {
+        const std::string_view number = takeWord(indices);
+        putFile("m.obj",
+                fmt::format("v 0 0 0\nv 1 0 0\nv 0 1 0\nf {0} 2 3\nf 1 {0}/1 3\nf 1 2 {0}//1\n", number));
+        expectSameMeshes(loadWObj3dObjects("m.obj"), loadWObj3dPlainly("m.obj"));
+    }
+}
+
+constexpr std::size_t largeModelSize = std::size_t{3} << 20;
+
+/// Lines of every kind, in a file large enough to be read in several stretches, with texture coordinates
+/// only in the later ones and normals only in the earlier ones. Corners count back from the elements passed
+/// in the first few lines, and in a few lines from `countingBack` on.
+std::string largeWavefrontModel(std::size_t countingBack) {
+    std::string model = "mtllib m.mtl\nusemtl skin\n";
+    auto out = std::back_inserter(model);
+    for (int row = 1; model.size() < largeModelSize; ++row) {
+        fmt::format_to(out, "v {} {}.5 -{}\nv 1 {} 0.25\n", row % 7, row % 13, row, row);
+        const int vertex = 2 * row - 1;
+        const bool hasCoords = row > 30000;
+        const bool hasNormals = row < 20000;
+        if (hasCoords) {
+            fmt::format_to(out, "vt 0.{} 1\n", row % 10);
+        }
+        if (hasNormals && row % 5 == 0) {
+            fmt::format_to(out, "vn 0 {} 1\n", row % 3);
+        }
+        if (row % 97 == 0) {
+            model += row % 2 == 0 ? "usemtl red\nusemtl skin\n" : "usemtl red\n";
+        }
+        if (row < 100 || (model.size() > countingBack && model.size() < countingBack + 1000)) {
+            model += "f -1 -2 -3//-1\n";
+        } else if (row % 3 == 0) {
+            fmt::format_to(out, "f {} {} {} {}\n", row % 50 == 0 ? 0 : vertex, vertex + 1, vertex + 3,
+                           vertex + 2);
+        } else if (hasCoords) {
+            fmt::format_to(out, "f {}/{} {}/{} {}/{}\n", vertex, row / 3, vertex + 1, row / 3, vertex + 2,
+                           row / 3 + 1);
+        } else if (hasNormals) {
+            fmt::format_to(out, "f {}//{} {}//{} {}\n", vertex, row / 5, vertex + 1, row / 5 + 1, vertex + 2);
+        } else {
+            fmt::format_to(out, "f {} {} {}\n", vertex, vertex + 1, vertex + 2);
+        }
+    }
+    return model;
+}
+
+TEST_F(readers, largeWavefrontFilesReadAsThePlainReadingDoes) {
+    ASSERT_TRUE(writeTgaFile(*newRaster(64, 32), "skin.tga"));
+    putFile("m.mtl", "newmtl red\nKd 1 0 0\nnewmtl skin\nmap_Kd skin.tga\n");
+    for (const std::size_t countingBack : {largeModelSize, largeModelSize / 2, largeModelSize - 1000}) {
+        putFile("m.obj", largeWavefrontModel(countingBack));
+        int quickDrops = 0;
+        int plainDrops = 0;
+        expectSameMeshes(
+            loadWObj3dObjects("m.obj", {.facesDropped = [&](int count) { quickDrops += count; }}),
+            loadWObj3dPlainly("m.obj", {.facesDropped = [&](int count) { plainDrops += count; }}));
+        EXPECT_EQ(quickDrops, plainDrops);
+        EXPECT_GT(plainDrops, 0);
+    }
 }
 
 TEST_F(readers, wavefrontMaterialsThatNameOneImageShareIt) {

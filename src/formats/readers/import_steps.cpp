@@ -40,14 +40,6 @@ bool isUsableFace(const obj3dDef& obj, const face3dDef& face) {
            });
 }
 
-void keepLastFaceIfUsable(obj3dDef& mesh) {
-    if (face3dDef& face = mesh.faces.back(); mergeRepeatedCorners(face) && isUsableFace(mesh, face)) {
-        initFace3dNormal(mesh, face);
-    } else {
-        mesh.faces.pop_back();
-    }
-}
-
 void addImportedMesh(importedMeshesDef& meshes, obj3dDef mesh, std::string name) {
     keepUsableFaces(mesh);
     addCheckedMesh(meshes, std::move(mesh), std::move(name));

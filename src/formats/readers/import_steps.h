@@ -25,10 +25,6 @@ constexpr rgbValue whiteRgb = 0xFFFFFF;
 /// bounds. Appends the mesh to `meshes` unless no face is left.
 void addImportedMesh(importedMeshesDef& meshes, obj3dDef mesh, std::string name);
 
-/// Keeps the newest face of `mesh`, with its plane, if it is usable. A reader that checks each face as it
-/// makes it, while the face is at hand, then hands its mesh to `addCheckedMesh`.
-void keepLastFaceIfUsable(obj3dDef& mesh);
-
 /// `addImportedMesh` for a mesh whose faces are all usable and have their planes.
 void addCheckedMesh(importedMeshesDef& meshes, obj3dDef mesh, std::string name);
 

@@ -4,15 +4,19 @@
 #include "formats/readers/import_steps.h"
 #include "formats/readers/text_scan.h"
 #include "formats/readers/wavefront_materials.h"
+#include "geometry/editing/face_corners.h"
 #include "render3d/texture/midmap.h"
 
 #include <fmt/format.h>
 
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <map>
 #include <ranges>
 #include <span>
+#include <system_error>
+#include <thread>
 
 namespace vandrel {
 namespace {
@@ -67,7 +71,62 @@ struct wobjReadDef {
     wobjLibraryDef library;
     cornerListDef corners;
     std::vector<materialRunDef> materialRuns = {{}};
+    std::vector<std::string_view> libraryNames; ///< Of the "mtllib" lines, loaded once all lines are read.
+    bool countedBack = false;                   ///< Whether a corner counted back from the elements passed.
 };
+
+[[nodiscard]] constexpr bool isDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+/// `std::from_chars` for an int, quicker for the short unsigned numbers that fill the face lines.
+std::from_chars_result readWhole(const char* first, const char* last, int& value) {
+    // Nine digits always fit an int.
+    constexpr std::ptrdiff_t safeDigits = 9;
+    int number = 0;
+    const char* at = first;
+    for (; at != last && at - first < safeDigits && isDigit(*at); ++at) {
+        number = number * 10 + (*at - '0');
+    }
+    if (at == first || (at != last && isDigit(*at))) {
+        return std::from_chars(first, last, value);
+    }
+    value = number;
+    return {at, std::errc{}};
+}
+
+/// `std::from_chars` for a double, quicker for a plain decimal of at most 15 digits: its digits make an
+/// exact double, and one division by an exact power of ten rounds as the full reading does.
+std::from_chars_result readDecimal(const char* first, const char* last, double& value) {
+    constexpr int exactDigits = 15;
+    static constexpr std::array<double, exactDigits + 1> powersOfTen = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* at = first;
+    const bool isNegative = at != last && *at == '-';
+    at += isNegative ? 1 : 0;
+    std::int64_t digits = 0;
+    int digitCount = 0;
+    int fractionCount = 0;
+    const auto takeDigits = [&](int& count) {
+        for (; at != last && isDigit(*at) && digitCount <= exactDigits; ++at, ++digitCount, ++count) {
+            digits = digits * 10 + (*at - '0');
+        }
+    };
+    int wholeCount = 0;
+    takeDigits(wholeCount);
+    if (at != last && *at == '.') {
+        ++at;
+        takeDigits(fractionCount);
+    }
+    const bool isPlain =
+        digitCount > 0 && digitCount <= exactDigits && (at == last || (*at != 'e' && *at != 'E'));
+    if (!isPlain) {
+        return std::from_chars(first, last, value);
+    }
+    const double magnitude = static_cast<double>(digits) / powersOfTen[fractionCount];
+    value = isNegative ? -magnitude : magnitude;
+    return {at, std::errc{}};
+}
 
 /// A line's words are cut at blanks, tabs and carriage returns. `at` moves over what is taken.
 struct lineScanDef {
@@ -102,7 +161,7 @@ struct lineScanDef {
         skipBlanks();
         const char* const start = at;
         double value = 0;
-        const auto [stop, error] = std::from_chars(start, end, value);
+        const auto [stop, error] = readDecimal(start, end, value);
         at = stop;
         skipWord();
         if (error != std::errc{}) {
@@ -122,49 +181,51 @@ struct lineScanDef {
 /// As `parseInt`, quicker for a field that starts a number at once. 0 for no number.
 int wholeNumberOf(std::string_view field) {
     int value = 0;
-    const bool isPlain = std::from_chars(field.data(), field.data() + field.size(), value).ec == std::errc{};
+    const bool isPlain = readWhole(field.data(), field.data() + field.size(), value).ec == std::errc{};
     return isPlain ? value : parseInt(field).value_or(0);
 }
 
-/// A number of a corner counts from 1, or back from the `passed` elements when negative. `leftOut` for a
-/// number before the first element.
-int indexFor(std::int64_t number, int passed) {
+/// A number of a corner counts from 1, or back from the `passed` elements when negative, which sets
+/// `countedBack`. `leftOut` for a number before the first element.
+int indexFor(std::int64_t number, int passed, bool& countedBack) {
+    countedBack = countedBack || number < 0;
     const std::int64_t index = number < 0 ? passed + number : number - 1;
     return index < 0 ? leftOut
                      : static_cast<int>(std::min<std::int64_t>(index, std::numeric_limits<int>::max()));
 }
 
 /// `leftOut` for an empty field.
-int indexOf(std::string_view field, int passed) {
-    return field.empty() ? leftOut : indexFor(wholeNumberOf(field), passed);
+int indexOf(std::string_view field, int passed, bool& countedBack) {
+    return field.empty() ? leftOut : indexFor(wholeNumberOf(field), passed, countedBack);
 }
 
 /// Takes the vertex off a corner, at once when it is a plain number that ends the corner or its field.
-int takeVertexIndex(std::string_view& corner, int passed) {
+int takeVertexIndex(std::string_view& corner, int passed, bool& countedBack) {
     int number = 0;
     const char* const end = corner.data() + corner.size();
-    const auto [stop, error] = std::from_chars(corner.data(), end, number);
+    const auto [stop, error] = readWhole(corner.data(), end, number);
     if (error != std::errc{} || (stop != end && *stop != '/')) {
-        return indexOf(takeField(corner, '/'), passed);
+        return indexOf(takeField(corner, '/'), passed, countedBack);
     }
     corner.remove_prefix(std::min<std::size_t>(stop - corner.data() + 1, corner.size()));
-    return indexFor(number, passed);
+    return indexFor(number, passed, countedBack);
 }
 
 /// A texture coordinate or normal before the first is the first, as the plain clamp has it.
-int clampedIndexOf(std::string_view field, int passed) {
-    return field.empty() ? leftOut : std::max(indexOf(field, passed), 0);
+int clampedIndexOf(std::string_view field, int passed, bool& countedBack) {
+    return field.empty() ? leftOut : std::max(indexOf(field, passed, countedBack), 0);
 }
 
 /// A corner such as "7", "7/3", "7/3/5" or "7//5".
 void readCorner(wobjReadDef& state, std::string_view corner) {
-    const int vertex = takeVertexIndex(corner, state.mesh.nbVertex());
+    const int vertex = takeVertexIndex(corner, state.mesh.nbVertex(), state.countedBack);
     if (corner.empty()) {
         state.corners.add(vertex, leftOut, leftOut);
         return;
     }
-    const int coord = clampedIndexOf(takeField(corner, '/'), countOf(state.coords));
-    state.corners.add(vertex, coord, clampedIndexOf(takeField(corner, '/'), state.mesh.nbNormal()));
+    const int coord = clampedIndexOf(takeField(corner, '/'), countOf(state.coords), state.countedBack);
+    const int normal = clampedIndexOf(takeField(corner, '/'), state.mesh.nbNormal(), state.countedBack);
+    state.corners.add(vertex, coord, normal);
 }
 
 /// A corner that is a plain number is read from the bytes at once.
@@ -172,10 +233,10 @@ void readFaceLine(wobjReadDef& state, lineScanDef& line) {
     for (line.skipBlanks(); line.at != line.end && *line.at != '#'; line.skipBlanks()) {
         const char* const start = line.at;
         int number = 0;
-        const auto [stop, error] = std::from_chars(start, line.end, number);
+        const auto [stop, error] = readWhole(start, line.end, number);
         line.at = stop;
         if (error == std::errc{} && line.atWordEnd()) {
-            state.corners.add(indexFor(number, state.mesh.nbVertex()), leftOut, leftOut);
+            state.corners.add(indexFor(number, state.mesh.nbVertex(), state.countedBack), leftOut, leftOut);
         } else {
             line.at = start;
             readCorner(state, line.word());
@@ -184,17 +245,16 @@ void readFaceLine(wobjReadDef& state, lineScanDef& line) {
     state.corners.faceEnds.push_back(countOf(state.corners.vertices));
 }
 
-/// "usemtl" with the name that the next faces take. A run that has no face yet is replaced.
-void readMaterialLine(wobjReadDef& state, std::string_view name) {
-    const int faceCount = state.corners.nbFace();
-    if (state.materialRuns.back().firstFace == faceCount && faceCount > 0) {
-        state.materialRuns.back().name = name;
+/// "usemtl" with the name that the faces from `faceCount` on take. A run that has no face yet is replaced.
+void addMaterialRun(std::vector<materialRunDef>& runs, int faceCount, std::string_view name) {
+    if (runs.back().firstFace == faceCount && faceCount > 0) {
+        runs.back().name = name;
     } else {
-        state.materialRuns.push_back({.firstFace = faceCount, .name = name});
+        runs.push_back({.firstFace = faceCount, .name = name});
     }
 }
 
-void readLine(wobjReadDef& state, lineScanDef line, const std::string& path) {
+void readLine(wobjReadDef& state, lineScanDef line) {
     const std::string_view keyword = line.word();
     if (keyword == "v") {
         const auto [x, y, z] = line.vector();
@@ -209,20 +269,141 @@ void readLine(wobjReadDef& state, lineScanDef line, const std::string& path) {
         const vector3dDef normal = {x, y, -z};
         state.mesh.addNormal(isFinite(normal) ? vectorNorm(normal) : vector3dDef{});
     } else if (keyword == "usemtl") {
-        readMaterialLine(state, line.rest());
+        addMaterialRun(state.materialRuns, state.corners.nbFace(), line.rest());
     } else if (keyword == "mtllib") {
-        loadWObjMtl(state.library, line.rest(), path);
+        state.libraryNames.push_back(line.rest());
     }
 }
 
-void readLines(wobjReadDef& state, std::string_view text, const std::string& path) {
+/// With `stopsOnCountingBack`, stops after the first line whose corners count back.
+void readLines(wobjReadDef& state, std::string_view text, bool stopsOnCountingBack = false) {
     const char* at = text.data();
     const char* const end = at + text.size();
-    while (at != end) {
+    while (at != end && !(stopsOnCountingBack && state.countedBack)) {
         const void* found = std::memchr(at, '\n', end - at);
         const char* lineEnd = found != nullptr ? static_cast<const char*>(found) : end;
-        readLine(state, {.at = at, .end = lineEnd}, path);
+        readLine(state, {.at = at, .end = lineEnd});
         at = lineEnd == end ? end : lineEnd + 1;
+    }
+}
+
+/// The work of a large file is shared by threads. Their number follows the size alone, so that a file is
+/// cut the same way on every machine.
+constexpr int maxThreads = 8;
+
+/// Runs `work(piece)` for the `count` pieces, the first on this thread and the others on threads of their
+/// own; here too when no thread can be had.
+template <class Work>
+void onThreads(std::size_t count, Work work) {
+    std::vector<std::jthread> threads;
+    for (std::size_t piece = 1; piece < count; ++piece) {
+        try {
+            threads.emplace_back(work, piece);
+        } catch (const std::system_error&) {
+            work(piece);
+        }
+    }
+    work(0);
+}
+
+/// A stretch of lines read on its own thread ends after a line feed, and holds at least this many bytes.
+constexpr std::size_t shortestStretch = std::size_t{1} << 20;
+
+/// Cuts `text` after line feeds into pieces of about the same size.
+std::vector<std::string_view> stretchesOf(std::string_view text) {
+    const std::size_t wanted = std::min<std::size_t>(maxThreads, text.size() / shortestStretch + 1);
+    std::vector<std::string_view> stretches;
+    const std::size_t step = text.size() / wanted;
+    while (!text.empty()) {
+        const std::size_t cut =
+            stretches.size() + 1 == wanted ? std::string_view::npos : text.find('\n', step);
+        const std::size_t length = cut == std::string_view::npos ? text.size() : cut + 1;
+        stretches.push_back(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return stretches;
+}
+
+template <class Elements>
+void append(Elements& elements, const Elements& more) {
+    elements.insert(elements.end(), more.begin(), more.end());
+}
+
+/// Room for the elements of all stretches, so that joining them copies each once.
+void reserveForAll(wobjReadDef& state, const std::vector<wobjReadDef>& later) {
+    const auto total = [&](auto sizeOf) {
+        std::size_t sum = sizeOf(state);
+        for (const wobjReadDef& next : later) {
+            sum += sizeOf(next);
+        }
+        return sum;
+    };
+    const std::size_t cornerCount =
+        total([](const wobjReadDef& read) { return read.corners.vertices.size(); });
+    state.corners.vertices.reserve(cornerCount);
+    state.corners.faceEnds.reserve(
+        total([](const wobjReadDef& read) { return read.corners.faceEnds.size(); }));
+    state.mesh.vertices.reserve(total([](const wobjReadDef& read) { return read.mesh.vertices.size(); }));
+    state.mesh.normals.reserve(total([](const wobjReadDef& read) { return read.mesh.normals.size(); }));
+    state.coords.reserve(total([](const wobjReadDef& read) { return read.coords.size(); }));
+}
+
+/// Joins the optional numbers of two corner lists: one for each corner as soon as either has them.
+void appendOptional(trackedVector<int>& numbers, int cornerCount, const trackedVector<int>& more,
+                    int moreCount) {
+    if (numbers.empty() && more.empty()) {
+        return;
+    }
+    numbers.resize(cornerCount, leftOut);
+    append(numbers, more);
+    numbers.resize(cornerCount + moreCount, leftOut);
+}
+
+/// Appends what the lines after those of `state` gave. Corners in `next` name elements of the whole file,
+/// as none counted back.
+void appendStretch(wobjReadDef& state, const wobjReadDef& next) {
+    cornerListDef& corners = state.corners;
+    const int cornerCount = countOf(corners.vertices);
+    const int faceCount = corners.nbFace();
+    appendOptional(corners.coords, cornerCount, next.corners.coords, countOf(next.corners.vertices));
+    appendOptional(corners.normals, cornerCount, next.corners.normals, countOf(next.corners.vertices));
+    append(corners.vertices, next.corners.vertices);
+    for (const int end : next.corners.faceEnds) {
+        corners.faceEnds.push_back(cornerCount + end);
+    }
+    append(state.mesh.vertices, next.mesh.vertices);
+    append(state.mesh.normals, next.mesh.normals);
+    append(state.coords, next.coords);
+    for (const materialRunDef& run : next.materialRuns | std::views::drop(1)) {
+        addMaterialRun(state.materialRuns, faceCount + run.firstFace, run.name);
+    }
+    append(state.libraryNames, next.libraryNames);
+}
+
+/// Numbers are most of the work, so a large file is read in stretches on several threads and joined in
+/// file order. A later stretch does not know the elements before it, so it gives up on the first corner
+/// that counts back from them, and the lines from its start on are read after the stretches before it.
+void readAllLines(wobjReadDef& state, std::string_view text) {
+    const std::vector<std::string_view> stretches = stretchesOf(text);
+    if (stretches.size() <= 1) {
+        readLines(state, text);
+        return;
+    }
+    std::vector<wobjReadDef> later(stretches.size() - 1);
+    onThreads(stretches.size(), [&](std::size_t stretch) {
+        if (stretch == 0) {
+            readLines(state, stretches.front());
+        } else {
+            readLines(later[stretch - 1], stretches[stretch], true);
+        }
+    });
+    reserveForAll(state, later);
+    for (std::size_t stretch = 1; stretch < stretches.size(); ++stretch) {
+        if (later[stretch - 1].countedBack) {
+            readLines(state, {stretches[stretch].data(), text.data() + text.size()});
+            return;
+        }
+        appendStretch(state, later[stretch - 1]);
     }
 }
 
@@ -271,33 +452,105 @@ void fillFace(const wobjReadDef& state, face3dDef& face, int first, int end) {
     chooseDrawMode(face);
 }
 
+/// The faces of a large file are made on several threads too, each into its own part of the mesh's faces.
+constexpr int fewestFacesOnAThread = 1 << 14;
+
+/// Some of the faces that the file lists, and where the usable ones go in the mesh.
+struct faceRangeDef {
+    int first = 0;
+    int end = 0;
+    int firstMade = 0;
+    int made = 0;
+    int dropped = 0; ///< For naming vertices that the file lacks.
+};
+
+std::vector<faceRangeDef> faceRangesOf(int faceCount) {
+    const int rangeCount = std::min(maxThreads, faceCount / fewestFacesOnAThread + 1);
+    std::vector<faceRangeDef> ranges(rangeCount);
+    for (int range = 0; range < rangeCount; ++range) {
+        ranges[range].first = static_cast<int>(std::int64_t{faceCount} * range / rangeCount);
+        ranges[range].end = static_cast<int>(std::int64_t{faceCount} * (range + 1) / rangeCount);
+    }
+    return ranges;
+}
+
+/// How many corners a face keeps once neighbouring corners at one vertex are merged.
+int distinctCorners(std::span<const int> vertices) {
+    int changes = 0;
+    for (std::size_t corner = 0; corner < vertices.size(); ++corner) {
+        changes += vertices[corner] != vertices[(corner + 1) % vertices.size()] ? 1 : 0;
+    }
+    return vertices.empty() ? 0 : std::max(changes, 1);
+}
+
+/// Whether each face of `range` becomes one of the mesh: all its corners at usable vertices, and three
+/// distinct neighbours of them at least. Counts the faces made and dropped, at the end: the ranges share
+/// cache lines.
+void chooseFaces(const wobjReadDef& state, faceRangeDef& range, std::vector<char>& isMade) {
+    const obj3dDef& mesh = state.mesh;
+    const cornerListDef& corners = state.corners;
+    const int vertexCount = mesh.nbVertex();
+    const auto isInFile = [&](int vertex) { return vertex != leftOut && vertex < vertexCount; };
+    const auto isUsable = [&](int vertex) { return isUsablePosition(mesh.vertices[vertex].local); };
+    int made = 0;
+    int dropped = 0;
+    for (int face = range.first; face < range.end; ++face) {
+        const int first = face == 0 ? 0 : corners.faceEnds[face - 1];
+        const std::span vertices(corners.vertices.begin() + first,
+                                 corners.vertices.begin() + corners.faceEnds[face]);
+        if (!std::ranges::all_of(vertices, isInFile)) {
+            ++dropped;
+        } else if (distinctCorners(vertices) >= 3 && std::ranges::all_of(vertices, isUsable)) {
+            isMade[face] = 1;
+            ++made;
+        }
+    }
+    range.made = made;
+    range.dropped = dropped;
+}
+
+/// The material that a face takes from the runs before it.
+wobjMaterialDef materialOf(const wobjReadDef& state, std::vector<materialRunDef>::const_iterator run) {
+    return run == state.materialRuns.begin() ? wobjMaterialDef{} : findWObjMaterial(state.library, run->name);
+}
+
+/// Makes the chosen faces of `range`, with their planes, in their place among the mesh's faces.
+void makeChosenFaces(wobjReadDef& state, const faceRangeDef& range, const std::vector<char>& isMade) {
+    const std::vector<materialRunDef>& runs = state.materialRuns;
+    auto run = std::ranges::upper_bound(runs, range.first, {}, &materialRunDef::firstFace);
+    wobjMaterialDef material = materialOf(state, std::prev(run));
+    auto made = state.mesh.faces.begin() + range.firstMade;
+    for (int face = range.first; face < range.end; ++face) {
+        for (; run != runs.end() && run->firstFace == face; ++run) {
+            material = materialOf(state, run);
+        }
+        if (isMade[face] != 0) {
+            made->textureNumber = material.textureNumber;
+            made->material = material.material;
+            fillFace(state, *made, face == 0 ? 0 : state.corners.faceEnds[face - 1],
+                     state.corners.faceEnds[face]);
+            std::ignore = mergeRepeatedCorners(*made);
+            initFace3dNormal(state.mesh, *made);
+            ++made;
+        }
+    }
+}
+
 /// Gives the number of faces left out for naming vertices that the file lacks.
 int makeFaces(wobjReadDef& state) {
-    obj3dDef& mesh = state.mesh;
-    const cornerListDef& corners = state.corners;
-    mesh.textures = state.library.textures;
-    mesh.faces.reserve(corners.nbFace());
-    const auto isInFile = [&](int vertex) { return vertex != leftOut && vertex < mesh.nbVertex(); };
+    state.mesh.textures = state.library.textures;
+    std::vector<faceRangeDef> ranges = faceRangesOf(state.corners.nbFace());
+    std::vector<char> isMade(state.corners.nbFace());
+    onThreads(ranges.size(), [&](std::size_t range) { chooseFaces(state, ranges[range], isMade); });
+    int madeCount = 0;
+    for (faceRangeDef& range : ranges) {
+        range.firstMade = std::exchange(madeCount, madeCount + range.made);
+    }
+    state.mesh.faces.resize(madeCount);
+    onThreads(ranges.size(), [&](std::size_t range) { makeChosenFaces(state, ranges[range], isMade); });
     int dropped = 0;
-    int first = 0;
-    auto run = state.materialRuns.begin();
-    wobjMaterialDef material;
-    for (int face = 0; face < corners.nbFace(); ++face) {
-        for (; run != state.materialRuns.end() && run->firstFace == face; ++run) {
-            material = run == state.materialRuns.begin() ? wobjMaterialDef{}
-                                                         : findWObjMaterial(state.library, run->name);
-        }
-        const int end = corners.faceEnds[face];
-        if (!std::all_of(corners.vertices.begin() + first, corners.vertices.begin() + end, isInFile)) {
-            ++dropped;
-        } else if (end - first >= 3) {
-            face3dDef& made = mesh.faces.emplace_back();
-            made.textureNumber = material.textureNumber;
-            made.material = material.material;
-            fillFace(state, made, first, end);
-            keepLastFaceIfUsable(mesh);
-        }
-        first = end;
+    for (const faceRangeDef& range : ranges) {
+        dropped += range.dropped;
     }
     return dropped;
 }
@@ -331,7 +584,10 @@ importedMeshesDef loadWObj3dObjects(const std::string& path, const importHooksDe
         return {};
     }
     wobjReadDef state;
-    readLines(state, asText(*bytes), path);
+    readAllLines(state, asText(*bytes));
+    for (const std::string_view name : state.libraryNames) {
+        loadWObjMtl(state.library, name, path);
+    }
     const int dropped = makeFaces(state);
     if (dropped > 0 && hooks.facesDropped) {
         hooks.facesDropped(dropped);
