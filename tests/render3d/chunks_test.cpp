@@ -217,7 +217,7 @@ TEST(ObjectChunk, MeshesAreStoredAlikeExactlyWhenTheirBytesAre) {
          [](obj3dDef& obj) {
              face3dDef& face = obj.faces[4];
              face.visible = !face.visible;
-             face.lightDir.local = {0, 0, 1};
+             face.lightDir = {0, 0, 1};
              face.lightIntensity = 0.5F;
              face.fog = 0.25F;
              face.shade = 17;

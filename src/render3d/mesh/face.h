@@ -67,7 +67,7 @@ struct face3dDef {
 
     // Written by the renderer in every frame.
     bool visible = false;
-    point3dDef lightDir;
+    vector3dDef lightDir; ///< Towards the light, in view coordinates.
     float lightIntensity = 0;
     float fog = 0;
     int shade = 0;

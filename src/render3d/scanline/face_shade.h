@@ -17,7 +17,7 @@ namespace vandrel {
 /// Sets the shade of a lit face as if `normal` (in view coordinates) were its normal, and gives the fade step
 /// that shows it.
 inline int shadeFace(face3dDef& face, vector3dDef normal) {
-    const float light = vectorDot(normal, face.lightDir.view) * face.lightIntensity;
+    const float light = vectorDot(normal, face.lightDir) * face.lightIntensity;
     const std::int64_t diffuse = light > 0 ? toInt(static_cast<float>(face.material.diffuse) * light) : 0;
     face.shade = toInt(static_cast<float>(diffuse + face.material.ambient) * face.fog);
     return maxFadeStep - std::clamp(face.shade, 0, maxShade) * maxFadeStep / maxShade;

@@ -84,8 +84,7 @@ void illuminate(obj3dDef& obj, const point3dDef& light, float intensity) {
     }
     for (face3dDef& face : obj.faces) {
         if (face.visible) {
-            face.lightDir.local = toLight;
-            face.lightDir.view = toLight;
+            face.lightDir = toLight;
             face.lightIntensity = intensity;
             face.fog = fog;
         }
