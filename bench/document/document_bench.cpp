@@ -50,11 +50,27 @@ figureDef growthFigure(const std::string& name, void (*work)(edit3dDef&, editObj
             [=] { return secondsFor(manyFaces) / secondsFor(manyFaces / 10); }};
 }
 
+/// What closing an undo step around a command that changed nothing costs, against what recording it costs.
+double closingAgainstRecording() {
+    edit3dDef document;
+    animate(addBall(document, manyFaces));
+    const auto empty = [&] { edit3dUndoEmpty(document); };
+    const auto record = [&] { edit3dAddUndo(document, undoKind::changed, "", {}); };
+    const double recording = bestSeconds(record, empty);
+    return bestSeconds([&] { edit3dCloseUndo(document); },
+                       [&] {
+                           empty();
+                           record();
+                       }) /
+           recording;
+}
+
 const figureTable figures = {
     {"saving a document / tinyobjloader", 1, [] { return againstTinyobjloader(save3dEdit); }},
     {"loading a document / tinyobjloader", 1, [] { return againstTinyobjloader(load3dEdit); }},
     growthFigure("undo entry",
                  [](edit3dDef& document, auto&) { edit3dAddUndo(document, undoKind::changed, "", {}); }),
+    {"closing an unchanged undo step / recording it", 1.5, closingAgainstRecording},
     growthFigure("merge and split",
                  [](auto&, editObj3dDef& ball) {
                      std::ignore = unmerge3dObjects(merge3dObjects(std::array{&ball}, ""));

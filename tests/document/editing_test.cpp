@@ -115,6 +115,35 @@ TEST_F(Document, UndoKeepsFiveStepsAndNeverDoublesAnObject) {
     EXPECT_EQ(document.objects.nbElem(), 6);
 }
 
+TEST_F(Document, AStepKeepsAPosedObjectWhenWhatAFileHoldsOfItChanged) {
+    const struct {
+        const char* edit;
+        bool kept;
+        std::function<void(editObj3dDef&)> apply;
+    } cases[] = {
+        {"nothing", false, [](editObj3dDef&) {}},
+        {"another pose", false, [](editObj3dDef& box) { editObj3dPose(box, box.sequences[0].keyframes[0]); }},
+        {"hidden", false, [](editObj3dDef& box) { box.visible = false; }},
+        {"a vertex at rest", true, [](editObj3dDef& box) { box.restShape[0].x += 1; }},
+        {"a face's material", true, [](editObj3dDef& box) { box.mesh.faces[0].material.diffuse = 3; }},
+        {"a joint of a stored pose", true,
+         [](editObj3dDef& box) { box.sequences[0].keyframes[0].joints.front().values.slide = 5; }},
+        {"the name", true, [](editObj3dDef& box) { box.record.name = "renamed"; }},
+        {"the corner", true, [](editObj3dDef& box) { box.maxCorner.z += 1; }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.edit);
+        edit3dClear(document);
+        editObj3dDef& box = addBox();
+        animate(box);
+        editObj3dPose(box, box.sequences[0].keyframes[1]);
+        edit3dUndoEmpty(document);
+        record(undoKind::changed);
+        test.apply(box);
+        EXPECT_EQ(edit3dUndoDescriptions(document).size(), test.kept ? 1U : 0U);
+    }
+}
+
 TEST_F(Document, TexturesAndBonesOutliveWhatTheyCameFrom) {
     editObj3dDef& box = addBox();
     applySampleTexture(box.mesh);

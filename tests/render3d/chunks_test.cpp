@@ -146,6 +146,100 @@ TEST(ObjectChunk, WhateverSurvivesDamageCanBeDrawn) {
     EXPECT_GT(survivors, 0);
 }
 
+TEST(ObjectChunk, MeshesAreStoredAlikeExactlyWhenTheirBytesAre) {
+    const obj3dPtr cube = richCube();
+    cube->faces[2].textureNumber = noTexture;
+    cube->faces[2].texturePos.clear();
+    const auto drawFrame = [](obj3dDef& obj) {
+        const canvasPtr canvas = newCanvas(40, 30);
+        lib3dInit(canvas.get());
+        lib3dSetWorldToView(lookAlong({15, 15, 40}, {0, 0, -1}));
+        lib3dAddLight({.position = {{0, 0, 100}}});
+        lib3dAddObject(&obj);
+        ASSERT_GT(lib3dProcess(), 0);
+    };
+    const struct {
+        const char* edit;
+        bool stored;
+        std::function<void(obj3dDef&)> apply;
+    } cases[] = {
+        {"a vertex moved", true, [](obj3dDef& obj) { obj.vertices[5].local.y += 0.5F; }},
+        {"a vertex added", true, [](obj3dDef& obj) { obj.addVertex({}); }},
+        {"a zero turned to minus zero", true, [](obj3dDef& obj) { obj.faces[0].normal.local.x = -0.0F; }},
+        {"a face's drawing", true, [](obj3dDef& obj) { obj.faces[3].drawFunc = drawMode::edge; }},
+        {"a face's corners turned", true,
+         [](obj3dDef& obj) {
+             cornerArray<int>& corners = obj.faces[3].vertexIndexes;
+             std::rotate(corners.begin(), corners.begin() + 1, corners.end());
+         }},
+        {"a face's normal", true, [](obj3dDef& obj) { obj.faces[4].normal.local.z = 0.5F; }},
+        {"a face's D", true, [](obj3dDef& obj) { obj.faces[4].D += 1; }},
+        {"ambient", true, [](obj3dDef& obj) { obj.faces[1].material.ambient = 9; }},
+        {"diffuse", true, [](obj3dDef& obj) { obj.faces[1].material.diffuse = 9; }},
+        {"specular", true, [](obj3dDef& obj) { obj.faces[1].material.specular = 9; }},
+        {"red", true, [](obj3dDef& obj) { obj.faces[1].material.r = 9; }},
+        {"green", true, [](obj3dDef& obj) { obj.faces[1].material.g = 9; }},
+        {"blue", true, [](obj3dDef& obj) { obj.faces[1].material.b = 9; }},
+        {"a corner's normal index", true,
+         [](obj3dDef& obj) {
+             cornerArray<int>& indexes = obj.faces[5].normalIndexes;
+             indexes[1] = indexes[0];
+         }},
+        {"a face made flat", true, [](obj3dDef& obj) { obj.faces[5].normalIndexes.clear(); }},
+        {"a face's texture slot", true, [](obj3dDef& obj) { obj.faces[5].textureNumber = 0; }},
+        {"a texture taken off", true, [](obj3dDef& obj) { obj.faces[5].textureNumber = noTexture; }},
+        {"a texel", true, [](obj3dDef& obj) { obj.faces[5].texturePos[2].u += 1; }},
+        {"a texture put on", true,
+         [](obj3dDef& obj) {
+             obj.faces[2].textureNumber = 1;
+             obj.faces[2].texturePos = obj.faces[5].texturePos;
+         }},
+        {"a face removed", true, [](obj3dDef& obj) { obj.faces.pop_back(); }},
+        {"a vertex normal", true, [](obj3dDef& obj) { obj.normals[0].local.x += 0.25F; }},
+        {"a vertex normal added", true,
+         [](obj3dDef& obj) {
+             obj.addNormal({0, 0, 1});
+         }},
+        {"an edge's face", true, [](obj3dDef& obj) { obj.segments[2].face2 = 5; }},
+        {"edges dropped", true, [](obj3dDef& obj) { obj.segments.clear(); }},
+        {"a bound's centre", true, [](obj3dDef& obj) { obj.bounds[0].center.local.x = 3; }},
+        {"a bound's radius", true, [](obj3dDef& obj) { obj.bounds[0].radius *= 2; }},
+        {"a frame drawn", false, drawFrame},
+        {"world and view places", false,
+         [](obj3dDef& obj) {
+             obj.vertices[1].world = {1, 2, 3};
+             obj.vertices[2].view = {4, 5, 6};
+             obj.normals[0].world = {1, 0, 0};
+             obj.faces[0].normal.view = {0, 1, 0};
+             obj.bounds[0].center.world = {7, 7, 7};
+         }},
+        {"what the renderer keeps of a face", false,
+         [](obj3dDef& obj) {
+             face3dDef& face = obj.faces[4];
+             face.visible = !face.visible;
+             face.shade = 17;
+             obj.light = {.direction = {0, 0, 1}, .intensity = 0.5F, .fog = 0.25F};
+         }},
+        {"the colour index, which is read from red, green and blue", false,
+         [](obj3dDef& obj) { obj.faces[1].material.color = colors::white; }},
+        {"texels and slot of a face without a texture", false,
+         [](obj3dDef& obj) {
+             obj.faces[2].textureNumber = -2;
+             obj.faces[2].texturePos = {{1, 1}, {2, 2}, {3, 3}, {4, 4}};
+         }},
+        {"a texture's image", false, [](obj3dDef& obj) { obj.textures[0] = obj.textures[1]; }},
+    };
+    const std::string bytes = stored(writeNamed3dObjectChunk, *cube, textureNamesDef{});
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.edit);
+        obj3dDef edited = *cube;
+        test.apply(edited);
+        EXPECT_EQ(stored(writeNamed3dObjectChunk, edited, textureNamesDef{}) == bytes, !test.stored);
+        EXPECT_EQ(storedAlike(*cube, edited), !test.stored);
+        EXPECT_EQ(storedAlike(edited, *cube), !test.stored);
+    }
+}
+
 TEST(TextureChunk, TakesItsPiecesInAnyOrderOrMissing) {
     const std::string raster = chunk("raster  ", words({1, 1, 0x00FF00}));
     const std::string name = chunk("string  ", "grass\0"s);

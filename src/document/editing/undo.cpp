@@ -10,11 +10,10 @@
 namespace vandrel {
 namespace {
 
-/// What a file holds of the object, less its textures, which a file holds by name.
-byteWriter storedForm(const editObj3dDef& object) {
+/// What a file holds of the object beside its mesh.
+byteWriter storedFormBesideMesh(const editObj3dDef& object) {
     byteWriter out;
     writeCsg3dChunk(out, object.record);
-    withRestMesh(object, [&](const obj3dDef& mesh) { writeNamed3dObjectChunk(out, mesh, {}); });
     for (const vector3dDef point : {object.center, object.maxCorner}) {
         out.f32(point.x);
         out.f32(point.y);
@@ -27,12 +26,17 @@ byteWriter storedForm(const editObj3dDef& object) {
     return out;
 }
 
+/// Whether a file would hold the two alike, textures by name. The meshes are held against each other in
+/// place: writing them out would cost more than the copy did.
 bool isUnchanged(const editObj3dDef& object, const editObj3dDef& copy) {
-    if (!std::ranges::equal(object.mesh.textures, copy.mesh.textures)) {
+    if (!std::ranges::equal(object.mesh.textures, copy.mesh.textures) ||
+        !withRestMesh(object, [&](const obj3dDef& mesh) {
+            return withRestMesh(copy, [&](const obj3dDef& before) { return storedAlike(mesh, before); });
+        })) {
         return false;
     }
-    const byteWriter now = storedForm(object);
-    const byteWriter before = storedForm(copy);
+    const byteWriter now = storedFormBesideMesh(object);
+    const byteWriter before = storedFormBesideMesh(copy);
     return now.ok() && before.ok() && std::ranges::equal(now.written(), before.written());
 }
 

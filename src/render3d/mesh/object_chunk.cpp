@@ -4,6 +4,10 @@
 #include "render3d/mesh/mesh_repair.h"
 #include "render3d/texture/midmap.h"
 
+#include <algorithm>
+#include <bit>
+#include <tuple>
+
 namespace vandrel {
 namespace {
 
@@ -70,6 +74,32 @@ void write3dFaceChunk(byteWriter& out, const face3dDef& face) {
             });
         }
     });
+}
+
+/// Equal as written: 0 and -0 differ, and a NaN equals itself.
+bool sameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool sameBits(const vector3dDef& a, const vector3dDef& b) {
+    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
+}
+
+bool sameStoredPoint(const point3dDef& a, const point3dDef& b) {
+    return sameBits(a.local, b.local);
+}
+
+/// What `write3dFaceChunk` writes: the colour index is taken from red, green and blue when read.
+bool sameStoredFace(const face3dDef& a, const face3dDef& b) {
+    const materialDef& m = a.material;
+    const materialDef& n = b.material;
+    const bool textured = a.textureNumber >= 0;
+    return a.drawFunc == b.drawFunc && a.vertexIndexes == b.vertexIndexes &&
+           sameBits(a.normal.local, b.normal.local) && sameBits(a.D, b.D) &&
+           std::tie(m.ambient, m.diffuse, m.specular, m.r, m.g, m.b) ==
+               std::tie(n.ambient, n.diffuse, n.specular, n.r, n.g, n.b) &&
+           a.normalIndexes == b.normalIndexes && textured == (b.textureNumber >= 0) &&
+           (!textured || (a.textureNumber == b.textureNumber && a.texturePos == b.texturePos));
 }
 
 template <class WriteTextures>
@@ -209,6 +239,15 @@ void writeNamed3dObjectChunk(byteWriter& out, const obj3dDef& obj, const texture
         writeListUnlessEmpty(out, namesTag, names,
                              [&](const std::string& name) { writeStringChunk(out, name); });
     });
+}
+
+bool storedAlike(const obj3dDef& a, const obj3dDef& b) {
+    return std::ranges::equal(a.vertices, b.vertices, sameStoredPoint) &&
+           std::ranges::equal(a.faces, b.faces, sameStoredFace) &&
+           std::ranges::equal(a.normals, b.normals, sameStoredPoint) && a.segments == b.segments &&
+           std::ranges::equal(a.bounds, b.bounds, [](const boundingSphereDef& s, const boundingSphereDef& t) {
+               return sameBits(s.center.local, t.center.local) && sameBits(s.radius, t.radius);
+           });
 }
 
 obj3dPtr read3dObjectChunk(byteReader& payload) {
