@@ -127,10 +127,23 @@ normalListDef normalsAround(const linkObj3dDef& link, int vertex) {
     return normals;
 }
 
-/// `edgeCollapseCost`, with the normals around the vertex gathered once for all its edges. The cost only
+/// Where to start the count over the faces around a vertex. The faces that bend furthest from an edge's own
+/// tend to lie across the vertex from them, and in a wide fan the list runs around it in turn: starting
+/// there lets the count stop early. The least cosine is the same in any order.
+int firstFaceToCount(const linkObj3dDef& link, int vertex, const segmentDef& edge) {
+    constexpr int narrowFan = 12;
+    const linkListDef& faces = link.vertices[vertex].faces;
+    if (faces.size() <= narrowFan) {
+        return 0;
+    }
+    const int place = static_cast<int>(std::find(faces.begin(), faces.end(), edge.face1) - faces.begin());
+    return (place + faces.size() / 2) % faces.size();
+}
+
+/// `edgeCollapseCost`, with the normals around `vertex` gathered once for all its edges. The cost only
 /// grows as the faces are taken in turn, so the count stops once it reaches `bound`: the edge is then no
 /// cheaper than one already priced.
-float collapseCost(const linkObj3dDef& link, int edge, const normalListDef& around,
+float collapseCost(const linkObj3dDef& link, int vertex, int edge, const normalListDef& around,
                    float bound = std::numeric_limits<float>::infinity()) {
     const obj3dDef& obj = link.obj;
     const segmentDef& segment = obj.segments[edge];
@@ -138,11 +151,16 @@ float collapseCost(const linkObj3dDef& link, int edge, const normalListDef& arou
     const vector3dDef second = link.faceNormals[segment.face2];
     const float length = vectorLen(obj.vertices[segment.p1].local - obj.vertices[segment.p2].local);
     const auto costOf = [&](float leastCosine) { return (1 - leastCosine) / 2 * length; };
+    const int start = firstFaceToCount(link, vertex, segment);
+    const vector3dDef* normals = around.data();
     float leastCosine = 1;
-    for (const vector3dDef& normal : around) {
-        leastCosine = std::min(leastCosine, std::max(vectorDot(normal, first), vectorDot(normal, second)));
-        if (costOf(leastCosine) >= bound) {
-            break;
+    for (const auto& [from, to] : {std::pair(start, around.size()), std::pair(0, start)}) {
+        for (int face = from; face < to; ++face) {
+            leastCosine = std::min(
+                leastCosine, std::max(vectorDot(normals[face], first), vectorDot(normals[face], second)));
+            if (costOf(leastCosine) >= bound) {
+                return costOf(leastCosine);
+            }
         }
     }
     return costOf(leastCosine);
@@ -151,7 +169,16 @@ float collapseCost(const linkObj3dDef& link, int edge, const normalListDef& arou
 } // namespace
 
 float edgeCollapseCost(const linkObj3dDef& link, int edge, int vertex) {
-    return collapseCost(link, edge, normalsAround(link, vertex));
+    const segmentDef& segment = link.obj.segments[edge];
+    const vector3dDef first = link.faceNormals[segment.face1];
+    const vector3dDef second = link.faceNormals[segment.face2];
+    float leastCosine = 1;
+    for (const int face : link.vertices[vertex].faces) {
+        const vector3dDef normal = link.faceNormals[face];
+        leastCosine = std::min(leastCosine, std::max(vectorDot(normal, first), vectorDot(normal, second)));
+    }
+    const float length = vectorLen(link.obj.vertices[segment.p1].local - link.obj.vertices[segment.p2].local);
+    return (1 - leastCosine) / 2 * length;
 }
 
 std::optional<float> leastCollapseCost(const linkObj3dDef& link, int vertex) {
@@ -161,7 +188,7 @@ std::optional<float> leastCollapseCost(const linkObj3dDef& link, int vertex) {
     const normalListDef around = normalsAround(link, vertex);
     float least = std::numeric_limits<float>::infinity();
     for (const int edge : link.vertices[vertex].edges) {
-        least = std::min(least, collapseCost(link, edge, around, least));
+        least = std::min(least, collapseCost(link, vertex, edge, around, least));
         if (least == 0) {
             break;
         }
@@ -176,8 +203,8 @@ std::optional<collapseChoiceDef> edgeCostAtVertex(const linkObj3dDef& link, int 
     const normalListDef around = normalsAround(link, vertex);
     std::optional<collapseChoiceDef> best;
     for (const int edge : link.vertices[vertex].edges | std::views::reverse) {
-        const float cost =
-            collapseCost(link, edge, around, best ? best->cost : std::numeric_limits<float>::infinity());
+        const float cost = collapseCost(link, vertex, edge, around,
+                                        best ? best->cost : std::numeric_limits<float>::infinity());
         if (best ? cost >= best->cost : !std::isfinite(cost)) {
             continue;
         }
