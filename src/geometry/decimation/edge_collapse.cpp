@@ -127,40 +127,35 @@ normalListDef normalsAround(const linkObj3dDef& link, int vertex) {
     return normals;
 }
 
-/// Where to start the count over the faces around a vertex. The faces that bend furthest from an edge's own
-/// tend to lie across the vertex from them, and in a wide fan the list runs around it in turn: starting
-/// there lets the count stop early. The least cosine is the same in any order.
-int firstFaceToCount(const linkObj3dDef& link, int vertex, const segmentDef& edge) {
-    constexpr int narrowFan = 12;
-    const linkListDef& faces = link.vertices[vertex].faces;
-    if (faces.size() <= narrowFan) {
-        return 0;
-    }
-    const int place = static_cast<int>(std::find(faces.begin(), faces.end(), edge.face1) - faces.begin());
-    return (place + faces.size() / 2) % faces.size();
-}
-
-/// `edgeCollapseCost`, with the normals around `vertex` gathered once for all its edges. The cost only
+/// `edgeCollapseCost`, with the normals around the vertex gathered once for all its edges. The cost only
 /// grows as the faces are taken in turn, so the count stops once it reaches `bound`: the edge is then no
-/// cheaper than one already priced.
-float collapseCost(const linkObj3dDef& link, int vertex, int edge, const normalListDef& around,
-                   float bound = std::numeric_limits<float>::infinity()) {
+/// cheaper than one already priced. The face that bent furthest from the vertex's last edge priced, its
+/// `witness`, is taken first, as it often bends far from the next edge too and so stops the count at once.
+/// The least cosine, and so the cost, is the same in any order.
+float collapseCost(const linkObj3dDef& link, int edge, const normalListDef& around, float bound,
+                   int& witness) {
     const obj3dDef& obj = link.obj;
     const segmentDef& segment = obj.segments[edge];
     const vector3dDef first = link.faceNormals[segment.face1];
     const vector3dDef second = link.faceNormals[segment.face2];
     const float length = vectorLen(obj.vertices[segment.p1].local - obj.vertices[segment.p2].local);
     const auto costOf = [&](float leastCosine) { return (1 - leastCosine) / 2 * length; };
-    const int start = firstFaceToCount(link, vertex, segment);
     const vector3dDef* normals = around.data();
     float leastCosine = 1;
-    for (const auto& [from, to] : {std::pair(start, around.size()), std::pair(0, start)}) {
-        for (int face = from; face < to; ++face) {
-            leastCosine = std::min(
-                leastCosine, std::max(vectorDot(normals[face], first), vectorDot(normals[face], second)));
-            if (costOf(leastCosine) >= bound) {
-                return costOf(leastCosine);
-            }
+    const auto take = [&](int face) {
+        const float cosine = std::max(vectorDot(normals[face], first), vectorDot(normals[face], second));
+        if (cosine < leastCosine) {
+            leastCosine = cosine;
+            witness = face;
+        }
+        return costOf(leastCosine) >= bound;
+    };
+    if (witness >= 0 && take(witness)) {
+        return costOf(leastCosine);
+    }
+    for (int face = 0; face < around.size(); ++face) {
+        if (take(face)) {
+            break;
         }
     }
     return costOf(leastCosine);
@@ -187,8 +182,9 @@ std::optional<float> leastCollapseCost(const linkObj3dDef& link, int vertex) {
     }
     const normalListDef around = normalsAround(link, vertex);
     float least = std::numeric_limits<float>::infinity();
+    int witness = -1;
     for (const int edge : link.vertices[vertex].edges) {
-        least = std::min(least, collapseCost(link, vertex, edge, around, least));
+        least = std::min(least, collapseCost(link, edge, around, least, witness));
         if (least == 0) {
             break;
         }
@@ -202,9 +198,10 @@ std::optional<collapseChoiceDef> edgeCostAtVertex(const linkObj3dDef& link, int 
     }
     const normalListDef around = normalsAround(link, vertex);
     std::optional<collapseChoiceDef> best;
+    int witness = -1;
     for (const int edge : link.vertices[vertex].edges | std::views::reverse) {
-        const float cost = collapseCost(link, vertex, edge, around,
-                                        best ? best->cost : std::numeric_limits<float>::infinity());
+        const float bound = best ? best->cost : std::numeric_limits<float>::infinity();
+        const float cost = collapseCost(link, edge, around, bound, witness);
         if (best ? cost >= best->cost : !std::isfinite(cost)) {
             continue;
         }
