@@ -127,10 +127,9 @@ void removeWing(linkObj3dDef& link, const wingDef& wing) {
 using normalListDef = inlineVector<vector3dDef, 8>;
 
 normalListDef normalsAround(const linkObj3dDef& link, int vertex) {
-    normalListDef normals;
-    for (const int face : link.vertices[vertex].faces) {
-        normals.push_back(link.faceNormals[face]);
-    }
+    const linkListDef& faces = link.vertices[vertex].faces;
+    normalListDef normals(faces.size());
+    std::ranges::transform(faces, normals.begin(), [&](int face) { return link.faceNormals[face]; });
     return normals;
 }
 
