@@ -54,18 +54,11 @@ bool pinchesSurface(const linkObj3dDef& link, const collapseDef& collapse) {
     const linkListDef& edges = link.vertices[collapse.gone].edges;
     const bool isTetrahedron = edges.size() == 3 && link.vertices[collapse.kept].faces.size() == 3 &&
                                link.vertices[collapse.kept].edges.size() == 3;
-    if (tipA == tipB || isTetrahedron) {
-        return true;
-    }
-    linkListDef keptNeighbours;
-    for (const int edge : link.vertices[collapse.kept].edges) {
-        keptNeighbours.push_back(otherEnd(link.obj.segments[edge], collapse.kept));
-    }
-    return std::ranges::any_of(edges, [&](int edge) {
-        const int neighbour = otherEnd(link.obj.segments[edge], collapse.gone);
-        return neighbour != collapse.kept && neighbour != tipA && neighbour != tipB &&
-               std::ranges::find(keptNeighbours, neighbour) != keptNeighbours.end();
-    });
+    return tipA == tipB || isTetrahedron || std::ranges::any_of(edges, [&](int edge) {
+               const int neighbour = otherEnd(link.obj.segments[edge], collapse.gone);
+               return neighbour != collapse.kept && neighbour != tipA && neighbour != tipB &&
+                      linkObj3dFindEdge(link, neighbour, collapse.kept) != noEdge;
+           });
 }
 
 /// Whether a triangle at the vanishing vertex still has area and faces the same way once that has moved.
