@@ -107,6 +107,30 @@ TEST(decimation, theQueueTakesTheCheapestCollapseEachTime) {
         std::ranges::equal(fast->vertices, plain->vertices, {}, &point3dDef::local, &point3dDef::local));
 }
 
+// The pruned pricing of a vertex against each of its edges priced in full, here with the poles' wide fans
+// of faces, as they stand and after some collapses have reshaped them.
+TEST(decimation, aVertexCostsItsCheapestEdge) {
+    const obj3dPtr ball = sampleSphere(300);
+    transformObject(*ball, addScaleMatrix(makeRotateMatrix(40, 10, 70), 1.2F, 1, 0.7F));
+    linkObj3dDef link = buildLinkObj3d(*ball);
+    for (int round = 0; round < 3; ++round) {
+        for (int vertex = 0; vertex < ball->nbVertex(); ++vertex) {
+            float least = std::numeric_limits<float>::infinity();
+            for (const int edge : link.vertices[vertex].edges) {
+                least = std::min(least, edgeCollapseCost(link, edge, vertex));
+            }
+            if (const std::optional<float> cost = leastCollapseCost(link, vertex)) {
+                ASSERT_EQ(*cost, least) << "vertex " << vertex << " in round " << round;
+            }
+        }
+        for (int vertex = 0; vertex < ball->nbVertex(); vertex += 7) {
+            if (const auto choice = edgeCostAtVertex(link, vertex)) {
+                ASSERT_TRUE(edgeCostCollapse(link, choice->edge, vertex));
+            }
+        }
+    }
+}
+
 // The link keeps normals and seams beside the mesh. Collapses move texels, here beside a seam of the
 // texture down the middle of a terrain.
 TEST(decimation, theLinkFollowsEveryCollapseOfATexturedMesh) {

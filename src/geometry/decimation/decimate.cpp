@@ -3,13 +3,15 @@
 #include "geometry/decimation/edge_collapse.h"
 #include "geometry/editing/triangulate.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vandrel {
 namespace {
 
 /// A cost for each of some vertices, the least first and among equals the lowest index. Each vertex stands
-/// at most once, so the heap never outgrows the mesh.
+/// at most once, so the heap never outgrows the mesh. Four children to a place keep the heap shallow, for
+/// fewer reads far apart in a large one.
 class offerHeap {
 public:
     using offerDef = std::pair<float, int>;
@@ -49,6 +51,7 @@ public:
 
 private:
     static constexpr int absent = -1;
+    static constexpr int arity = 4;
 
     void moveTo(int place, offerDef offer) {
         offers[place] = offer;
@@ -57,8 +60,8 @@ private:
 
     void siftUp(int place) {
         const offerDef offer = offers[place];
-        while (place > 0 && offer < offers[(place - 1) / 2]) {
-            const int parent = (place - 1) / 2;
+        while (place > 0 && offer < offers[(place - 1) / arity]) {
+            const int parent = (place - 1) / arity;
             moveTo(place, offers[parent]);
             place = parent;
         }
@@ -68,9 +71,12 @@ private:
     void siftDown(int place) {
         const offerDef offer = offers[place];
         const int count = countOf(offers);
-        for (int child = 2 * place + 1; child < count; child = 2 * place + 1) {
-            if (child + 1 < count && offers[child + 1] < offers[child]) {
-                ++child;
+        for (int first = arity * place + 1; first < count; first = arity * place + 1) {
+            int child = first;
+            for (int other = first + 1; other < std::min(first + arity, count); ++other) {
+                if (offers[other] < offers[child]) {
+                    child = other;
+                }
             }
             if (!(offers[child] < offer)) {
                 break;

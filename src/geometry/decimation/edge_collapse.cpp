@@ -120,28 +120,40 @@ void removeWing(linkObj3dDef& link, const wingDef& wing) {
 using normalListDef = inlineVector<vector3dDef, 8>;
 
 normalListDef normalsAround(const linkObj3dDef& link, int vertex) {
-    normalListDef normals;
-    for (const int face : link.vertices[vertex].faces) {
-        normals.push_back(link.faceNormals[face]);
-    }
+    const linkListDef& faces = link.vertices[vertex].faces;
+    normalListDef normals(faces.size());
+    std::ranges::transform(faces, normals.begin(), [&](int face) { return link.faceNormals[face]; });
     return normals;
 }
 
 /// `edgeCollapseCost`, with the normals around the vertex gathered once for all its edges. The cost only
 /// grows as the faces are taken in turn, so the count stops once it reaches `bound`: the edge is then no
-/// cheaper than one already priced.
-float collapseCost(const linkObj3dDef& link, int edge, const normalListDef& around,
-                   float bound = std::numeric_limits<float>::infinity()) {
+/// cheaper than one already priced. The face that bent furthest from the vertex's last edge priced, its
+/// `witness`, is taken first, as it often bends far from the next edge too and so stops the count at once.
+/// The least cosine, and so the cost, is the same in any order.
+float collapseCost(const linkObj3dDef& link, int edge, const normalListDef& around, float bound,
+                   int& witness) {
     const obj3dDef& obj = link.obj;
     const segmentDef& segment = obj.segments[edge];
     const vector3dDef first = link.faceNormals[segment.face1];
     const vector3dDef second = link.faceNormals[segment.face2];
     const float length = vectorLen(obj.vertices[segment.p1].local - obj.vertices[segment.p2].local);
     const auto costOf = [&](float leastCosine) { return (1 - leastCosine) / 2 * length; };
+    const vector3dDef* normals = around.data();
     float leastCosine = 1;
-    for (const vector3dDef& normal : around) {
-        leastCosine = std::min(leastCosine, std::max(vectorDot(normal, first), vectorDot(normal, second)));
-        if (costOf(leastCosine) >= bound) {
+    const auto take = [&](int face) {
+        const float cosine = std::max(vectorDot(normals[face], first), vectorDot(normals[face], second));
+        if (cosine < leastCosine) {
+            leastCosine = cosine;
+            witness = face;
+        }
+        return costOf(leastCosine) >= bound;
+    };
+    if (witness >= 0 && take(witness)) {
+        return costOf(leastCosine);
+    }
+    for (int face = 0; face < around.size(); ++face) {
+        if (take(face)) {
             break;
         }
     }
@@ -151,7 +163,16 @@ float collapseCost(const linkObj3dDef& link, int edge, const normalListDef& arou
 } // namespace
 
 float edgeCollapseCost(const linkObj3dDef& link, int edge, int vertex) {
-    return collapseCost(link, edge, normalsAround(link, vertex));
+    const segmentDef& segment = link.obj.segments[edge];
+    const vector3dDef first = link.faceNormals[segment.face1];
+    const vector3dDef second = link.faceNormals[segment.face2];
+    float leastCosine = 1;
+    for (const int face : link.vertices[vertex].faces) {
+        const vector3dDef normal = link.faceNormals[face];
+        leastCosine = std::min(leastCosine, std::max(vectorDot(normal, first), vectorDot(normal, second)));
+    }
+    const float length = vectorLen(link.obj.vertices[segment.p1].local - link.obj.vertices[segment.p2].local);
+    return (1 - leastCosine) / 2 * length;
 }
 
 std::optional<float> leastCollapseCost(const linkObj3dDef& link, int vertex) {
@@ -160,8 +181,9 @@ std::optional<float> leastCollapseCost(const linkObj3dDef& link, int vertex) {
     }
     const normalListDef around = normalsAround(link, vertex);
     float least = std::numeric_limits<float>::infinity();
+    int witness = -1;
     for (const int edge : link.vertices[vertex].edges) {
-        least = std::min(least, collapseCost(link, edge, around, least));
+        least = std::min(least, collapseCost(link, edge, around, least, witness));
         if (least == 0) {
             break;
         }
@@ -175,9 +197,10 @@ std::optional<collapseChoiceDef> edgeCostAtVertex(const linkObj3dDef& link, int 
     }
     const normalListDef around = normalsAround(link, vertex);
     std::optional<collapseChoiceDef> best;
+    int witness = -1;
     for (const int edge : link.vertices[vertex].edges | std::views::reverse) {
-        const float cost =
-            collapseCost(link, edge, around, best ? best->cost : std::numeric_limits<float>::infinity());
+        const float bound = best ? best->cost : std::numeric_limits<float>::infinity();
+        const float cost = collapseCost(link, edge, around, bound, witness);
         if (best ? cost >= best->cost : !std::isfinite(cost)) {
             continue;
         }
