@@ -73,9 +73,9 @@ const figureTable figures = {
     {"plane projection, 10 times the faces", 15, [] { return projectionGrowth(texturePlaneObj3d); }},
     {"cylinder projection, 10 times the faces", 15, [] { return projectionGrowth(textureCylinderObj3d); }},
     {"mass properties, 10 times the faces", 15, massGrowth},
-    {"decimating a ball / meshopt_simplify", 10,
+    {"decimating a ball / meshopt_simplify", 5,
      [] { return decimationAgainstMeshoptimizer(*sampleSphere(manyFaces)); }},
-    {"decimating islands / meshopt_simplify", 10, [] { return decimationAgainstMeshoptimizer(*islands()); }},
+    {"decimating islands / meshopt_simplify", 5, [] { return decimationAgainstMeshoptimizer(*islands()); }},
 };
 
 } // namespace
