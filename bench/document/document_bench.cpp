@@ -31,12 +31,12 @@ double secondsOfTinyobjloader(const obj3dDef& mesh) {
     return bestSeconds([] { tinyobj::ObjReader().ParseFromFile("ball.obj"); });
 }
 
-double againstTinyobjloader(bool (*transfer)(edit3dDef&, const std::string&)) {
+double againstTinyobjloader(bool (*transfer)(edit3dDef&, const std::string&, fileReasonDef*)) {
     const scratchDir folder;
     edit3dDef document;
     const double theirs = secondsOfTinyobjloader(addBall(document, manyFaces).mesh);
     std::ignore = save3dEdit(document, "ball.3de");
-    return bestSeconds([&] { transfer(document, "ball.3de"); }) / theirs;
+    return bestSeconds([&] { transfer(document, "ball.3de", nullptr); }) / theirs;
 }
 
 figureDef growthFigure(const std::string& name, void (*work)(edit3dDef&, editObj3dDef&)) {

@@ -54,7 +54,7 @@ figureDef writerFigure(const std::string& suffix, modelWriterFunc write) {
         for (int face = 0; face < mesh.nbFace(); ++face) {
             mesh.faces[face].material = {.r = face % 256, .g = face / 256};
         }
-        return bestSeconds([&] { require(write("model", {.meshes = {{mesh}}})); });
+        return bestSeconds([&] { require(write("model", {.meshes = {{mesh}}}, nullptr)); });
     });
 }
 
