@@ -31,10 +31,10 @@ void weighAllVertices(edit3dDef& document) {
     bone3dSetWeight(skeleton.root(), vertices, bone3dMeanWeight(skeleton.root(), vertices) / 2);
 }
 
-/// A quadratic command would give 100. Larger meshes would measure the system's page faults instead.
+/// A quadratic command would give 100.
 figureDef growthFigure(const std::string& name, commandFunc command) {
     return {.name = name + ", 10 times the selected faces", .limit = 25, .measure = [=] {
-                return secondsOnAllFaces(command, 30'000) / secondsOnAllFaces(command, 3'000);
+                return secondsOnAllFaces(command, 200'000) / secondsOnAllFaces(command, 20'000);
             }};
 }
 

@@ -26,7 +26,6 @@ figureDef growthFigure(const std::string& name, editFunc edit) {
         return bestSeconds([&] { edit(*mesh, faces); }, [&] { mesh = dupObj3d(*grid); });
     };
     return {.name = name + ", 10 times the faces", .limit = 15, .measure = [=] {
-                keepFreedMemory();
                 return secondsFor(1'000'000) / secondsFor(100'000);
             }};
 }

@@ -10,6 +10,7 @@
 #include <malloc.h>
 
 #include <cstdlib>
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -151,16 +152,14 @@ double copySeconds(obj3dDef& obj) {
     return bestSeconds([&] { copies.push_back(dupObj3d(obj)); });
 }
 
-// One small mesh would still be in the cache, and its pages would not go back to the system. So both sizes
-// are released a million faces at a time, down to the pages.
+// Down to the pages, which go back to the system.
 double freeSeconds(obj3dDef& obj) {
-    const int count = toInt(std::round(1e6 / obj.nbFace()));
-    std::vector<obj3dDef> copies;
+    std::optional<obj3dDef> copy;
     const auto release = [&] {
-        copies.clear();
+        copy.reset();
         malloc_trim(0);
     };
-    return bestSeconds(release, [&] { copies.assign(count, obj); }) / count;
+    return bestSeconds(release, [&] { copy = obj; });
 }
 
 double listingSeconds(obj3dDef& obj) {

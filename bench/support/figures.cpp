@@ -1,7 +1,6 @@
 #include "bench/support/figures.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,11 +34,6 @@ figureTable::figureTable(std::initializer_list<figureDef> figures) {
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
     }
-}
-
-void keepFreedMemory() {
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, -1);
 }
 
 double bestSeconds(const std::function<void()>& work, const std::function<void()>& prepare) {

@@ -21,8 +21,4 @@ struct figureTable {
 /// The shortest of a few timings of `work`, in seconds. `prepare` runs untimed before each.
 double bestSeconds(const std::function<void()>& work, const std::function<void()>& prepare = {});
 
-/// For figures of growth. Otherwise the small case reuses its memory while the large one pays for fresh pages
-/// in every round.
-void keepFreedMemory();
-
 } // namespace vandrel
