@@ -2,6 +2,8 @@
 
 #include "base/core/numbers.h"
 
+#include <fmt/format.h>
+
 namespace vandrel {
 namespace {
 
@@ -23,6 +25,10 @@ std::optional<int> matchEnd(std::string_view text, int position, std::string_vie
 }
 
 } // namespace
+
+std::string countedNoun(std::int64_t count, std::string_view one, std::string_view many) {
+    return fmt::format("{} {}", count, count == 1 ? one : many);
+}
 
 std::string strToLower(std::string text) {
     for (char& character : text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,6 +10,9 @@ namespace vandrel {
 
 /// `text` with "A" to "Z" in lower case; no other byte changes.
 [[nodiscard]] std::string strToLower(std::string text);
+
+/// A count with its noun for the user: "1 part", "2 parts".
+[[nodiscard]] std::string countedNoun(std::int64_t count, std::string_view one, std::string_view many);
 
 /// The positions of a match's first character and of the one after its last.
 struct searchResultDef {

@@ -1,5 +1,6 @@
 #include "formats/readers/wavefront_reader.h"
 
+#include "base/core/text.h"
 #include "base/io/files.h"
 #include "formats/readers/import_steps.h"
 #include "formats/readers/text_scan.h"
@@ -567,7 +568,7 @@ fileReasonDef withoutFaces(byteSpan bytes) {
     }
     const auto count = [&](std::string_view keyword, std::string_view one, std::string_view many) {
         const int found = counts[keyword];
-        return fmt::format("{} {}", found, found == 1 ? one : many);
+        return countedNoun(found, one, many);
     };
     const std::string usable = counts["f"] > 0 ? "faces with three usable corners" : "faces (\"f\")";
     return {.fault = fileFault::noFaces,

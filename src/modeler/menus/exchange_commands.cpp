@@ -1,5 +1,6 @@
 #include "modeler/menus/exchange_commands.h"
 
+#include "base/core/text.h"
 #include "base/io/file_names.h"
 #include "base/io/operation_log.h"
 #include "document/files/object_file.h"
@@ -169,8 +170,8 @@ void importCommand(edit3dDef& document, const importRowDef& row) {
     }
     document.action = actionCode::objectSelect;
     if (droppedFaces > 0) {
-        displayWarningMsg("Import", fmt::format("Left out {} face{} at vertices\nthat the file lacks :\n{}",
-                                                droppedFaces, droppedFaces == 1 ? "" : "s", *path));
+        displayWarningMsg("Import", fmt::format("Left out {} at vertices\nthat the file lacks :\n{}",
+                                                countedNoun(droppedFaces, "face", "faces"), *path));
     }
 }
 

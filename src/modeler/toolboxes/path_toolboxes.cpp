@@ -1,6 +1,7 @@
 #include "modeler/toolboxes/path_toolboxes.h"
 
 #include "base/core/limits.h"
+#include "base/core/text.h"
 #include "base/io/operation_log.h"
 #include "geometry/curves/even_spacing.h"
 #include "gui/dialogs/file_selector.h"
@@ -62,7 +63,8 @@ void loadPath(edit3dDef& document, const pathFileDef<Polygon>& file, Polygon& po
     }
     if (const int fewest = closed ? 3 : 2; loaded->nbPoints() < fewest) {
         warnRefused(
-            file.loadTitle, fmt::format("The file {} holds {} points.", *name, loaded->nbPoints()),
+            file.loadTitle,
+            fmt::format("The file {} holds {}.", *name, countedNoun(loaded->nbPoints(), "point", "points")),
             fmt::format("A{} {} needs {} points or more.", closed ? " closed" : "n open", file.noun, fewest));
         return;
     }

@@ -1,4 +1,5 @@
 #include "base/core/limits.h"
+#include "base/core/text.h"
 #include "document/editing/object_ops.h"
 #include "document/editing/undo.h"
 #include "geometry/editing/collapse.h"
@@ -106,7 +107,8 @@ void cut3dEdgeCallback(edit3dDef& document) {
             return;
         }
         const int parts = askInt("Cut edge", "How many part the edge will be cut ?", 2);
-        const std::string refused = fmt::format("The edge is not cut into {} parts.", parts);
+        const std::string refused =
+            fmt::format("The edge is not cut into {}.", countedNoun(parts, "part", "parts"));
         if (parts < 2) {
             warnRefused("Cut Edges", refused, "An edge is cut into 2 parts or more.");
             return;

@@ -134,7 +134,7 @@ TEST_F(meshTools, ARefusedEdgeCutSaysWhyAndLeavesTheMesh) {
         const char* words;
     } cases[] = {
         {{0}, nullptr, "the first two selected vertices must defined an edge"},
-        {edge, "1", "The edge is not cut into 1 parts.\nAn edge is cut into 2 parts or more."},
+        {edge, "1", "The edge is not cut into 1 part.\nAn edge is cut into 2 parts or more."},
         {edge, "abc", "The edge is not cut into 0 parts.\nAn edge is cut into 2 parts or more."},
         {edge, "8388601",
          "The edge is not cut into 8388601 parts.\n8388609 vertices: a mesh is at most 8388608 (2^23)."},
