@@ -14,6 +14,12 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <numeric>
+#include <random>
+#include <set>
+#include <span>
+#include <thread>
 
 namespace vandrel {
 namespace {
@@ -105,6 +111,90 @@ TEST(Memory, AlignsBlocksAndIgnoresAddressesItDidNotGive) {
     gDebugFree(block + 16);
     EXPECT_EQ(gMemInUse(), before + 100);
     gDebugFree(block);
+    EXPECT_EQ(gMemInUse(), before);
+}
+
+/// Fills each block with its own number, in sizes on both sides of every size class.
+std::vector<unsigned char*> numberedBlocks(int count) {
+    std::vector<unsigned char*> blocks;
+    for (int number = 0; number < count; ++number) {
+        const int size = 1 + number % 300;
+        blocks.push_back(static_cast<unsigned char*>(gDebugMalloc(size)));
+        std::memset(blocks.back(), number % 251, size);
+    }
+    return blocks;
+}
+
+bool holdsItsNumber(const unsigned char* block, int number) {
+    const int size = 1 + number % 300;
+    return std::all_of(block, block + size, [&](unsigned char byte) { return byte == number % 251; });
+}
+
+TEST(Memory, BlocksKeepTheirBytesThroughScatteredFreesAndReuse) {
+    const std::size_t before = gMemInUse();
+    constexpr int count = 120'000;
+    std::vector<unsigned char*> blocks = numberedBlocks(count);
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::shuffle(order, std::mt19937(7));
+    const auto [freed, kept] = std::pair(std::span(order).first(count / 2), std::span(order).last(count / 2));
+    for (const int number : freed) {
+        gDebugFree(blocks[number]);
+    }
+    const std::vector<unsigned char*> again = numberedBlocks(count / 2);
+
+    std::set<const void*> distinct(again.begin(), again.end());
+    for (int number = 0; number < count / 2; ++number) {
+        EXPECT_TRUE(holdsItsNumber(again[number], number)) << number;
+        EXPECT_EQ(std::bit_cast<std::uintptr_t>(again[number]) % alignof(std::max_align_t), 0);
+    }
+    for (const int number : kept) {
+        EXPECT_TRUE(holdsItsNumber(blocks[number], number)) << number;
+        distinct.insert(blocks[number]);
+    }
+    EXPECT_EQ(distinct.size(), count);
+    for (const int number : kept) {
+        gDebugFree(blocks[number]);
+    }
+    for (unsigned char* block : again) {
+        gDebugFree(block);
+    }
+    EXPECT_EQ(gMemInUse(), before);
+}
+
+TEST(Memory, AFreedBlockFreedAgainIsIgnoredAfterItsPagesWentBack) {
+    const std::size_t before = gMemInUse();
+    std::vector<void*> blocks(200'000);
+    std::ranges::generate(blocks, [] { return gDebugMalloc(8); });
+    for (void* block : blocks) {
+        gDebugFree(block);
+    }
+    void* kept = gDebugMalloc(8);
+    for (void* block : blocks) {
+        if (block != kept) {
+            gDebugFree(block);
+        }
+    }
+    EXPECT_EQ(gMemInUse(), before + 8);
+    gDebugFree(kept);
+    EXPECT_EQ(gMemInUse(), before);
+}
+
+TEST(Memory, ThreadsAllocateAndFreeAtOnce) {
+    const std::size_t before = gMemInUse();
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([thread] {
+            std::vector<unsigned char*> blocks = numberedBlocks(20'000 + thread);
+            for (std::size_t number = 0; number < blocks.size(); ++number) {
+                EXPECT_TRUE(holdsItsNumber(blocks[number], static_cast<int>(number)));
+                gDebugFree(blocks[number]);
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
     EXPECT_EQ(gMemInUse(), before);
 }
 
