@@ -62,6 +62,8 @@ constexpr std::size_t firstSlotOffset =
 /// The address sanitizer's own allocator finds more misuse than any pool.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool poolSmallBlocks = false;
+#elif defined(__has_feature)
+constexpr bool poolSmallBlocks = !__has_feature(address_sanitizer);
 #else
 constexpr bool poolSmallBlocks = true;
 #endif
