@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 namespace vandrel {
 namespace {
 
@@ -129,7 +131,9 @@ heightfieldDef plainlyEroded(const heightfieldDef& field, float amount) {
 TEST(Terrain, ErosionEqualsFollowingEveryDrop) {
     heightfieldDef plateau = newHeightfield(9, 7);
     heightfieldInc(plateau, 1);
-    for (heightfieldDef field : {hills(40, 30), plateau}) {
+    heightfieldDef slope = newHeightfield(12, 9);
+    std::iota(slope.samples.begin(), slope.samples.end(), 1.0F);
+    for (heightfieldDef field : {hills(40, 30), plateau, slope, hills(1, 25), hills(25, 1)}) {
         const heightfieldDef expected = plainlyEroded(field, 0.02F);
         heightfieldErode(field, 0.02F);
         EXPECT_EQ(field.samples, expected.samples);

@@ -35,43 +35,88 @@ float profileHeight(const polygon2dDef& profile, float x) {
     return 0;
 }
 
-constexpr int noOutflow = -1;
-
-/// The index of the lowest sample around (x, y), the first in row order among equals. Water that reaches a
-/// hollow or the sea stays there.
-int outflowOf(const heightfieldDef& field, int x, int y) {
-    const int left = std::max(x - 1, 0);
-    const int top = std::max(y - 1, 0);
-    int lowest = top * field.width + left;
-    for (int row = top; row <= std::min(y + 1, field.height - 1); ++row) {
-        for (int column = left; column <= std::min(x + 1, field.width - 1); ++column) {
-            if (field.at(column, row) < field.samples[lowest]) {
-                lowest = row * field.width + column;
+/// Where the water of every sample goes: a step to one of its eight neighbours, or none. A step takes a byte
+/// where an index would take four, which keeps the walks down the rivers in the cache.
+class drainageDef {
+public:
+    explicit drainageDef(const heightfieldDef& field) : width(field.width) {
+        for (int step = 0; step < stepCount; ++step) {
+            offsets[step] = (step / 3 - 1) * width + step % 3 - 1;
+        }
+        steps.reserve(field.samples.size());
+        for (int y = 0; y < field.height; ++y) {
+            for (int x = 0; x < field.width; ++x) {
+                steps.push_back(stepOf(field, x, y));
             }
         }
     }
-    return field.at(x, y) > 0 && lowest != y * field.width + x ? lowest : noOutflow;
-}
+
+    [[nodiscard]] int count() const { return countOf(steps); }
+    [[nodiscard]] bool drains(int sample) const { return steps[sample] != stays; }
+    [[nodiscard]] int outflow(int sample) const { return sample + offsets[steps[sample]]; }
+
+private:
+    static constexpr int stepCount = 9;
+    static constexpr std::uint8_t stays = stepCount / 2;
+
+    /// Toward the lowest sample around (x, y), the first in row order among equals. Water that reaches a
+    /// hollow or the sea stays there.
+    static std::uint8_t stepOf(const heightfieldDef& field, int x, int y) {
+        const int left = std::max(x - 1, 0);
+        const int top = std::max(y - 1, 0);
+        float lowest = field.at(left, top);
+        int step = (top - y + 1) * 3 + left - x + 1;
+        for (int row = top; row <= std::min(y + 1, field.height - 1); ++row) {
+            for (int column = left; column <= std::min(x + 1, field.width - 1); ++column) {
+                if (field.at(column, row) < lowest) {
+                    lowest = field.at(column, row);
+                    step = (row - y + 1) * 3 + column - x + 1;
+                }
+            }
+        }
+        return field.at(x, y) > 0 ? static_cast<std::uint8_t>(step) : stays;
+    }
+
+    int width;
+    std::array<int, stepCount> offsets{};
+    std::vector<std::uint8_t> steps;
+};
 
 /// For each sample, how many drops pass through it, its own included. A sample hands its count downhill
 /// once all that feed it have done so, which makes this linear however long the rivers are.
-std::vector<int> countDrops(const std::vector<int>& outflows) {
+std::vector<int> countDrops(const drainageDef& drainage) {
     constexpr int handedOn = -1;
-    std::vector<std::int8_t> feeders(outflows.size());
-    for (const int outflow : outflows) {
-        if (outflow != noOutflow) {
-            ++feeders[outflow];
+    std::vector<std::int8_t> feeders(drainage.count());
+    for (int sample = 0; sample < drainage.count(); ++sample) {
+        if (drainage.drains(sample)) {
+            ++feeders[drainage.outflow(sample)];
         }
     }
-    std::vector<int> drops(outflows.size(), 1);
-    for (int source = 0; source < countOf(outflows); ++source) {
-        for (int at = source; feeders[at] == 0 && outflows[at] != noOutflow; at = outflows[at]) {
+    std::vector<int> drops(drainage.count(), 1);
+    for (int source = 0; source < drainage.count(); ++source) {
+        for (int at = source; feeders[at] == 0 && drainage.drains(at); at = drainage.outflow(at)) {
             feeders[at] = handedOn;
-            drops[outflows[at]] += drops[at];
-            --feeders[outflows[at]];
+            drops[drainage.outflow(at)] += drops[at];
+            --feeders[drainage.outflow(at)];
         }
     }
     return drops;
+}
+
+/// What passing drops take from a sample, by their count, as far as any sample that drains needs. Summed
+/// one drop at a time, which rounds differently from a product.
+std::vector<float> wearByDrops(const drainageDef& drainage, const std::vector<int>& drops, float amount) {
+    int most = 0;
+    for (int sample = 0; sample < drainage.count(); ++sample) {
+        if (drainage.drains(sample)) {
+            most = std::max(most, drops[sample]);
+        }
+    }
+    std::vector<float> wear(most + 1);
+    for (int count = 1; count <= most; ++count) {
+        wear[count] = wear[count - 1] + amount;
+    }
+    return wear;
 }
 
 } // namespace
@@ -134,21 +179,11 @@ void heightfieldDraw(heightfieldDef& field, const polygon2dDef& profile, int cen
 }
 
 void heightfieldErode(heightfieldDef& field, float amount) {
-    std::vector<int> outflows;
-    outflows.reserve(field.samples.size());
-    for (int y = 0; y < field.height; ++y) {
-        for (int x = 0; x < field.width; ++x) {
-            outflows.push_back(outflowOf(field, x, y));
-        }
-    }
-    const std::vector<int> drops = countDrops(outflows);
-    // By count of drops. Summed one drop at a time, which rounds differently from a product.
-    std::vector<float> wear = {0};
-    for (int i = 0; i < countOf(outflows); ++i) {
-        while (countOf(wear) <= drops[i]) {
-            wear.push_back(wear.back() + amount);
-        }
-        field.samples[i] += outflows[i] == noOutflow ? amount : -wear[drops[i]];
+    const drainageDef drainage(field);
+    const std::vector<int> drops = countDrops(drainage);
+    const std::vector<float> wear = wearByDrops(drainage, drops, amount);
+    for (int sample = 0; sample < drainage.count(); ++sample) {
+        field.samples[sample] += drainage.drains(sample) ? -wear[drops[sample]] : amount;
     }
 }
 
