@@ -331,11 +331,17 @@ void reportBlock(std::FILE* report, const char* what, const memBlockDef& block) 
     }
 }
 
-/// Filling a large array costs more in faults of small pages than in writing. Only a hint to the kernel.
-void preferHugePages(void* start, std::size_t size) {
-    if (size >= 4 * hugePageSize && std::align(hugePageSize, hugePageSize, start, size) != nullptr) {
-        madvise(start, size - size % hugePageSize, MADV_HUGEPAGE);
+/// `total` bytes from the system. Filling a large array costs more in faults of small pages than in writing,
+/// so a large block starts on a huge page and spans whole ones, which the kernel is asked to use: only a
+/// hint.
+void* systemBlock(std::size_t total) {
+    if (total < 4 * hugePageSize) {
+        return gStdMalloc(total);
     }
+    const std::size_t whole = (total + hugePageSize - 1) / hugePageSize * hugePageSize;
+    void* place = orExit(std::aligned_alloc(hugePageSize, whole));
+    madvise(place, whole, MADV_HUGEPAGE);
+    return place;
 }
 
 } // namespace
@@ -378,8 +384,7 @@ void* gDebugMalloc(std::size_t size, callSite where) {
         place = layer.pool.take(total, layer.blocks);
     }
     if (place == nullptr) {
-        place = gStdMalloc(total);
-        preferHugePages(static_cast<memBlockDef*>(place) + 1, size);
+        place = systemBlock(total);
     }
     if (!held.owns_lock()) {
         held.lock();
