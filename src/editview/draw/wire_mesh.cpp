@@ -14,15 +14,21 @@ struct seenMeshDef {
     const obj3dDef& mesh;
     wireStyle style;
     viewProjection projection;
-    std::vector<screenPointDef> vertices;
+    // Each vertex's pixel and sight apart take half the memory of its screen point; a large mesh writes them
+    // once and reads them twice a redraw.
+    std::vector<pointDef> pixels;
+    std::vector<bool> isInSight;
     std::vector<bool> isShown; ///< For each face: whether it faces the viewer, or the style shows all.
 };
 
 seenMeshDef lookAt(const ed3dDrawDef& view, const obj3dDef& mesh, wireStyle style) {
     seenMeshDef seen = {.mesh = mesh, .style = style, .projection = viewProjection(view)};
-    seen.vertices.reserve(mesh.nbVertex());
+    seen.pixels.reserve(mesh.nbVertex());
+    seen.isInSight.reserve(mesh.nbVertex());
     for (const point3dDef& vertex : mesh.vertices) {
-        seen.vertices.push_back(seen.projection.toScreen(vertex.local));
+        const screenPointDef point = seen.projection.toScreen(vertex.local);
+        seen.pixels.push_back(point.pixel);
+        seen.isInSight.push_back(point.inSight);
     }
     seen.isShown.assign(mesh.nbFace(), true);
     for (int face = 0; style != wireStyle::all && face < mesh.nbFace(); ++face) {
@@ -32,8 +38,8 @@ seenMeshDef lookAt(const ed3dDrawDef& view, const obj3dDef& mesh, wireStyle styl
 }
 
 void putEdge(const lineBatch& batch, const seenMeshDef& seen, int a, int b) {
-    if (seen.vertices[a].inSight && seen.vertices[b].inSight) {
-        batch.line(seen.vertices[a].pixel, seen.vertices[b].pixel);
+    if (seen.isInSight[a] && seen.isInSight[b]) {
+        batch.line(seen.pixels[a], seen.pixels[b]);
     } else if (const auto ends = seen.projection.segmentToScreen(seen.mesh.vertices[a].local,
                                                                  seen.mesh.vertices[b].local)) {
         batch.line(ends->front(), ends->back());
@@ -82,8 +88,8 @@ void putVertexBoxes(const seenMeshDef& seen, const std::vector<bool>& isMarked, 
     setColor(color);
     const lineBatch batch;
     for (int vertex = 0; vertex < countOf(isMarked); ++vertex) {
-        if (isMarked[vertex] && seen.vertices[vertex].inSight) {
-            batch.box(seen.vertices[vertex].pixel, boxHalfSize);
+        if (isMarked[vertex] && seen.isInSight[vertex]) {
+            batch.box(seen.pixels[vertex], boxHalfSize);
         }
     }
 }
