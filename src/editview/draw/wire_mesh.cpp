@@ -94,14 +94,14 @@ void putVertexBoxes(const seenMeshDef& seen, const std::vector<bool>& isMarked, 
     }
 }
 
-void putSelectedVertices(const seenMeshDef& seen, std::span<const int> selected) {
+/// `forEachSelected(mark)` calls `mark(vertex)` for each selected vertex.
+template <class ForEachSelected>
+void putSelectedVertices(const seenMeshDef& seen, ForEachSelected forEachSelected) {
     const bool showsAll = seen.style == wireStyle::all;
     const std::vector<bool> isOnShownFace =
         showsAll ? std::vector<bool>() : verticesOfFaces(seen.mesh, seen.isShown);
     std::vector<bool> isMarked(seen.mesh.nbVertex());
-    for (const int vertex : selected) {
-        isMarked[vertex] = showsAll || isOnShownFace[vertex];
-    }
+    forEachSelected([&](int vertex) { isMarked[vertex] = showsAll || isOnShownFace[vertex]; });
     if (showsAll) {
         std::vector<bool> isUnselected = isMarked;
         isUnselected.flip();
@@ -135,7 +135,7 @@ void drawWireObject(const ed3dDrawDef& view, const editObj3dDef& object, wireSty
     const seenMeshDef seen = lookAt(view, object.mesh, style);
     putMesh(view, seen);
     if (isBeingDivided(document, object)) {
-        putSelectedVertices(seen, {});
+        putSelectedVertices(seen, [](const auto& /*mark*/) {});
         return;
     }
     if (document.selection.firstObject() != &object) {
@@ -144,7 +144,10 @@ void drawWireObject(const ed3dDrawDef& view, const editObj3dDef& object, wireSty
     if (document.selection.kind == selectionKind::faces) {
         putFaceOutlines(seen, selectedFaces(document));
     } else if (document.selection.kind == selectionKind::vertices) {
-        putSelectedVertices(seen, selectedVertices(document));
+        // Marked straight from the selection, which spares a large mesh a list of its indices each redraw.
+        putSelectedVertices(seen, [&](const auto& mark) {
+            forSelectedBelow(document, &object, object.mesh.nbVertex(), mark);
+        });
         if (document.action == actionCode::vertexNormals) {
             putNormals(seen);
         }
