@@ -7,11 +7,22 @@
 
 namespace vandrel {
 
-/// The selected indices below `count` of `owner` (null for a blob or a patch), newest first.
+/// Calls `visit(index)` for each selected index below `count` of `owner` (null for a blob or a patch), newest
+/// first.
+template <class Visit>
+void forSelectedBelow(const edit3dDef& document, const editObj3dDef* owner, int count, Visit visit) {
+    for (const selected3dDef& element : document.selection) {
+        if (element.object == owner && element.index < count) {
+            visit(element.index);
+        }
+    }
+}
+
+/// The same indices in a list.
 [[nodiscard]] inline std::vector<int> selectedBelow(const edit3dDef& document, const editObj3dDef* owner,
                                                     int count) {
-    std::vector<int> indices = document.selection.indicesOf(owner);
-    std::erase_if(indices, [count](int index) { return index >= count; });
+    std::vector<int> indices;
+    forSelectedBelow(document, owner, count, [&indices](int index) { indices.push_back(index); });
     return indices;
 }
 

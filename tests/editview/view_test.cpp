@@ -124,6 +124,25 @@ TEST(editView, selectedPartsShowOnlyWhereTheyCanBeSeen) {
     }
 }
 
+TEST(editView, onlyTheExistingSelectedVerticesOfTheNewestObjectAreBoxedAsSelected) {
+    viewRig rig;
+    editObj3dDef& small = rig.add(sampleCube(10));
+    editObj3dDef& big = rig.add(sampleCube(20));
+    rig.lookObliquely();
+    rig.view.drawType = wireAll;
+    const int corner = vertexAt(big.mesh, {-10, 10, 10});
+    rig.use(actionCode::vertexSelect, selectionKind::vertices, &big, {corner});
+    rig.redraw();
+    const int oneBox = rig.countPixels(colors::green);
+    rig.use(actionCode::vertexSelect, selectionKind::vertices, &small, {0, 1});
+    for (const int index : {big.mesh.nbVertex(), 100, corner}) {
+        rig.document.selection.add({.object = &big, .index = index});
+    }
+    rig.redraw();
+    EXPECT_GT(oneBox, 0);
+    EXPECT_EQ(rig.countPixels(colors::green), oneBox);
+}
+
 TEST(editView, drawingSelectedFacesLeavesEachColourAsALoadGivesIt) {
     viewRig rig;
     editObj3dDef& box = rig.add();

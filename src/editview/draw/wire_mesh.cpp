@@ -14,15 +14,21 @@ struct seenMeshDef {
     const obj3dDef& mesh;
     wireStyle style;
     viewProjection projection;
-    std::vector<screenPointDef> vertices;
+    // Each vertex's pixel and sight apart take half the memory of its screen point; a large mesh writes them
+    // once and reads them twice a redraw.
+    std::vector<pointDef> pixels;
+    std::vector<bool> isInSight;
     std::vector<bool> isShown; ///< For each face: whether it faces the viewer, or the style shows all.
 };
 
 seenMeshDef lookAt(const ed3dDrawDef& view, const obj3dDef& mesh, wireStyle style) {
     seenMeshDef seen = {.mesh = mesh, .style = style, .projection = viewProjection(view)};
-    seen.vertices.reserve(mesh.nbVertex());
+    seen.pixels.reserve(mesh.nbVertex());
+    seen.isInSight.reserve(mesh.nbVertex());
     for (const point3dDef& vertex : mesh.vertices) {
-        seen.vertices.push_back(seen.projection.toScreen(vertex.local));
+        const screenPointDef point = seen.projection.toScreen(vertex.local);
+        seen.pixels.push_back(point.pixel);
+        seen.isInSight.push_back(point.inSight);
     }
     seen.isShown.assign(mesh.nbFace(), true);
     for (int face = 0; style != wireStyle::all && face < mesh.nbFace(); ++face) {
@@ -32,8 +38,8 @@ seenMeshDef lookAt(const ed3dDrawDef& view, const obj3dDef& mesh, wireStyle styl
 }
 
 void putEdge(const lineBatch& batch, const seenMeshDef& seen, int a, int b) {
-    if (seen.vertices[a].inSight && seen.vertices[b].inSight) {
-        batch.line(seen.vertices[a].pixel, seen.vertices[b].pixel);
+    if (seen.isInSight[a] && seen.isInSight[b]) {
+        batch.line(seen.pixels[a], seen.pixels[b]);
     } else if (const auto ends = seen.projection.segmentToScreen(seen.mesh.vertices[a].local,
                                                                  seen.mesh.vertices[b].local)) {
         batch.line(ends->front(), ends->back());
@@ -82,20 +88,20 @@ void putVertexBoxes(const seenMeshDef& seen, const std::vector<bool>& isMarked, 
     setColor(color);
     const lineBatch batch;
     for (int vertex = 0; vertex < countOf(isMarked); ++vertex) {
-        if (isMarked[vertex] && seen.vertices[vertex].inSight) {
-            batch.box(seen.vertices[vertex].pixel, boxHalfSize);
+        if (isMarked[vertex] && seen.isInSight[vertex]) {
+            batch.box(seen.pixels[vertex], boxHalfSize);
         }
     }
 }
 
-void putSelectedVertices(const seenMeshDef& seen, std::span<const int> selected) {
+/// `forEachSelected(mark)` calls `mark(vertex)` for each selected vertex.
+template <class ForEachSelected>
+void putSelectedVertices(const seenMeshDef& seen, ForEachSelected forEachSelected) {
     const bool showsAll = seen.style == wireStyle::all;
     const std::vector<bool> isOnShownFace =
         showsAll ? std::vector<bool>() : verticesOfFaces(seen.mesh, seen.isShown);
     std::vector<bool> isMarked(seen.mesh.nbVertex());
-    for (const int vertex : selected) {
-        isMarked[vertex] = showsAll || isOnShownFace[vertex];
-    }
+    forEachSelected([&](int vertex) { isMarked[vertex] = showsAll || isOnShownFace[vertex]; });
     if (showsAll) {
         std::vector<bool> isUnselected = isMarked;
         isUnselected.flip();
@@ -129,7 +135,7 @@ void drawWireObject(const ed3dDrawDef& view, const editObj3dDef& object, wireSty
     const seenMeshDef seen = lookAt(view, object.mesh, style);
     putMesh(view, seen);
     if (isBeingDivided(document, object)) {
-        putSelectedVertices(seen, {});
+        putSelectedVertices(seen, [](const auto& /*mark*/) {});
         return;
     }
     if (document.selection.firstObject() != &object) {
@@ -138,7 +144,10 @@ void drawWireObject(const ed3dDrawDef& view, const editObj3dDef& object, wireSty
     if (document.selection.kind == selectionKind::faces) {
         putFaceOutlines(seen, selectedFaces(document));
     } else if (document.selection.kind == selectionKind::vertices) {
-        putSelectedVertices(seen, selectedVertices(document));
+        // Marked straight from the selection, which spares a large mesh a list of its indices each redraw.
+        putSelectedVertices(seen, [&](const auto& mark) {
+            forSelectedBelow(document, &object, object.mesh.nbVertex(), mark);
+        });
         if (document.action == actionCode::vertexNormals) {
             putNormals(seen);
         }

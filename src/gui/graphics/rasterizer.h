@@ -34,10 +34,16 @@ void stepLine(std::int64_t major1, std::int64_t minor1, std::int64_t major2, std
     // Two differences of ints multiply to just under 2^64.
     const std::uint64_t run = std::max<std::int64_t>(major2 - major1, 1);
     const std::uint64_t rise = std::abs(minor2 - minor1);
-    const std::uint64_t skipped = (first - major1) * rise + run / 2;
     const int direction = minor2 < minor1 ? -1 : 1;
-    std::int64_t minor = minor1 + direction * static_cast<std::int64_t>(skipped / run);
-    std::uint64_t error = skipped % run;
+    std::int64_t minor = minor1;
+    std::uint64_t error = run / 2;
+    // A line that starts inside the clip, the usual case, needs no division: it is most of a short line's
+    // cost.
+    if (first > major1) {
+        const std::uint64_t skipped = (first - major1) * rise + error;
+        minor += direction * static_cast<std::int64_t>(skipped / run);
+        error = skipped % run;
+    }
     for (std::int64_t major = first; major <= last; ++major) {
         plot(major, minor);
         error += rise;

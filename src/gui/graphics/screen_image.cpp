@@ -58,9 +58,32 @@ screenImage::~screenImage() {
 }
 
 screenImage rasterToImage(const rasterDef& raster) {
-    return convertedImage(raster, [space = zirov_app->input.screen().space](rgbValue value) {
-        return value == transparentRgb ? undrawn : opaque | shownRgb(space, value);
-    });
+    return rasterToImage(raster, {0, 0, raster.width - 1, raster.height - 1});
+}
+
+screenImage rasterToImage(const rasterDef& raster, const pixelRectDef& area) {
+    const pixelRectDef part = intersection(area, {0, 0, raster.width - 1, raster.height - 1});
+    const auto extent = [](int low, int high) {
+        return static_cast<int>(std::max<std::int64_t>(std::int64_t{high} - low + 1, 0));
+    };
+    screenImageDef image = {.width = extent(part.left, part.right), .height = extent(part.top, part.bottom)};
+    image.pixels.resize(std::size_t{1} * image.width * image.height);
+    const auto convertRows = [&](auto convert) {
+        for (int row = 0; row < image.height && image.width > 0; ++row) {
+            std::ranges::transform(raster.row(part.top + row).subspan(part.left, image.width),
+                                   image.pixels.begin() + std::ptrdiff_t{row} * image.width, convert);
+        }
+    };
+    // The switch of the screen's kind stays out of the loop over the pixels of the usual one.
+    const colorSpace space = zirov_app->input.screen().space;
+    if (space == colorSpace::rgb32) {
+        convertRows([](rgbValue value) { return value == transparentRgb ? undrawn : opaque | value; });
+    } else {
+        convertRows([space](rgbValue value) {
+            return value == transparentRgb ? undrawn : opaque | shownRgb(space, value);
+        });
+    }
+    return newImage(std::move(image));
 }
 
 screenImage canvasToImage(const canvasDef& canvas) {

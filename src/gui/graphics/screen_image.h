@@ -32,6 +32,9 @@ private:
 /// Transparent pixels stay transparent.
 [[nodiscard]] screenImage rasterToImage(const rasterDef& raster);
 
+/// The same for the part of `raster` within `area`, which may reach beyond the raster.
+[[nodiscard]] screenImage rasterToImage(const rasterDef& raster, const pixelRectDef& area);
+
 /// Opaque: an index outside the cube shows as white.
 [[nodiscard]] screenImage canvasToImage(const canvasDef& canvas);
 

@@ -96,11 +96,13 @@ void addGrid(rasterDef& raster, int cellSize) {
 }
 
 screenImage visibleImage(const rasterDef& raster, const viewDef& view) {
-    rasterPtr part = subRaster(raster, view.first.x, view.first.y, view.shown.width, view.shown.height);
-    if (view.zoom > 1) {
-        part = magnifyRaster(*part, view.zoom);
-        addGrid(*part, view.zoom);
+    if (view.zoom <= 1) {
+        return rasterToImage(raster, {view.first.x, view.first.y, view.first.x + view.shown.width - 1,
+                                      view.first.y + view.shown.height - 1});
     }
+    rasterPtr part = subRaster(raster, view.first.x, view.first.y, view.shown.width, view.shown.height);
+    part = magnifyRaster(*part, view.zoom);
+    addGrid(*part, view.zoom);
     return rasterToImage(*part);
 }
 

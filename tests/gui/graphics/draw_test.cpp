@@ -1,3 +1,4 @@
+#include "base/image/raster_ops.h"
 #include "gui/graphics/blit_window.h"
 #include "gui/graphics/line_batch.h"
 #include "gui/graphics/markers.h"
@@ -114,6 +115,73 @@ TEST_F(drawTest, InvertingTouchesThePaintedPixelsOnceWhateverTheClipAndDirection
                       }
                   }),
                   0);
+    }
+}
+
+TEST_F(drawTest, ABatchBoxLightsTheFourLinesAroundItsSquare) {
+    struct boxCase {
+        pointDef centre;
+        int halfSize;
+        pixelRectDef clip;
+    };
+    const boxCase cases[] = {
+        {{30, 30}, 2, {}},
+        {{30, 30}, 0, {}},
+        {{30, 30}, -3, {}},
+        {{1, 62}, 4, {}},
+        {{-2, 30}, 3, {}},
+        {{30, 30}, 9, {25, 0, 34, 63}},
+        {{30, 30}, 9, {0, 24, 63, 36}},
+        {{INT_MIN, INT_MAX}, 5, {}},
+        {{62, 1}, 2, {}},
+    };
+    for (const auto& [centre, halfSize, clip] : cases) {
+        const auto clipped = [&clip](const std::function<void()>& draw) {
+            const clipScope scope(clip.left, clip.top, clip.right, clip.bottom);
+            draw();
+        };
+        const rasterDef lines = drawn([&] {
+            clipped([&] {
+                const auto [left, top, right, bottom] = squareAround(centre.x, centre.y, halfSize);
+                putLine(left, top, right, top);
+                putLine(right, top, right, bottom);
+                putLine(right, bottom, left, bottom);
+                putLine(left, bottom, left, top);
+            });
+        });
+        EXPECT_TRUE(lines == drawn([&] { clipped([&] { lineBatch().box(centre, halfSize); }); }))
+            << centre.x << ", " << centre.y << " by " << halfSize;
+    }
+}
+
+TEST_F(drawTest, AnImageOfPartOfARasterIsThatOfTheCutOutPart) {
+    rasterDef picture = {.width = 40, .height = 30};
+    for (int pixel = 0; pixel < picture.width * picture.height; ++pixel) {
+        picture.pixels.push_back(pixel % 7 == 0 ? transparentRgb : 0x10203 * pixel);
+    }
+    const pixelRectDef areas[] = {{0, 0, 39, 29}, {5, 7, 20, 9},  {-4, -3, 10, 50},      {30, 20, 45, 35},
+                                  {9, 9, 8, 20},  {41, 0, 50, 9}, {-100, -100, 100, 100}};
+    for (const pixelRectDef& area : areas) {
+        const auto showing = [](const screenImage& image) {
+            setColor(colors::blue);
+            putRectangle(0, 0, 63, 63);
+            putImage(image, 1, 2);
+        };
+        const rasterPtr part =
+            subRaster(picture, area.left, area.top, area.right - area.left + 1, area.bottom - area.top + 1);
+        sizeDef sizes[2];
+        const rasterDef cut = drawn([&] {
+            const screenImage image = rasterToImage(*part);
+            sizes[0] = imageSize(image);
+            showing(image);
+        });
+        EXPECT_TRUE(cut == drawn([&] {
+                        const screenImage image = rasterToImage(picture, area);
+                        sizes[1] = imageSize(image);
+                        showing(image);
+                    }))
+            << area.left << ", " << area.top;
+        EXPECT_EQ(sizes[0], sizes[1]);
     }
 }
 
