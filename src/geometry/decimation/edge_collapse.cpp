@@ -214,12 +214,14 @@ private:
     std::array<float, most * most> cosines;
 };
 
-/// `cheapestEdge` of an inner vertex with at most `fanCosines::most` faces, each edge priced in full.
+/// `cheapestEdge` of an inner vertex with at most `fanCosines::most` faces, each edge priced in full. The
+/// newest edges come first: among equals the first priced stays, and as no cost is below 0, the first edge
+/// that costs nothing ends the search, as it ends the search for a sound collapse.
 cheapestEdgeDef cheapestInNarrowFan(const linkObj3dDef& link, int vertex) {
     const fanCosines fan(link, link.vertices[vertex].faces);
     cheapestEdgeDef cheapest = {.cost = std::numeric_limits<float>::infinity()};
     bool isNumber = true;
-    for (const int edge : link.vertices[vertex].edges) {
+    for (const int edge : link.vertices[vertex].edges | std::views::reverse) {
         const segmentDef& segment = link.obj.segments[edge];
         const int first = fan.placeOf(segment.face1);
         const int second = fan.placeOf(segment.face2);
@@ -227,8 +229,11 @@ cheapestEdgeDef cheapestInNarrowFan(const linkObj3dDef& link, int vertex) {
                                ? (1 - fan.leastCosine(first, second)) / 2 * link.edgeLengths[edge]
                                : edgeCollapseCost(link, edge, vertex);
         isNumber = isNumber && !std::isnan(cost);
-        if (cost <= cheapest.cost) {
+        if (cost < cheapest.cost) {
             cheapest = {.cost = cost, .edge = edge};
+        }
+        if (cost == 0) {
+            break;
         }
     }
     if (!isNumber) {
@@ -259,6 +264,7 @@ std::optional<cheapestEdgeDef> cheapestEdge(const linkObj3dDef& link, int vertex
     if (link.vertices[vertex].faces.size() <= fanCosines::most) {
         return cheapestInNarrowFan(link, vertex);
     }
+    // Priced with shortcuts, which leave the edge unknown.
     const normalListDef around = normalsAround(link, vertex);
     float least = std::numeric_limits<float>::infinity();
     int witness = -1;
