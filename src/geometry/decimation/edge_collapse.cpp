@@ -202,7 +202,11 @@ public:
         const float* towardsSecond = &cosines[second * most];
         float least = 1;
         for (int place = 0; place < count; ++place) {
-            least = std::min(least, std::max(towardsFirst[place], towardsSecond[place]));
+            // `std::min(least, std::max(a, b))` on values, which the compiler keeps in registers.
+            const float a = towardsFirst[place];
+            const float b = towardsSecond[place];
+            const float greater = a < b ? b : a;
+            least = greater < least ? greater : least;
         }
         return least;
     }
