@@ -115,11 +115,7 @@ public:
             const auto [cost, vertex] = offers.top();
             offers.remove(vertex);
             const linkListDef neighbours = neighboursOf(vertex);
-            for (const int neighbour : neighbours) {
-                linkObj3dFetchLists(link, neighbour);
-                offers.fetch(neighbour);
-            }
-            linkObj3dFetchFaces(link, vertex);
+            fetchAround(vertex, neighbours);
             const int cheapest = std::exchange(cheapestEdges[vertex], noEdge);
             if (cheapest != noEdge && edgeCostCollapse(link, cheapest, vertex)) {
                 offerAgain(neighbours);
@@ -154,6 +150,19 @@ private:
             neighbours.push_back(otherEnd(link.obj.segments[spoke], vertex));
         }
         return neighbours;
+    }
+
+    /// What testing a collapse of `vertex`, carrying it out and pricing the neighbours afresh read: the faces
+    /// around the vertex, the lists and fans of its neighbours and their places in the heap.
+    void fetchAround(int vertex, const linkListDef& neighbours) const {
+        for (const int neighbour : neighbours) {
+            linkObj3dFetchLists(link, neighbour);
+            offers.fetch(neighbour);
+        }
+        linkObj3dFetchFaces(link, vertex);
+        for (const int neighbour : neighbours) {
+            linkObj3dFetchFan(link, neighbour);
+        }
     }
 
     /// After a collapse, which changes nothing beyond the neighbours of the vertex that went.
