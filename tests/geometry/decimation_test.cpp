@@ -3,6 +3,7 @@
 #include "geometry/builders/solids.h"
 #include "geometry/decimation/decimate.h"
 #include "geometry/decimation/edge_collapse.h"
+#include "geometry/editing/triangulate.h"
 #include "support/render3d/mesh_check.h"
 #include "support/render3d/sample_meshes.h"
 
@@ -83,6 +84,35 @@ TEST(decimation, aTerrainDropsToATenthWithoutTearingItsTexture) {
     }
 }
 
+// A mesh of triangles only is made ready in place; it must come out as the plain triangulation makes it:
+// planes refreshed, what the renderer wrote cleared, a texture slot without texels dropped, edges found
+// afresh. A face of two corners, which triangulation drops, sends the mesh the plain way.
+TEST(decimation, preparesAMeshAsTriangulationDoes) {
+    const auto sameFace = [](const face3dDef& a, const face3dDef& b) {
+        return a.vertexIndexes == b.vertexIndexes && a.normalIndexes == b.normalIndexes &&
+               a.texturePos == b.texturePos && a.textureNumber == b.textureNumber &&
+               a.drawFunc == b.drawFunc && a.visible == b.visible && a.material == b.material &&
+               a.normal.local == b.normal.local && a.D == b.D && a.shade == b.shade;
+    };
+    for (const bool withPair : {false, true}) {
+        const obj3dPtr mesh = sampleSphere(200);
+        mesh->vertices[7].local.x += 4;
+        mesh->faces[3].visible = true;
+        mesh->faces[4].shade = 9;
+        mesh->faces[5].textureNumber = 0;
+        std::swap(mesh->segments[0], mesh->segments[1]);
+        if (withPair) {
+            mesh->faces[6].vertexIndexes.resize(2);
+        }
+        const obj3dPtr expected = dupObj3d(*mesh);
+        obj3dTriangulate(*expected);
+        // A target above the count collapses nothing.
+        const obj3dPtr prepared = edgeCostDecimate(*mesh, mesh->nbVertex() + 1);
+        EXPECT_TRUE(std::ranges::equal(prepared->faces, expected->faces, sameFace)) << withPair;
+        EXPECT_TRUE(std::ranges::equal(prepared->segments, expected->segments)) << withPair;
+    }
+}
+
 // The plain method: before every collapse, price every vertex afresh.
 TEST(decimation, theQueueTakesTheCheapestCollapseEachTime) {
     const obj3dPtr plain = sampleSphere(300);
@@ -116,11 +146,18 @@ TEST(decimation, aVertexCostsItsCheapestEdge) {
     for (int round = 0; round < 3; ++round) {
         for (int vertex = 0; vertex < ball->nbVertex(); ++vertex) {
             float least = std::numeric_limits<float>::infinity();
+            int newestOfLeast = noEdge;
             for (const int edge : link.vertices[vertex].edges) {
-                least = std::min(least, edgeCollapseCost(link, edge, vertex));
+                if (const float cost = edgeCollapseCost(link, edge, vertex); cost <= least) {
+                    least = cost;
+                    newestOfLeast = edge;
+                }
             }
-            if (const std::optional<float> cost = leastCollapseCost(link, vertex)) {
-                ASSERT_EQ(*cost, least) << "vertex " << vertex << " in round " << round;
+            if (const std::optional<cheapestEdgeDef> cheapest = cheapestEdge(link, vertex)) {
+                ASSERT_EQ(cheapest->cost, least) << "vertex " << vertex << " in round " << round;
+                if (cheapest->edge != noEdge) {
+                    ASSERT_EQ(cheapest->edge, newestOfLeast) << "vertex " << vertex << " in round " << round;
+                }
             }
         }
         for (int vertex = 0; vertex < ball->nbVertex(); vertex += 7) {

@@ -1,6 +1,8 @@
 #include "geometry/decimation/decimate.h"
 
 #include "geometry/decimation/edge_collapse.h"
+#include "geometry/editing/edge_finder.h"
+#include "geometry/editing/face_corners.h"
 #include "geometry/editing/triangulate.h"
 
 #include <algorithm>
@@ -20,6 +22,9 @@ public:
 
     [[nodiscard]] bool empty() const { return offers.empty(); }
     [[nodiscard]] offerDef top() const { return offers.front(); }
+
+    /// Asks the processor to fetch the place of `vertex`, which `set` reads.
+    void fetch(int vertex) const { __builtin_prefetch(&places[vertex]); }
 
     /// Enters `vertex` at `cost`, or moves it there.
     void set(int vertex, float cost) {
@@ -93,11 +98,14 @@ private:
 
 /// Offers the vertices of a mesh for collapse: the cheapest first, and among equals the lowest index.
 /// Testing a collapse is dear, so a vertex waits at its least cost and is tested only when its turn comes.
+/// A vertex that waits at its least cost keeps the edge of that cost beside it: when that edge is sound, it
+/// is the one that a search of all the vertex's edges would choose.
 class collapseQueue {
 public:
-    explicit collapseQueue(linkObj3dDef& links) : link(links), offers(countOf(links.vertices)) {
+    explicit collapseQueue(linkObj3dDef& links)
+        : link(links), offers(countOf(links.vertices)), cheapestEdges(links.vertices.size(), noEdge) {
         for (int vertex = 0; vertex < countOf(link.vertices); ++vertex) {
-            offer(vertex, leastCollapseCost(link, vertex));
+            offer(vertex);
         }
     }
 
@@ -106,11 +114,19 @@ public:
         while (!offers.empty()) {
             const auto [cost, vertex] = offers.top();
             offers.remove(vertex);
+            const linkListDef neighbours = neighboursOf(vertex);
+            fetchAround(vertex, neighbours);
+            const int cheapest = std::exchange(cheapestEdges[vertex], noEdge);
+            if (cheapest != noEdge && edgeCostCollapse(link, cheapest, vertex)) {
+                offerAgain(neighbours);
+                return true;
+            }
             const std::optional<collapseChoiceDef> choice = edgeCostAtVertex(link, vertex);
             if (choice && choice->cost > cost) {
                 offers.set(vertex, choice->cost);
             } else if (choice) {
-                collapse(choice->plan);
+                applyCollapse(link, choice->plan);
+                offerAgain(neighbours);
                 return true;
             }
         }
@@ -118,28 +134,69 @@ public:
     }
 
 private:
-    void offer(int vertex, std::optional<float> cost) {
-        if (cost) {
-            offers.set(vertex, *cost);
+    void offer(int vertex) {
+        if (const std::optional<cheapestEdgeDef> cheapest = cheapestEdge(link, vertex)) {
+            offers.set(vertex, cheapest->cost);
+            cheapestEdges[vertex] = cheapest->edge;
         } else {
             offers.remove(vertex);
+            cheapestEdges[vertex] = noEdge;
         }
     }
 
-    void collapse(const collapseDef& plan) {
+    [[nodiscard]] linkListDef neighboursOf(int vertex) const {
         linkListDef neighbours;
-        for (const int spoke : link.vertices[plan.gone].edges) {
-            neighbours.push_back(otherEnd(link.obj.segments[spoke], plan.gone));
+        for (const int spoke : link.vertices[vertex].edges) {
+            neighbours.push_back(otherEnd(link.obj.segments[spoke], vertex));
         }
-        applyCollapse(link, plan);
+        return neighbours;
+    }
+
+    /// What testing a collapse of `vertex`, carrying it out and pricing the neighbours afresh read: the faces
+    /// around the vertex, the lists and fans of its neighbours and their places in the heap.
+    void fetchAround(int vertex, const linkListDef& neighbours) const {
         for (const int neighbour : neighbours) {
-            offer(neighbour, leastCollapseCost(link, neighbour));
+            linkObj3dFetchLists(link, neighbour);
+            offers.fetch(neighbour);
+        }
+        linkObj3dFetchFaces(link, vertex);
+        for (const int neighbour : neighbours) {
+            linkObj3dFetchFan(link, neighbour);
+        }
+    }
+
+    /// After a collapse, which changes nothing beyond the neighbours of the vertex that went.
+    void offerAgain(const linkListDef& neighbours) {
+        for (const int neighbour : neighbours) {
+            linkObj3dFetchFan(link, neighbour);
+        }
+        for (const int neighbour : neighbours) {
+            offer(neighbour);
+        }
+        if (!offers.empty()) {
+            linkObj3dFetchLists(link, offers.top().second);
         }
     }
 
     linkObj3dDef& link;
     offerHeap offers;
+    std::vector<int> cheapestEdges; ///< Of each vertex that waits at its least cost, where known.
 };
+
+/// `obj3dTriangulate`, which leaves a triangle as one piece of itself with its plane refreshed, done in place
+/// where every face is a triangle: a large mesh then needs no second array of faces.
+void triangulate(obj3dDef& obj) {
+    if (!std::ranges::all_of(obj.faces, [](const face3dDef& face) { return face.nbPoints() == 3; })) {
+        obj3dTriangulate(obj);
+        return;
+    }
+    constexpr int corners[] = {0, 1, 2};
+    for (face3dDef& face : obj.faces) {
+        face = pieceOfFace(face, corners);
+        refreshFacePlane(obj, face);
+    }
+    rebuildEdges(obj);
+}
 
 } // namespace
 
@@ -151,7 +208,7 @@ obj3dPtr edgeCostDecimate(const obj3dDef& obj, int targetVertexCount, const prog
         return result;
     }
     progress(0, surplus);
-    obj3dTriangulate(*result);
+    triangulate(*result);
     linkObj3dDef link = buildLinkObj3d(*result);
     collapseQueue queue(link);
     progress(0, surplus);

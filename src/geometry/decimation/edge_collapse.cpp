@@ -137,7 +137,7 @@ float collapseCost(const linkObj3dDef& link, int edge, const normalListDef& arou
     const segmentDef& segment = obj.segments[edge];
     const vector3dDef first = link.faceNormals[segment.face1];
     const vector3dDef second = link.faceNormals[segment.face2];
-    const float length = vectorLen(obj.vertices[segment.p1].local - obj.vertices[segment.p2].local);
+    const float length = link.edgeLengths[edge];
     const auto costOf = [&](float leastCosine) { return (1 - leastCosine) / 2 * length; };
     const vector3dDef* normals = around.data();
     float leastCosine = 1;
@@ -160,6 +160,92 @@ float collapseCost(const linkObj3dDef& link, int edge, const normalListDef& arou
     return costOf(leastCosine);
 }
 
+/// The cosines between every two of the few faces around a vertex, each pair computed once: an edge's two
+/// faces are among them, so `edgeCollapseCost` needs no further product.
+class fanCosines {
+public:
+    static constexpr int most = 16;
+
+    fanCosines(const linkObj3dDef& link, const linkListDef& faceList) : count(faceList.size()) {
+        std::copy(faceList.begin(), faceList.end(), faces.begin());
+        std::array<float, most> x;
+        std::array<float, most> y;
+        std::array<float, most> z;
+        for (int place = 0; place < count; ++place) {
+            const vector3dDef normal = link.faceNormals[faces[place]];
+            x[place] = normal.x;
+            y[place] = normal.y;
+            z[place] = normal.z;
+        }
+        // As `vectorDot` adds them up.
+        for (int row = 0; row < count; ++row) {
+            for (int column = row; column < count; ++column) {
+                const float cosine = x[row] * x[column] + y[row] * y[column] + z[row] * z[column];
+                cosines[row * most + column] = cosine;
+                cosines[column * most + row] = cosine;
+            }
+        }
+    }
+
+    /// The place of `face` in the list, or `count` when it is not there.
+    [[nodiscard]] int placeOf(int face) const {
+        int place = 0;
+        while (place < count && faces[place] != face) {
+            ++place;
+        }
+        return place;
+    }
+
+    /// The least over the faces of the greater cosine to the faces in places `first` and `second`.
+    [[nodiscard]] float leastCosine(int first, int second) const {
+        const float* towardsFirst = &cosines[first * most];
+        const float* towardsSecond = &cosines[second * most];
+        float least = 1;
+        for (int place = 0; place < count; ++place) {
+            // `std::min(least, std::max(a, b))` on values, which the compiler keeps in registers.
+            const float a = towardsFirst[place];
+            const float b = towardsSecond[place];
+            const float greater = a < b ? b : a;
+            least = greater < least ? greater : least;
+        }
+        return least;
+    }
+
+    const int count;
+
+private:
+    std::array<int, most> faces;
+    std::array<float, most * most> cosines;
+};
+
+/// `cheapestEdge` of an inner vertex with at most `fanCosines::most` faces, each edge priced in full. The
+/// newest edges come first: among equals the first priced stays, and as no cost is below 0, the first edge
+/// that costs nothing ends the search, as it ends the search for a sound collapse.
+cheapestEdgeDef cheapestInNarrowFan(const linkObj3dDef& link, int vertex) {
+    const fanCosines fan(link, link.vertices[vertex].faces);
+    cheapestEdgeDef cheapest = {.cost = std::numeric_limits<float>::infinity()};
+    bool isNumber = true;
+    for (const int edge : link.vertices[vertex].edges | std::views::reverse) {
+        const segmentDef& segment = link.obj.segments[edge];
+        const int first = fan.placeOf(segment.face1);
+        const int second = fan.placeOf(segment.face2);
+        const float cost = first < fan.count && second < fan.count
+                               ? (1 - fan.leastCosine(first, second)) / 2 * link.edgeLengths[edge]
+                               : edgeCollapseCost(link, edge, vertex);
+        isNumber = isNumber && !std::isnan(cost);
+        if (cost < cheapest.cost) {
+            cheapest = {.cost = cost, .edge = edge};
+        }
+        if (cost == 0) {
+            break;
+        }
+    }
+    if (!isNumber) {
+        cheapest.edge = noEdge;
+    }
+    return cheapest;
+}
+
 } // namespace
 
 float edgeCollapseCost(const linkObj3dDef& link, int edge, int vertex) {
@@ -175,10 +261,14 @@ float edgeCollapseCost(const linkObj3dDef& link, int edge, int vertex) {
     return (1 - leastCosine) / 2 * length;
 }
 
-std::optional<float> leastCollapseCost(const linkObj3dDef& link, int vertex) {
+std::optional<cheapestEdgeDef> cheapestEdge(const linkObj3dDef& link, int vertex) {
     if (!isInnerVertex(link, vertex)) {
         return std::nullopt;
     }
+    if (link.vertices[vertex].faces.size() <= fanCosines::most) {
+        return cheapestInNarrowFan(link, vertex);
+    }
+    // Priced with shortcuts, which leave the edge unknown.
     const normalListDef around = normalsAround(link, vertex);
     float least = std::numeric_limits<float>::infinity();
     int witness = -1;
@@ -188,7 +278,7 @@ std::optional<float> leastCollapseCost(const linkObj3dDef& link, int vertex) {
             break;
         }
     }
-    return least;
+    return cheapestEdgeDef{.cost = least};
 }
 
 std::optional<collapseChoiceDef> edgeCostAtVertex(const linkObj3dDef& link, int vertex) {

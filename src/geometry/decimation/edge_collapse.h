@@ -35,9 +35,17 @@ struct collapseChoiceDef {
 /// The length of `edge` times how far the faces around its end `vertex` bend away from the edge's own two.
 [[nodiscard]] float edgeCollapseCost(const linkObj3dDef& link, int edge, int vertex);
 
-/// The cost of the cheapest edge of `vertex`, sound or not. None when the vertex has no edge, or lies on a
-/// border or between faces of different materials.
-[[nodiscard]] std::optional<float> leastCollapseCost(const linkObj3dDef& link, int vertex);
+/// The cheapest edge of a vertex, sound or not.
+struct cheapestEdgeDef {
+    float cost = 0;
+    /// The newest edge of that cost, or `noEdge` where it is not known: around a wide fan of faces, which is
+    /// priced with shortcuts, or where a cost is not a number.
+    int edge = noEdge;
+};
+
+/// The cheapest edge of `vertex`, sound or not. None when the vertex has no edge, or lies on a border or
+/// between faces of different materials.
+[[nodiscard]] std::optional<cheapestEdgeDef> cheapestEdge(const linkObj3dDef& link, int vertex);
 
 /// The cheapest sound collapse of such a vertex, if there is one; the newest edge among equals.
 [[nodiscard]] std::optional<collapseChoiceDef> edgeCostAtVertex(const linkObj3dDef& link, int vertex);

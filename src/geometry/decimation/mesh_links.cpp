@@ -2,6 +2,8 @@
 
 #include "geometry/editing/face_tests.h"
 
+#include <bit>
+#include <cstdint>
 #include <ranges>
 
 namespace vandrel {
@@ -29,6 +31,10 @@ std::vector<vertexLinksDef> collectLinks(const linkObj3dDef& link) {
         }
     }
     return vertices;
+}
+
+float lengthOf(const obj3dDef& obj, const segmentDef& edge) {
+    return vectorLen(obj.vertices[edge.p1].local - obj.vertices[edge.p2].local);
 }
 
 bool isSeamless(const obj3dDef& obj, const segmentDef& edge) {
@@ -64,8 +70,10 @@ linkObj3dDef buildLinkObj3d(obj3dDef& obj) {
         link.faceNormals.push_back(face.normal.local);
     }
     link.seamlessEdges.reserve(obj.segments.size());
+    link.edgeLengths.reserve(obj.segments.size());
     for (const segmentDef& edge : obj.segments) {
         link.seamlessEdges.push_back(isSeamless(obj, edge));
+        link.edgeLengths.push_back(lengthOf(obj, edge));
     }
     return link;
 }
@@ -104,6 +112,7 @@ void linkObj3dRmVertex(linkObj3dDef& link, int vertex, int kept) {
     for (const int index : links.edges | std::views::reverse) {
         segmentDef& edge = link.obj.segments[index];
         (edge.p1 == vertex ? edge.p1 : edge.p2) = kept;
+        link.edgeLengths[index] = lengthOf(link.obj, edge);
         link.vertices[kept].edges.push_back(index);
     }
 }
@@ -117,6 +126,32 @@ void linkObj3dRenewSeam(linkObj3dDef& link, int edge) {
     link.seamlessEdges[edge] = isSeamless(link.obj, link.obj.segments[edge]);
 }
 
+void linkObj3dFetchLists(const linkObj3dDef& link, int vertex) {
+    const vertexLinksDef& links = link.vertices[vertex];
+    __builtin_prefetch(&links.faces);
+    __builtin_prefetch(&links.edges);
+    __builtin_prefetch(&link.obj.vertices[vertex]);
+}
+
+void linkObj3dFetchFan(const linkObj3dDef& link, int vertex) {
+    const vertexLinksDef& links = link.vertices[vertex];
+    for (const int face : links.faces) {
+        __builtin_prefetch(&link.faceNormals[face]);
+    }
+    for (const int edge : links.edges) {
+        __builtin_prefetch(&link.obj.segments[edge]);
+        __builtin_prefetch(&link.edgeLengths[edge]);
+    }
+}
+
+void linkObj3dFetchFaces(const linkObj3dDef& link, int vertex) {
+    for (const int index : link.vertices[vertex].faces) {
+        const face3dDef& face = link.obj.faces[index];
+        __builtin_prefetch(&face.vertexIndexes);
+        __builtin_prefetch(&face.normal);
+    }
+}
+
 bool linkObj3dCheck(const linkObj3dDef& link) {
     const std::vector<vertexLinksDef> expected = collectLinks(link);
     const auto namesRemovedFace = [&](int edge) {
@@ -126,12 +161,14 @@ bool linkObj3dCheck(const linkObj3dDef& link) {
     const auto normalIsFresh = [&](int face) {
         return link.removedFaces[face] || link.faceNormals[face] == link.obj.faces[face].normal.local;
     };
-    const auto seamIsFresh = [&](int edge) {
-        return link.removedEdges[edge] ||
-               link.seamlessEdges[edge] == isSeamless(link.obj, link.obj.segments[edge]);
+    const auto edgeIsFresh = [&](int edge) {
+        const segmentDef& segment = link.obj.segments[edge];
+        return link.removedEdges[edge] || (link.seamlessEdges[edge] == isSeamless(link.obj, segment) &&
+                                           std::bit_cast<std::uint32_t>(link.edgeLengths[edge]) ==
+                                               std::bit_cast<std::uint32_t>(lengthOf(link.obj, segment)));
     };
     return std::ranges::all_of(std::views::iota(0, link.obj.nbFace()), normalIsFresh) &&
-           std::ranges::all_of(std::views::iota(0, link.obj.nbSeg()), seamIsFresh) &&
+           std::ranges::all_of(std::views::iota(0, link.obj.nbSeg()), edgeIsFresh) &&
            std::ranges::all_of(std::views::iota(0, link.obj.nbVertex()), [&](int vertex) {
                const auto& [faces, edges] = link.vertices[vertex];
                return std::ranges::is_permutation(faces, expected[vertex].faces) &&

@@ -23,6 +23,9 @@ struct linkObj3dDef {
     /// Whether each edge joins two faces that may become one (`face3dCompatibles`), which reads both dear
     /// face records.
     std::vector<bool> seamlessEdges;
+    /// The length of each edge, as pricing reads it for every edge around a vertex, where the far ends lie
+    /// scattered.
+    std::vector<float> edgeLengths;
     std::vector<bool> removedVertices;
     std::vector<bool> removedFaces;
     std::vector<bool> removedEdges;
@@ -51,8 +54,22 @@ void linkObj3dRenewNormal(linkObj3dDef& link, int face);
 /// Asks afresh whether `edge` joins two compatible faces, after one of them has changed.
 void linkObj3dRenewSeam(linkObj3dDef& link, int edge);
 
+// The link's records lie far apart in a large mesh, and a collapse reads those around a few vertices. These
+// ask the processor to fetch them early, so that it waits for many reads from memory at once rather than for
+// each in turn.
+
+/// The lists and the position of `vertex`.
+void linkObj3dFetchLists(const linkObj3dDef& link, int vertex);
+
+/// What pricing `vertex` reads besides its lists: the normals of its faces, the records and lengths of its
+/// edges.
+void linkObj3dFetchFan(const linkObj3dDef& link, int vertex);
+
+/// The records of the faces around `vertex`, which a collapse of it reads and changes.
+void linkObj3dFetchFaces(const linkObj3dDef& link, int vertex);
+
 /// Whether the lists hold exactly the remaining corners and edge ends, nothing names a removed record, and
-/// the link's normals and seams are the faces' own.
+/// the link's normals, seams and lengths are those of the faces and edges.
 [[nodiscard]] bool linkObj3dCheck(const linkObj3dDef& link);
 
 /// Drops the removed records from the mesh and renumbers the rest, keeping their order.
