@@ -119,6 +119,45 @@ TEST(Files, ASaveKeepsLinksPermissionsAndTheOrderOfWrites) {
     EXPECT_EQ(fs::status("real").permissions(), ownerOnly);
 }
 
+/// Chunks in chunks, of sizes on both sides of what a writer that hands its bytes on holds.
+void writeNestedChunks(byteWriter& out) {
+    constexpr std::size_t sizes[] = {0, 1, 4095, 4096, 4097, 70'000, 262'143, 262'144, 262'145, 600'000};
+    writeChunk(out, stringTag, [&] {
+        for (const std::size_t size : sizes) {
+            writeChunk(out, byteTag, [&] {
+                for (std::uint32_t inner = 0; inner < size / 16; ++inner) {
+                    writeChunk(out, dwordTag, [&] { out.u32(inner); });
+                }
+                out.text(std::string(size % 16, 'x'));
+            });
+        }
+    });
+}
+
+TEST(Files, ASaveAsWrittenHasThePlainWritersBytes) {
+    const scratchDir folder;
+    byteWriter plain;
+    writeNestedChunks(plain);
+    ASSERT_TRUE(saveFileAsWritten("nested", writeNestedChunks));
+    EXPECT_TRUE(fileContents("nested") == asText(plain.written()));
+}
+
+TEST(Files, ASaveAsWrittenOfDataThatDoesNotFitLeavesOnlyTheOldFile) {
+    const scratchDir folder;
+    putFile("kept", "old");
+    fileReasonDef why;
+    EXPECT_FALSE(saveFileAsWritten(
+        "kept",
+        [](byteWriter& out) {
+            writeNestedChunks(out);
+            out.fail();
+        },
+        &why));
+    EXPECT_EQ(reasonWords(why), "This format cannot hold the data.");
+    EXPECT_EQ(fileContents("kept"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1);
+}
+
 /// The words that a failed load of `path` as a chunk file of a number gives.
 std::string loadReason(const std::string& path) {
     fileReasonDef why;

@@ -6,6 +6,8 @@
 #include "generators/terrain/heightfield.h"
 #include "geometry/curves/even_spacing.h"
 #include "geometry/operations/mirror.h"
+#include "render3d/mesh/object_chunk.h"
+#include "render3d/mesh/shading.h"
 #include "support/document/sample_document.h"
 #include "support/render3d/mesh_check.h"
 #include "support/render3d/sample_meshes.h"
@@ -185,6 +187,24 @@ TEST_F(Document, GroupsComeApartUnlessTheyWereEdited) {
     editObj3dTriangulate(group);
     EXPECT_TRUE(unmerge3dObjects(group).empty());
     EXPECT_TRUE(unmerge3dObjects(box).empty());
+}
+
+TEST_F(Document, AnUneditedGroupGivesBackItsMembersAsTheyWereStored) {
+    editObj3dDef& box = addBox();
+    editObj3dDef& smooth = *modelerNewSphere(document);
+    phongObj3d(smooth.mesh, 45);
+    editObj3dDef& textured = *modelerNewSphere(document);
+    applySampleTexture(textured.mesh);
+    editObj3dDef& alsoTextured = *modelerNewCylinder(document, 1);
+    applySampleTexture(alsoTextured.mesh, sampleTexture(0x00FF00));
+    const std::array members = {&smooth, &textured, &box, &alsoTextured, &smooth};
+    const std::vector<editObj3dDef> parts = unmerge3dObjects(merge3dObjects(members, "group"));
+    ASSERT_EQ(parts.size(), members.size());
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        const obj3dDef& source = members[members.size() - 1 - index]->mesh;
+        EXPECT_TRUE(storedAlike(parts[index].mesh, source)) << index;
+        EXPECT_EQ(parts[index].mesh.textures, source.textures) << index;
+    }
 }
 
 TEST_F(Document, ObjectOperationsKeepEverythingInStep) {

@@ -91,6 +91,17 @@ TEST(DocumentFile, EverythingComesBackWithTheOrderFlipped) {
     EXPECT_TRUE(documentBytes(loaded) == first);
 }
 
+TEST(DocumentFile, ALargeDocumentIsSavedAsThePlainWriterWritesIt) {
+    const scratchDir folder;
+    edit3dDef document;
+    fillWithEverything(document);
+    modelerNewObj3d(document, csgKind::imported, "ball", sampleSphere(20'000));
+    ASSERT_TRUE(save3dEdit(document, "large.3de"));
+    const std::string saved = fileContents("large.3de");
+    EXPECT_GT(saved.size(), std::size_t{2} << 20);
+    EXPECT_TRUE(saved == documentBytes(document));
+}
+
 TEST(DocumentFile, DamageIsRefusedWholeOrRepaired) {
     edit3dDef source;
     fillWithEverything(source);

@@ -6,21 +6,48 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace vandrel {
 
-/// Gathers binary data in memory, for `saveFile` to store.
+/// A number that `patchU32` changed after its bytes had been handed on.
+struct latePatchDef {
+    std::size_t position = 0;
+    std::uint32_t value = 0;
+};
+
+/// Gathers binary data in memory, for `saveFile` to store. Made with a destination, it hands all but the
+/// last few bytes on as it goes, so that a large file needs no copy of itself in memory.
 class byteWriter {
 public:
+    using destination = std::function<void(byteSpan)>;
+
+    byteWriter() = default;
+    explicit byteWriter(destination handOn) : handOn(std::move(handOn)) {}
+
     /// False once something did not fit its format; such data must not be stored.
     [[nodiscard]] bool ok() const { return !failed; }
     void fail() { failed = true; }
 
-    [[nodiscard]] std::size_t size() const { return used; }
+    /// All that was written, handed on or not.
+    [[nodiscard]] std::size_t size() const { return handedOn + used; }
+    /// What was not handed on: everything, for a writer without a destination.
     [[nodiscard]] byteSpan written() const { return {buffer.get(), used}; }
 
+    /// Hands on what is still held. The late patches are then all that the destination lacks.
+    void handOnRest();
+    [[nodiscard]] const std::vector<latePatchDef>& latePatches() const { return late; }
+
     void bytes(byteSpan data) { std::ranges::copy(data, extend(data.size())); }
+    /// A run of bytes whose length is known when compiling, such as a tag, in one move.
+    template <std::size_t count>
+        requires(count != std::dynamic_extent)
+    void bytes(std::span<const std::uint8_t, count> data) {
+        std::memcpy(extend(count), data.data(), count);
+    }
     void text(std::string_view characters) { bytes(asBytes(characters)); }
     void u8(std::uint8_t value) { *extend(1) = value; }
 
@@ -35,8 +62,12 @@ public:
 
     /// Overwrites the big-endian number written earlier at `position`.
     void patchU32(std::size_t position, std::uint32_t value) {
-        assert(position + sizeof value <= used);
-        store<std::endian::big>(buffer.get() + position, value);
+        assert(position + sizeof value <= size());
+        if (position < handedOn) [[unlikely]] {
+            patchLate(position, value);
+        } else {
+            store<std::endian::big>(buffer.get() + (position - handedOn), value);
+        }
     }
 
 private:
@@ -61,11 +92,15 @@ private:
     }
 
     void grow(std::size_t count);
+    void patchLate(std::size_t position, std::uint32_t value);
 
     std::unique_ptr<std::uint8_t, bufferDeleter> buffer;
     std::size_t used = 0;
     std::size_t capacity = 0;
     bool failed = false;
+    destination handOn;
+    std::size_t handedOn = 0;
+    std::vector<latePatchDef> late;
 };
 
 } // namespace vandrel

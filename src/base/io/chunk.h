@@ -71,7 +71,7 @@ template <class Target, class T>
 
 /// Writes a header whose size `endChunk` fills in. Gives the position of the payload.
 [[nodiscard]] inline std::size_t beginChunk(byteWriter& out, chunkTag tag) {
-    out.text(tag.text);
+    out.bytes(asBytes(tag.text).first<chunkTagSize>());
     out.u32(0);
     return out.size();
 }
@@ -117,9 +117,8 @@ template <class Read>
 template <class Write, class T>
 [[nodiscard]] bool saveChunkFile(const std::string& path, Write write, const T& value,
                                  fileReasonDef* why = nullptr) {
-    byteWriter out;
-    write(out, value);
-    return saveFile(path, out, why);
+    return saveFileAsWritten(
+        path, [&](byteWriter& out) { write(out, value); }, why);
 }
 
 void writeByteChunk(byteWriter& out, std::uint8_t value);

@@ -12,6 +12,8 @@ namespace vandrel {
 namespace {
 
 constexpr std::size_t pendingLimit = 1 << 16;
+// The disk writes a large file while the rest is still being made, so that the sync at its end waits less.
+constexpr std::size_t syncStep = std::size_t{8} << 20;
 constexpr off_t maxFileSize = off_t{1} << 32;
 
 /// Calls `transfer(done)` until it has moved `size` bytes.
@@ -183,6 +185,31 @@ void outputFile::writeThrough(byteSpan data) {
     if (!failed && !transferAll(data.size(), writeRest)) {
         failWith(writeFault(errno));
     }
+    written += data.size();
+    if (written - syncStarted >= syncStep) {
+        startSync();
+    }
+}
+
+void outputFile::overwrite(std::size_t position, byteSpan data) {
+    flush();
+    const auto writeRest = [&](std::size_t done) {
+        return pwrite(descriptor, &data[done], data.size() - done, static_cast<off_t>(position + done));
+    };
+    if (!failed && !transferAll(data.size(), writeRest)) {
+        failWith(writeFault(errno));
+    }
+}
+
+/// Only a request: the sync in `finish` still waits for every byte and reports any failure.
+void outputFile::startSync() {
+#ifdef SYNC_FILE_RANGE_WRITE
+    if (!failed) {
+        sync_file_range(descriptor, static_cast<off_t>(syncStarted),
+                        static_cast<off_t>(written - syncStarted), SYNC_FILE_RANGE_WRITE);
+    }
+#endif
+    syncStarted = written;
 }
 
 bool commitFile(outputFile& out, fileReasonDef* why) {
@@ -191,6 +218,24 @@ bool commitFile(outputFile& out, fileReasonDef* why) {
         return false;
     }
     return true;
+}
+
+bool saveFileAsWritten(const std::string& path, const std::function<void(byteWriter&)>& write,
+                       fileReasonDef* why) {
+    outputFile file(path);
+    byteWriter out([&](byteSpan bytes) { file.write(bytes); });
+    write(out);
+    out.handOnRest();
+    if (!out.ok()) {
+        setReason(why, {.fault = fileFault::tooLarge});
+        return false;
+    }
+    for (const latePatchDef& patch : out.latePatches()) {
+        byteWriter number;
+        number.u32(patch.value);
+        file.overwrite(patch.position, number.written());
+    }
+    return commitFile(file, why);
 }
 
 bool saveFile(const std::string& path, const byteWriter& data, fileReasonDef* why) {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,9 @@ public:
     void write(byteSpan data);
     void write(std::string_view text) { write(asBytes(text)); }
 
+    /// Writes `data` over bytes written before, from `position` in the file on.
+    void overwrite(std::size_t position, byteSpan data);
+
     template <class... Arguments>
     void print(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
         fmt::format_to(fmt::appender(pending), format, std::forward<Arguments>(arguments)...);
@@ -51,12 +55,15 @@ private:
     void flushWhenFull();
     void flush();
     void writeThrough(byteSpan data);
+    void startSync();
     void failWith(fileReasonDef reason);
 
     std::string target;
     std::string temporary;
     fmt::memory_buffer pending;
     int descriptor = -1;
+    std::size_t written = 0;
+    std::size_t syncStarted = 0; ///< Where the disk has been asked to begin writing.
     bool failed = false;
     fileReasonDef why;
 };
@@ -67,5 +74,10 @@ private:
 /// Stores `data` through an `outputFile`. False, with the old file intact and the reason in `why`, when
 /// anything failed.
 [[nodiscard]] bool saveFile(const std::string& path, const byteWriter& data, fileReasonDef* why = nullptr);
+
+/// Stores what `write(out)` puts into a byteWriter as `saveFile` would, but hands it to the file while it is
+/// being written, so that a large file needs no copy of itself in memory. False as for `saveFile`.
+[[nodiscard]] bool saveFileAsWritten(const std::string& path, const std::function<void(byteWriter&)>& write,
+                                     fileReasonDef* why = nullptr);
 
 } // namespace vandrel

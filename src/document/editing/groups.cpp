@@ -19,11 +19,10 @@ bool rowsFit(const csg3dMergeDef& rows, const obj3dDef& mesh) {
     return vertices == mesh.nbVertex() && faces == mesh.nbFace();
 }
 
-/// Copies the elements of `source` that `forEachIndex` names, in their order, and renumbers those names.
-template <class Elements, class ForEachIndex>
-Elements takeUsed(const Elements& source, ForEachIndex forEachIndex) {
-    std::vector<int> used;
-    forEachIndex([&](int index) { used.push_back(index); });
+/// Copies the elements of `source` that `used` names, in their order, and has `renumber` give each name
+/// that a part holds the index of its copy.
+template <class Elements, class Renumber>
+Elements takeUsed(const Elements& source, const std::vector<int>& used, Renumber renumber) {
     if (used.empty()) {
         return {};
     }
@@ -40,41 +39,56 @@ Elements takeUsed(const Elements& source, ForEachIndex forEachIndex) {
             taken.push_back(source[index]);
         }
     }
-    forEachIndex([&](int& index) { index = newIndexOf[index - first]; });
+    renumber([&](int& index) { index = newIndexOf[index - first]; });
     return taken;
 }
 
-void takeNormalsAndTextures(obj3dDef& part, const obj3dDef& whole) {
-    part.normals = takeUsed(whole.normals, [&](auto visit) {
+/// The normals and textures that the part's faces name, as `sliceMesh` found them.
+struct usedByFacesDef {
+    std::vector<int> normals;
+    std::vector<int> textures;
+};
+
+void takeNormalsAndTextures(obj3dDef& part, const obj3dDef& whole, const usedByFacesDef& used) {
+    part.normals = takeUsed(whole.normals, used.normals, [&](auto rename) {
         for (face3dDef& face : part.faces) {
-            std::ranges::for_each(face.normalIndexes, visit);
+            std::ranges::for_each(face.normalIndexes, rename);
         }
     });
-    part.textures = takeUsed(whole.textures, [&](auto visit) {
+    part.textures = takeUsed(whole.textures, used.textures, [&](auto rename) {
         for (face3dDef& face : part.faces) {
             if (face.textureNumber != noTexture) {
-                visit(face.textureNumber);
+                rename(face.textureNumber);
             }
         }
     });
 }
 
-/// None when one of the part's faces reaches for a vertex of another part.
+/// None when one of the part's faces reaches for a vertex of another part. As `finishObj3d` leaves it, but
+/// each face is renumbered and given its plane as it is copied: a large mesh is far larger than the cache.
 std::optional<obj3dDef> sliceMesh(const obj3dDef& whole, int firstVertex, int firstFace,
                                   const mergeRowDef& row) {
     const auto vertices = std::span(whole.vertices).subspan(firstVertex, row.nbVertex);
-    const auto faces = std::span(whole.faces).subspan(firstFace, row.nbFace);
-    obj3dDef part = {.vertices = {vertices.begin(), vertices.end()}, .faces = {faces.begin(), faces.end()}};
-    for (face3dDef& face : part.faces) {
+    obj3dDef part = {.vertices = {vertices.begin(), vertices.end()}};
+    part.faces.reserve(row.nbFace);
+    usedByFacesDef used;
+    for (const face3dDef& source : std::span(whole.faces).subspan(firstFace, row.nbFace)) {
+        face3dDef& face = part.faces.emplace_back(source);
         for (int& vertex : face.vertexIndexes) {
             vertex -= firstVertex;
             if (vertex < 0 || vertex >= row.nbVertex) {
                 return std::nullopt;
             }
         }
+        initFace3dNormal(part, face);
+        used.normals.insert(used.normals.end(), face.normalIndexes.begin(), face.normalIndexes.end());
+        if (face.textureNumber != noTexture) {
+            used.textures.push_back(face.textureNumber);
+        }
     }
-    takeNormalsAndTextures(part, whole);
-    finishObj3d(part);
+    takeNormalsAndTextures(part, whole, used);
+    initObj3dBoundingSphere(part);
+    initSegObj3d(part);
     return part;
 }
 

@@ -25,12 +25,23 @@ void moveFacesAtRandom(obj3dDef& mesh, float maximum) {
     }
 }
 
-void smoothKeepingTextures(obj3dDef& mesh) {
-    constexpr float creaseDegrees = 45;
+/// As `editObj3dRefresh`, and gives the faces' draw modes, taken in the same pass as their planes: a large
+/// mesh is far larger than the cache.
+std::vector<drawMode> refreshTakingModes(editObj3dDef& object) {
+    obj3dDef& mesh = object.mesh;
     std::vector<drawMode> modes;
-    for (const face3dDef& face : mesh.faces) {
+    modes.reserve(mesh.faces.size());
+    for (face3dDef& face : mesh.faces) {
+        initFace3dNormal(mesh, face);
         modes.push_back(face.drawFunc);
     }
+    initObj3dBoundingSphere(mesh);
+    editObj3dCenterMax(object);
+    return modes;
+}
+
+void smoothKeepingTextures(obj3dDef& mesh, const std::vector<drawMode>& modes) {
+    constexpr float creaseDegrees = 45;
     phongObj3d(mesh, creaseDegrees);
     for (int face = 0; face < mesh.nbFace(); ++face) {
         if (isTextured(modes[face])) {
@@ -98,8 +109,7 @@ void invert3dFaces(edit3dDef& document) {
 void editObj3dPerturb(editObj3dDef& object, float maximum) {
     moveFacesAtRandom(object.mesh, maximum);
     everyFaceToPlanarFaces(object.mesh);
-    editObj3dRefresh(object);
-    smoothKeepingTextures(object.mesh);
+    smoothKeepingTextures(object.mesh, refreshTakingModes(object));
 }
 
 void editObj3dTakeCut(editObj3dDef& object, cutMeshDef cut) {

@@ -177,10 +177,6 @@ bool canBeReadBack(const edit3dDef& document) {
 } // namespace
 
 void write3dEditChunk(byteWriter& out, edit3dDef& document) {
-    // What loading would refuse must never replace a good file.
-    if (!canBeReadBack(document)) {
-        out.fail();
-    }
     const textureNameMap nameOf = edit3dBuildTextureNameList(document);
     writeChunk(out, edit3dTag, [&] {
         for (const auto& [object, id] : document.objects) {
@@ -194,6 +190,11 @@ void write3dEditChunk(byteWriter& out, edit3dDef& document) {
         }
         write3dCameraChunk(out, document.camera);
     });
+    // What loading would refuse must never replace a good file. Checked last, so that the disk can take
+    // the first bytes meanwhile.
+    if (!canBeReadBack(document)) {
+        out.fail();
+    }
 }
 
 bool read3dEditChunk(byteReader& payload, edit3dDef& document) {
@@ -206,9 +207,8 @@ bool read3dEditChunk(byteReader& payload, edit3dDef& document) {
 }
 
 bool save3dEdit(edit3dDef& document, const std::string& path, fileReasonDef* why) {
-    byteWriter out;
-    write3dEditChunk(out, document);
-    return saveFile(path, out, why);
+    return saveFileAsWritten(
+        path, [&](byteWriter& out) { write3dEditChunk(out, document); }, why);
 }
 
 bool load3dEdit(edit3dDef& document, const std::string& path, fileReasonDef* why) {
