@@ -257,9 +257,9 @@ void faceTree::search(const rayDef& ray, const float& limit, OnHit onHit) const 
             if (later.entry < visit.entry) {
                 std::swap(visit, later);
             }
-            if (later.entry < limit) {
-                pending[pendingCount++] = later;
-            }
+            // Stored in any case and kept or not without a branch, which would often be guessed wrong.
+            pending[pendingCount] = later;
+            pendingCount += later.entry < limit ? 1 : 0;
         }
         if (visit.entry < limit && endsSearch(nodes[visit.node].face)) {
             return;
