@@ -19,12 +19,6 @@ constexpr int maxTreeDepth = spatialSplitDepth + 32;
 // Fewer faces are not worth a thread.
 constexpr int smallestSharedBuild = 4096;
 
-/// In place: a box returned by value goes through memory when the call is not inlined.
-void include(extent3dDef& box, vector3dDef point) {
-    box.min = vectorMin(box.min, point);
-    box.max = vectorMax(box.max, point);
-}
-
 vector3dDef centreOf(const extent3dDef& box) {
     return box.min / 2 + box.max / 2;
 }
@@ -40,29 +34,38 @@ boxSidesDef sidesOf(const extent3dDef& box) {
 /// Around all points where `face` can be hit; none when its data is not finite. Hits lie in the stored plane,
 /// which leaves the box of the corners when the face is warped or its D is stale.
 std::optional<extent3dDef> hitBox(const face3dDef& face, const obj3dDef& obj) {
-    extent3dDef corners = emptyBox;
+    const vector3dDef normal = face.normal.local;
+    if (!isFinite(normal)) {
+        return std::nullopt;
+    }
+    // In locals, which the compiler keeps in registers.
+    vector3dDef low = emptyBox.min;
+    vector3dDef high = emptyBox.max;
     for (const int vertex : face.vertexIndexes) {
-        if (!isFinite(obj.vertices[vertex].local)) {
+        const vector3dDef& position = obj.vertices[vertex].local;
+        if (!isFinite(position)) {
             return std::nullopt;
         }
-        include(corners, obj.vertices[vertex].local);
+        low = vectorMin(low, position);
+        high = vectorMax(high, position);
     }
-    const vector3dDef normal = face.normal.local;
     const projectionAxesDef axes = projectionAxesOf(normal);
-    extent3dDef box = emptyBox;
-    for (const float u : {corners.min[axes.u], corners.max[axes.u]}) {
-        for (const float v : {corners.min[axes.v], corners.max[axes.v]}) {
+    vector3dDef boxLow = emptyBox.min;
+    vector3dDef boxHigh = emptyBox.max;
+    for (const float u : {low[axes.u], high[axes.u]}) {
+        for (const float v : {low[axes.v], high[axes.v]}) {
             vector3dDef lifted;
             lifted[axes.u] = u;
             lifted[axes.v] = v;
             lifted[axes.dropped] = (face.D - normal[axes.u] * u - normal[axes.v] * v) / normal[axes.dropped];
-            if (!isFinite(lifted) || !isFinite(normal)) {
+            if (!isFinite(lifted)) {
                 return std::nullopt;
             }
-            include(box, lifted);
+            boxLow = vectorMin(boxLow, lifted);
+            boxHigh = vectorMax(boxHigh, lifted);
         }
     }
-    return box;
+    return extent3dDef{boxLow, boxHigh};
 }
 
 // Two lanes, which the compiler keeps in one register and works on at once.
