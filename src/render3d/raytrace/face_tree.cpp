@@ -240,6 +240,11 @@ void faceTree::search(const rayDef& ray, const float& limit, OnHit onHit) const 
     if (!rayHitBounds(*obj, ray) || std::ranges::any_of(unboxedFaces, endsSearch) || nodes.empty()) {
         return;
     }
+    if (nodes.size() == 1) {
+        // A lone face is cheaper to test than its box.
+        endsSearch(nodes[0].face);
+        return;
+    }
 
     struct visitDef {
         int node;
