@@ -276,6 +276,7 @@ TEST_F(RayTracer, TheTreesFindTheHitsOfTestingEveryFace) {
     const auto firstLayer = doubled.faces;
     doubled.faces.insert(doubled.faces.end(), firstLayer.begin(), firstLayer.end());
     add(sampleGrid(5), translationMatrix({0, 0, -20}));
+    add(sampleGrid(1), {.rows = axeRotate({0, 1, 0}, 50).rows, .t = {25, 0, 0}});
     obj3dDef& warped = add(sampleGrid(12), {.rows = axeRotate({1, 0, 0}, -60).rows, .t = {0, -25, 0}});
     for (point3dDef& vertex : warped.vertices) {
         vertex.local.y += within(6);
