@@ -84,10 +84,7 @@ public:
         }
     }
 
-    /// How far along the ray `box` starts; infinity when the ray misses it.
-    [[nodiscard]] double entry(const boxSidesDef& box) const { return entries(box, box)[0]; }
-
-    /// The same for two boxes at once.
+    /// How far along the ray each box starts; infinity when the ray misses it.
     [[nodiscard]] doublePair entries(const boxSidesDef& first, const boxSidesDef& second) const {
         doublePair enter = {0, 0};
         doublePair leave = {infinity, infinity};
@@ -251,10 +248,11 @@ void faceTree::search(const rayDef& ray, const float& limit, OnHit onHit) const 
         double entry;
     };
     const boxProbe probe(ray);
-    const auto visitOf = [&](int node) { return visitDef{node, probe.entry(nodes[node].box)}; };
     visitDef pending[maxTreeDepth + 1];
     int pendingCount = 0;
-    pending[pendingCount++] = visitOf(0);
+    // The root is entered at once: its children's boxes lie in its own and are tested together for the cost
+    // of one.
+    pending[pendingCount++] = {0, 0};
     while (pendingCount > 0) {
         visitDef visit = pending[--pendingCount];
         while (visit.entry < limit && !nodes[visit.node].isLeaf()) {
