@@ -1,4 +1,5 @@
 #include "render3d/mesh/shading.h"
+#include "render3d/raytrace/face_tree.h"
 #include "render3d/raytrace/ray_tracer.h"
 #include "render3d/scanline/frame.h"
 #include "support/base/pictures.h"
@@ -6,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <random>
 #include <thread>
 
@@ -259,6 +262,63 @@ TEST_F(RayTracer, TheHierarchyChangesNoPixel) {
         rayTracing(scene, everyFaceFinder(scene));
         EXPECT_EQ(fast, *scene.output);
         EXPECT_LT(std::ranges::count(fast.pixels, 0U), 48 * 36 * 2 / 3);
+    }
+}
+
+TEST_F(RayTracer, TheTreesFindTheHitsOfTestingEveryFace) {
+    std::mt19937 random(7);
+    const auto within = [&](float reach) {
+        return std::uniform_real_distribution<float>(-reach, reach)(random);
+    };
+    add(sampleSphere(300, 15), translationMatrix({10, 5, 10}));
+    add(sampleCube(), {.rows = makeRotateMatrix(20, 30, 40).rows, .t = {-20, 0, 20}});
+    obj3dDef& doubled = add(sampleGrid(8), translationMatrix({0, 0, -20}));
+    const auto firstLayer = doubled.faces;
+    doubled.faces.insert(doubled.faces.end(), firstLayer.begin(), firstLayer.end());
+    add(sampleGrid(5), translationMatrix({0, 0, -20}));
+    add(sampleGrid(1), {.rows = axeRotate({0, 1, 0}, 50).rows, .t = {25, 0, 0}});
+    obj3dDef& warped = add(sampleGrid(12), {.rows = axeRotate({1, 0, 0}, -60).rows, .t = {0, -25, 0}});
+    for (point3dDef& vertex : warped.vertices) {
+        vertex.local.y += within(6);
+    }
+    initObj3d(warped);
+    for (face3dDef& face : warped.faces) {
+        face.D += within(8);
+    }
+
+    const vector3dDef eye = {5, 10, 150};
+    const everyFaceFinder plain(scene);
+    for (const int threads : {1, 4}) {
+        const sceneTrees trees(scene.objects, eye, threads);
+        int hits = 0;
+        for (int ray = 0; ray < 3000; ++ray) {
+            rayDef probe = {eye, vectorNorm(vector3dDef{within(0.4F), within(0.4F), -1})};
+            const auto first = plain.nearestHit(probe);
+            if (first) {
+                // On to a second ray from the surface, as shadows and reflections start.
+                probe = {first->point, vectorNorm(vector3dDef{within(1), within(1), within(1)})};
+            }
+            const auto expected = plain.nearestHit(probe);
+            const auto found = trees.nearestHit(probe);
+            ASSERT_EQ(found.has_value(), expected.has_value()) << ray;
+            const float distance = std::abs(within(60));
+            ASSERT_EQ(trees.isBlocked(probe, distance), plain.isBlocked(probe, distance)) << ray;
+            if (!expected) {
+                continue;
+            }
+            ++hits;
+            ASSERT_EQ(found->face, expected->face) << ray;
+            ASSERT_EQ(found->object, expected->object) << ray;
+            ASSERT_EQ(found->corner, expected->corner) << ray;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(found->t), std::bit_cast<std::uint32_t>(expected->t))
+                << ray;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(found->alpha),
+                      std::bit_cast<std::uint32_t>(expected->alpha));
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(found->beta),
+                      std::bit_cast<std::uint32_t>(expected->beta));
+            ASSERT_EQ(found->point, expected->point) << ray;
+        }
+        EXPECT_GT(hits, 400) << threads;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "render3d/raytrace/face_tree.h"
 
+#include <cstdint>
 #include <thread>
 
 namespace vandrel {
@@ -18,12 +19,6 @@ constexpr int maxTreeDepth = spatialSplitDepth + 32;
 // Fewer faces are not worth a thread.
 constexpr int smallestSharedBuild = 4096;
 
-/// In place: a box returned by value goes through memory when the call is not inlined.
-void include(extent3dDef& box, vector3dDef point) {
-    box.min = vectorMin(box.min, point);
-    box.max = vectorMax(box.max, point);
-}
-
 vector3dDef centreOf(const extent3dDef& box) {
     return box.min / 2 + box.max / 2;
 }
@@ -32,33 +27,49 @@ float largestMagnitude(vector3dDef v) {
     return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
 }
 
+boxSidesDef sidesOf(const extent3dDef& box) {
+    return {box.min.x, box.min.y, box.min.z, box.max.x, box.max.y, box.max.z};
+}
+
 /// Around all points where `face` can be hit; none when its data is not finite. Hits lie in the stored plane,
 /// which leaves the box of the corners when the face is warped or its D is stale.
 std::optional<extent3dDef> hitBox(const face3dDef& face, const obj3dDef& obj) {
-    extent3dDef corners = emptyBox;
+    const vector3dDef normal = face.normal.local;
+    if (!isFinite(normal)) {
+        return std::nullopt;
+    }
+    // In locals, which the compiler keeps in registers.
+    vector3dDef low = emptyBox.min;
+    vector3dDef high = emptyBox.max;
     for (const int vertex : face.vertexIndexes) {
-        if (!isFinite(obj.vertices[vertex].local)) {
+        const vector3dDef& position = obj.vertices[vertex].local;
+        if (!isFinite(position)) {
             return std::nullopt;
         }
-        include(corners, obj.vertices[vertex].local);
+        low = vectorMin(low, position);
+        high = vectorMax(high, position);
     }
-    const vector3dDef normal = face.normal.local;
     const projectionAxesDef axes = projectionAxesOf(normal);
-    extent3dDef box = emptyBox;
-    for (const float u : {corners.min[axes.u], corners.max[axes.u]}) {
-        for (const float v : {corners.min[axes.v], corners.max[axes.v]}) {
+    vector3dDef boxLow = emptyBox.min;
+    vector3dDef boxHigh = emptyBox.max;
+    for (const float u : {low[axes.u], high[axes.u]}) {
+        for (const float v : {low[axes.v], high[axes.v]}) {
             vector3dDef lifted;
             lifted[axes.u] = u;
             lifted[axes.v] = v;
             lifted[axes.dropped] = (face.D - normal[axes.u] * u - normal[axes.v] * v) / normal[axes.dropped];
-            if (!isFinite(lifted) || !isFinite(normal)) {
+            if (!isFinite(lifted)) {
                 return std::nullopt;
             }
-            include(box, lifted);
+            boxLow = vectorMin(boxLow, lifted);
+            boxHigh = vectorMax(boxHigh, lifted);
         }
     }
-    return box;
+    return extent3dDef{boxLow, boxHigh};
 }
+
+// Two lanes, which the compiler keeps in one register and works on at once.
+using doublePair = double __attribute__((vector_size(2 * sizeof(double))));
 
 /// The slab test, in double so that it adds no rounding of its own to that of the hits.
 class boxProbe {
@@ -66,49 +77,68 @@ public:
     explicit boxProbe(const rayDef& ray) {
         for (int axis = 0; axis < 3; ++axis) {
             const bool isFalling = std::signbit(ray.direction[axis]);
-            origin[axis] = ray.origin[axis];
-            inverse[axis] = 1.0 / ray.direction[axis];
-            nearSide[axis] = isFalling ? &extent3dDef::max : &extent3dDef::min;
-            farSide[axis] = isFalling ? &extent3dDef::min : &extent3dDef::max;
+            origin[axis] = doublePair{} + ray.origin[axis];
+            inverse[axis] = doublePair{} + 1.0 / ray.direction[axis];
+            nearSide[axis] = isFalling ? axis + 3 : axis;
+            farSide[axis] = isFalling ? axis : axis + 3;
         }
     }
 
-    /// How far along the ray the box starts; infinity when the ray misses it.
-    [[nodiscard]] double entry(const extent3dDef& box) const {
-        double enter = 0;
-        double leave = infinity;
+    /// How far along the ray each box starts; infinity when the ray misses it.
+    [[nodiscard]] doublePair entries(const boxSidesDef& first, const boxSidesDef& second) const {
+        doublePair enter = {0, 0};
+        doublePair leave = {infinity, infinity};
 #pragma GCC unroll 3
         for (int axis = 0; axis < 3; ++axis) {
-            const double toNear = ((box.*nearSide[axis])[axis] - origin[axis]) * inverse[axis];
-            const double toFar = ((box.*farSide[axis])[axis] - origin[axis]) * inverse[axis];
-            // Unlike std::max and std::min, these compile without branches.
+            const doublePair toNear = (bothAt(first, second, nearSide[axis]) - origin[axis]) * inverse[axis];
+            const doublePair toFar = (bothAt(first, second, farSide[axis]) - origin[axis]) * inverse[axis];
+            // As maxpd and minpd do, and without branches: a lane that is NaN keeps `enter` or `leave`.
             enter = toNear > enter ? toNear : enter;
             leave = toFar < leave ? toFar : leave;
         }
-        return enter <= leave ? enter : infinity;
+        const doublePair missed = {infinity, infinity};
+        return enter <= leave ? enter : missed;
     }
 
 private:
-    std::array<double, 3> origin{};
-    std::array<double, 3> inverse{};
-    std::array<vector3dDef extent3dDef::*, 3> nearSide{};
-    std::array<vector3dDef extent3dDef::*, 3> farSide{};
+    /// Side `offset` of both boxes, read without the check of `operator[]` on this hottest path.
+    static doublePair bothAt(const boxSidesDef& first, const boxSidesDef& second, int offset) {
+        return doublePair{first.data()[offset], second.data()[offset]};
+    }
+
+    std::array<doublePair, 3> origin{}; ///< In both lanes.
+    std::array<doublePair, 3> inverse{};
+    std::array<int, 3> nearSide{}; ///< Offsets in a `boxSidesDef`.
+    std::array<int, 3> farSide{};
 };
 
 } // namespace
 
 faceTree::faceTree(const obj3dDef& obj, int threads) : obj(&obj) {
     std::vector<boxedFaceDef> faces;
-    faces.reserve(obj.faces.size());
-    for (int index = 0; index < obj.nbFace(); ++index) {
-        const face3dDef& face = obj.faces[index];
-        if (face.nbPoints() < 3 || face.normal.local == vector3dDef{}) {
-            continue;
+    const int parts = obj.nbFace() > smallestSharedBuild ? std::max(threads, 1) : 1;
+    if (parts == 1) {
+        faces = boxedFaces(0, obj.nbFace(), unboxedFaces);
+    } else {
+        // Each thread takes a run of faces, and the runs are joined in order.
+        std::vector<std::vector<boxedFaceDef>> boxed(parts);
+        std::vector<std::vector<int>> unboxed(parts);
+        {
+            const auto boundary = [&](int part) {
+                return static_cast<int>(std::int64_t{obj.nbFace()} * part / parts);
+            };
+            std::vector<std::jthread> workers;
+            workers.reserve(parts);
+            for (int part = 0; part < parts; ++part) {
+                workers.emplace_back([&, part] {
+                    boxed[part] = boxedFaces(boundary(part), boundary(part + 1), unboxed[part]);
+                });
+            }
         }
-        if (const auto box = hitBox(face, obj)) {
-            faces.push_back({.box = *box, .centre = centreOf(*box), .face = index});
-        } else {
-            unboxedFaces.push_back(index);
+        faces.reserve(obj.faces.size());
+        for (int part = 0; part < parts; ++part) {
+            faces.insert(faces.end(), boxed[part].begin(), boxed[part].end());
+            unboxedFaces.insert(unboxedFaces.end(), unboxed[part].begin(), unboxed[part].end());
         }
     }
     if (!faces.empty()) {
@@ -117,9 +147,27 @@ faceTree::faceTree(const obj3dDef& obj, int threads) : obj(&obj) {
     }
 }
 
+std::vector<faceTree::boxedFaceDef> faceTree::boxedFaces(int first, int end,
+                                                         std::vector<int>& unboxed) const {
+    std::vector<boxedFaceDef> faces;
+    faces.reserve(end - first);
+    for (int index = first; index < end; ++index) {
+        const face3dDef& face = obj->faces[index];
+        if (face.nbPoints() < 3 || face.normal.local == vector3dDef{}) {
+            continue;
+        }
+        if (const auto box = hitBox(face, *obj)) {
+            faces.push_back({.box = *box, .centre = centreOf(*box), .face = index});
+        } else {
+            unboxed.push_back(index);
+        }
+    }
+    return faces;
+}
+
 void faceTree::build(int node, std::span<boxedFaceDef> faces, int depth, int firstFree, int threads) {
     if (faces.size() == 1) {
-        nodes[node] = {.box = faces[0].box, .face = faces[0].face};
+        nodes[node] = {.box = sidesOf(faces[0].box), .face = faces[0].face};
         return;
     }
     // In locals, which the compiler keeps in registers.
@@ -155,22 +203,26 @@ void faceTree::build(int node, std::span<boxedFaceDef> faces, int depth, int fir
         buildLow(1);
         buildHigh(1);
     }
-    const extent3dDef& second = nodes[firstChild + 1].box;
-    extent3dDef box = nodes[firstChild].box;
-    include(box, second.min);
-    include(box, second.max);
+    const boxSidesDef& lowBox = nodes[firstChild].box;
+    const boxSidesDef& highBox = nodes[firstChild + 1].box;
+    boxSidesDef box;
+    for (int side = 0; side < 3; ++side) {
+        box[side] = std::min(lowBox[side], highBox[side]);
+        box[side + 3] = std::max(lowBox[side + 3], highBox[side + 3]);
+    }
     nodes[node] = {.box = box, .firstChild = firstChild};
 }
 
 float faceTree::reach() const {
-    return nodes.empty() ? 0
-                         : std::max(largestMagnitude(nodes[0].box.min), largestMagnitude(nodes[0].box.max));
+    return nodes.empty() ? 0 : std::ranges::max(nodes[0].box, {}, [](float side) { return std::abs(side); });
 }
 
 void faceTree::pad(float margin) {
     for (nodeDef& node : nodes) {
-        node.box.min -= {margin, margin, margin};
-        node.box.max += {margin, margin, margin};
+        for (int side = 0; side < 3; ++side) {
+            node.box[side] -= margin;
+            node.box[side + 3] += margin;
+        }
     }
 }
 
@@ -185,27 +237,35 @@ void faceTree::search(const rayDef& ray, const float& limit, OnHit onHit) const 
     if (!rayHitBounds(*obj, ray) || std::ranges::any_of(unboxedFaces, endsSearch) || nodes.empty()) {
         return;
     }
+    if (nodes.size() == 1) {
+        // A lone face is cheaper to test than its box.
+        endsSearch(nodes[0].face);
+        return;
+    }
 
     struct visitDef {
         int node;
         double entry;
     };
     const boxProbe probe(ray);
-    const auto visitOf = [&](int node) { return visitDef{node, probe.entry(nodes[node].box)}; };
     visitDef pending[maxTreeDepth + 1];
     int pendingCount = 0;
-    pending[pendingCount++] = visitOf(0);
+    // The root is entered at once: its children's boxes lie in its own and are tested together for the cost
+    // of one.
+    pending[pendingCount++] = {0, 0};
     while (pendingCount > 0) {
         visitDef visit = pending[--pendingCount];
         while (visit.entry < limit && !nodes[visit.node].isLeaf()) {
-            visitDef later = visitOf(nodes[visit.node].firstChild + 1);
-            visit = visitOf(nodes[visit.node].firstChild);
+            const int first = nodes[visit.node].firstChild;
+            const doublePair entry = probe.entries(nodes[first].box, nodes[first + 1].box);
+            visitDef later = {first + 1, entry[1]};
+            visit = {first, entry[0]};
             if (later.entry < visit.entry) {
                 std::swap(visit, later);
             }
-            if (later.entry < limit) {
-                pending[pendingCount++] = later;
-            }
+            // Stored in any case and kept or not without a branch, which would often be guessed wrong.
+            pending[pendingCount] = later;
+            pendingCount += later.entry < limit ? 1 : 0;
         }
         if (visit.entry < limit && endsSearch(nodes[visit.node].face)) {
             return;

@@ -2,7 +2,12 @@
 
 #include "render3d/raytrace/ray_hit.h"
 
+#include <array>
+
 namespace vandrel {
+
+/// A box as the lowest x, y and z, then the highest, so that a side can be picked by its offset.
+using boxSidesDef = std::array<float, 6>;
 
 /// A hierarchy of boxes over the faces of one mesh. It only spares `rayHitFace` the faces that a ray cannot
 /// hit, so its answers are those of testing them all. It borrows the mesh.
@@ -31,12 +36,16 @@ private:
 
     /// A leaf holds a face. The children of any other node are `firstChild` and the node after it.
     struct nodeDef {
-        extent3dDef box;
+        boxSidesDef box{};
         int face = 0;
         int firstChild = 0;
 
         [[nodiscard]] bool isLeaf() const { return firstChild == 0; }
     };
+
+    /// The faces from `first` to `end` that rays can hit, with their boxes, in order. Those with data that
+    /// is not finite go to `unboxed`.
+    [[nodiscard]] std::vector<boxedFaceDef> boxedFaces(int first, int end, std::vector<int>& unboxed) const;
 
     /// Fills `node` and its descendants, which take the 2 (n - 1) nodes from `firstFree` for n faces.
     void build(int node, std::span<boxedFaceDef> faces, int depth, int firstFree, int threads);

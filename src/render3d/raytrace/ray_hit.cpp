@@ -52,14 +52,13 @@ bool rayHitSphere(const boundingSphereDef& sphere, const rayDef& ray) {
 } // namespace
 
 projectionAxesDef projectionAxesOf(vector3dDef normal) {
+    // Picked from a table rather than by branches, which go wrong half the time over a curved mesh.
+    constexpr projectionAxesDef choices[] = {
+        {.u = 1, .v = 2, .dropped = 0}, {.u = 0, .v = 2, .dropped = 1}, {.u = 0, .v = 1, .dropped = 2}};
     const vector3dDef size = {std::abs(normal.x), std::abs(normal.y), std::abs(normal.z)};
-    if (size.z >= size.x && size.z >= size.y) {
-        return {.u = 0, .v = 1, .dropped = 2};
-    }
-    if (size.y >= size.x && size.y >= size.z) {
-        return {.u = 0, .v = 2, .dropped = 1};
-    }
-    return {.u = 1, .v = 2, .dropped = 0};
+    const bool isZ = size.z >= size.x && size.z >= size.y;
+    const bool isY = size.y >= size.x && size.y >= size.z;
+    return choices[isZ ? 2 : isY ? 1 : 0];
 }
 
 bool rayHitBounds(const obj3dDef& obj, const rayDef& ray) {
