@@ -22,6 +22,29 @@ private:
     std::vector<int> nextInChain;
 };
 
+/// Brings the edges up to date while the faces are written anew, one after another, once every vertex that
+/// they use is in. A mesh without edges stays without.
+class edgeUpdate {
+public:
+    explicit edgeUpdate(obj3dDef& obj);
+
+    /// The face that now stands at `index`, in the order of the indices.
+    void add(const face3dDef& face, int index);
+
+    /// After the last of `faceCount` faces: the edges that remain keep their order and direction, and new
+    /// ones follow.
+    void finish(int faceCount);
+
+private:
+    void use(int low, int high, int face);
+
+    trackedVector<segmentDef>& edges;
+    int oldCount;
+    std::vector<int> firstInChain; ///< A chain depends on both ends of its edges.
+    std::vector<int> nextInChain;  ///< For the old edges, then for the added ones.
+    std::vector<segmentDef> added; ///< In the order of first use.
+};
+
 /// Brings the edges up to date after faces have changed: those that remain keep their order and direction,
 /// and new ones follow. A mesh without edges stays without.
 void updateEdges(obj3dDef& obj);

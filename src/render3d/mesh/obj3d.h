@@ -122,6 +122,10 @@ void initSegObj3d(obj3dDef& obj, const progressFunc& progress = progressEmpty);
 [[nodiscard]] trackedVector<segmentDef> makeSegFaces3d(std::span<const face3dDef> faces,
                                                        const progressFunc& progress = progressEmpty);
 
+/// Edges that come in the order in which faces first use them, in the order of `initSegObj3d` for a mesh of
+/// `faceCount` faces.
+[[nodiscard]] trackedVector<segmentDef> inStoredEdgeOrder(std::span<const segmentDef> edges, int faceCount);
+
 /// All zero for a mesh without vertices.
 [[nodiscard]] extent3dDef obj3dExtent(const obj3dDef& obj);
 [[nodiscard]] vector3dDef obj3dBarycentre(const obj3dDef& obj);
