@@ -36,23 +36,37 @@ int edgeFinder::find(int a, int b) const {
     return edge;
 }
 
-edgeUpdate::edgeUpdate(obj3dDef& obj)
-    : edges(obj.segments), oldCount(obj.nbSeg()),
-      firstInChain(oldCount == 0 ? 0 : obj.nbVertex() + obj.nbVertex() / 2, noEdge),
-      nextInChain(oldCount, noEdge) {
-    // Chained from the last, so that the first of equal old edges is found.
-    for (int edge = oldCount - 1; edge >= 0; --edge) {
-        segmentDef& old = edges[edge];
-        old.face1 = unusedEdge;
-        const auto [low, high] = std::minmax(old.p1, old.p2);
-        if (low >= 0 && high < obj.nbVertex()) {
-            nextInChain[edge] = std::exchange(firstInChain[chainOf(low, high)], edge);
+// The old edges are sorted by chain, so that faces in the order of their vertices find them close together.
+edgeUpdate::edgeUpdate(obj3dDef& obj) : edges(obj.segments), knownAt(edges.size(), noEdge) {
+    if (edges.empty()) {
+        return;
+    }
+    const int vertexCount = obj.nbVertex();
+    chains.resize(vertexCount + vertexCount / 2);
+    for (int edge = 0; edge < countOf(edges); ++edge) {
+        const auto [low, high] = std::minmax(edges[edge].p1, edges[edge].p2);
+        if (low >= 0 && high < vertexCount) {
+            knownAt[edge] = chainOf(low, high);
+            ++chains[knownAt[edge]].start;
+        }
+    }
+    int end = 0;
+    for (chainDef& chain : chains) {
+        end = chain.start += end;
+    }
+    known.resize(end);
+    // From the last, so that each chain holds its edges by index and the first of equal ones is found.
+    for (int edge = countOf(edges) - 1; edge >= 0; --edge) {
+        if (knownAt[edge] != noEdge) {
+            const auto [low, high] = std::minmax(edges[edge].p1, edges[edge].p2);
+            knownAt[edge] = --chains[knownAt[edge]].start;
+            known[knownAt[edge]] = {.p1 = low, .face1 = unusedEdge, .p2 = high, .face2 = unusedEdge};
         }
     }
 }
 
 void edgeUpdate::add(const face3dDef& face, int index) {
-    if (oldCount == 0) {
+    if (edges.empty()) {
         return;
     }
     for (int corner = 0; corner < face.nbPoints(); ++corner) {
@@ -64,34 +78,64 @@ void edgeUpdate::add(const face3dDef& face, int index) {
 
 void edgeUpdate::use(int low, int high, int face) {
     const int chain = chainOf(low, high);
-    if (chain >= countOf(firstInChain)) {
-        firstInChain.resize(chain + 1, noEdge);
+    if (chain >= countOf(chains)) {
+        // A vertex that the mesh did not have: no old edge ends there.
+        chains.resize(chain + 1, {.start = countOf(known)});
     }
-    int entry = firstInChain[chain];
-    while (entry != noEdge && !(entry < oldCount ? edges[entry] : added[entry - oldCount]).joins(low, high)) {
-        entry = nextInChain[entry];
+    const int end = chain + 1 < countOf(chains) ? chains[chain + 1].start : countOf(known);
+    for (int slot = chains[chain].start; slot < end; ++slot) {
+        segmentDef& edge = known[slot];
+        if (edge.p1 == low && edge.p2 == high) {
+            edge.face1 = edge.face1 == unusedEdge ? face : edge.face1;
+            edge.face2 = face;
+            return;
+        }
+    }
+    int entry = chains[chain].firstAdded;
+    while (entry != noEdge && (added[entry].p1 != low || added[entry].p2 != high)) {
+        entry = nextAdded[entry];
     }
     if (entry == noEdge) {
-        nextInChain.push_back(std::exchange(firstInChain[chain], oldCount + countOf(added)));
+        nextAdded.push_back(std::exchange(chains[chain].firstAdded, countOf(added)));
         added.push_back({.p1 = low, .face1 = face, .p2 = high, .face2 = face});
-        return;
+    } else {
+        added[entry].face2 = face;
     }
-    segmentDef& edge = entry < oldCount ? edges[entry] : added[entry - oldCount];
-    edge.face1 = edge.face1 == unusedEdge ? face : edge.face1;
-    edge.face2 = face;
 }
 
 void edgeUpdate::finish(int faceCount) {
-    if (oldCount == 0) {
+    if (edges.empty()) {
         return;
     }
-    const auto unused =
-        std::ranges::remove_if(edges, [](const segmentDef& edge) { return edge.face1 == unusedEdge; });
-    edges.erase(unused.begin(), unused.end());
     const trackedVector<segmentDef> fresh = inStoredEdgeOrder(added, faceCount);
-    edges.reserve(edges.size() + fresh.size());
-    edges.insert(edges.end(), fresh.begin(), fresh.end());
-    if (edges.size() < edges.capacity() / 2) {
+    // Where the edges grow, the kept ones go straight into the larger array.
+    trackedVector<segmentDef> larger;
+    const bool grows = edges.size() + fresh.size() > edges.capacity();
+    if (grows) {
+        larger.reserve(edges.size() + fresh.size());
+    }
+    trackedVector<segmentDef>& result = grows ? larger : edges;
+    int kept = 0;
+    for (int edge = 0; edge < countOf(edges); ++edge) {
+        const int slot = knownAt[edge];
+        if (slot != noEdge && known[slot].face1 != unusedEdge) {
+            const segmentDef keptEdge = {.p1 = edges[edge].p1,
+                                         .face1 = known[slot].face1,
+                                         .p2 = edges[edge].p2,
+                                         .face2 = known[slot].face2};
+            if (grows) {
+                larger.push_back(keptEdge);
+            } else {
+                edges[kept] = keptEdge;
+            }
+            ++kept;
+        }
+    }
+    result.resize(kept);
+    result.insert(result.end(), fresh.begin(), fresh.end());
+    if (grows) {
+        edges = std::move(larger);
+    } else if (edges.size() < edges.capacity() / 2) {
         edges.shrink_to_fit();
     }
 }

@@ -36,13 +36,21 @@ public:
     void finish(int faceCount);
 
 private:
+    /// Chains depend on both ends of their edges.
+    struct chainDef {
+        int start = 0; ///< Of its run of `known`.
+        int firstAdded = noEdge;
+    };
+
     void use(int low, int high, int face);
 
     trackedVector<segmentDef>& edges;
-    int oldCount;
-    std::vector<int> firstInChain; ///< A chain depends on both ends of its edges.
-    std::vector<int> nextInChain;  ///< For the old edges, then for the added ones.
-    std::vector<segmentDef> added; ///< In the order of first use.
+    // Bulk arrays, so that a large mesh's are not filled page by small page.
+    trackedVector<chainDef> chains;
+    trackedVector<segmentDef> known; ///< The old edges, smaller end first, by chain and then by index.
+    trackedVector<int> knownAt;      ///< For each old edge, where it is in `known`, or `noEdge`.
+    trackedVector<int> nextAdded;
+    trackedVector<segmentDef> added; ///< In the order of first use.
 };
 
 /// Brings the edges up to date after faces have changed: those that remain keep their order and direction,

@@ -39,6 +39,11 @@ replacementsDef collectReplacements(const obj3dDef& obj, std::span<const int> fa
             continue;
         }
         replaced[face] = true;
+        if (replacements.runs.empty()) {
+            // Edits mostly cut every face into as many pieces as the first; room for that many spares
+            // regrowing a large array.
+            replacements.pieces.reserve(faces.size() * pieces->size());
+        }
         replacements.runs.push_back(
             {.face = face, .first = countOf(replacements.pieces), .count = countOf(*pieces)});
         std::ranges::move(*pieces, std::back_inserter(replacements.pieces));
@@ -101,8 +106,11 @@ faceMapDef replace3dFaces(obj3dDef& obj, std::span<const int> faces, const piece
     } else {
         trackedVector<face3dDef> result;
         result.reserve(obj.nbFace() + replacements.addedFaces());
+        // A face whose corners fit in itself is copied: moving it would write to every old face just before
+        // its array is freed.
         mergeInOrder(obj, replacements, newIndexOf, [&](face3dDef& face, int /*position*/) -> face3dDef& {
-            return result.emplace_back(std::move(face));
+            return face.nbPoints() <= 4 ? result.emplace_back(std::as_const(face))
+                                        : result.emplace_back(std::move(face));
         });
         obj.faces = std::move(result);
     }
