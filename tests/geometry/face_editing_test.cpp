@@ -375,11 +375,15 @@ TEST(FaceReplace, GivesWhatAPlainRebuildGives) {
     };
     const obj3dPtr textured = build3dGrid(6, 5, true);
     applySampleTexture(*textured);
+    // Faces whose corners do not fit in themselves.
+    const obj3dPtr hexagons =
+        meshOf({{0, 0}, {2, 0}, {3, 1}, {2, 2}, {0, 2}, {-1, 1}, {1, -1}, {4, 2}, {3, 3}},
+               {{0, 1, 2, 3, 4, 5}, {1, 0, 6}, {3, 2, 7, 8, 4}});
     std::mt19937 random(7);
     for (int round = 0; round < 90; ++round) {
         SCOPED_TRACE(round);
-        const obj3dPtr meshes[] = {sampleCube(), build3dSphere(4), dupObj3d(*textured), sampleGrid(64),
-                                   newObj3d()};
+        const obj3dPtr meshes[] = {sampleCube(),   build3dSphere(4),    dupObj3d(*textured),
+                                   sampleGrid(64), dupObj3d(*hexagons), newObj3d()};
         obj3dPtr plain = dupObj3d(*meshes[round % std::size(meshes)]);
         if (round % 4 == 1 && plain->nbSeg() > 2) {
             disturbEdges(*plain, random);
@@ -394,7 +398,7 @@ TEST(FaceReplace, GivesWhatAPlainRebuildGives) {
         if (round % 3 == 0) {
             std::ranges::sort(faces);
         }
-        const auto& edit = editsOf[round % std::size(editsOf)];
+        const auto& edit = editsOf[round / std::size(meshes) % std::size(editsOf)];
         const obj3dPtr fast = dupObj3d(*plain);
         const faceMapDef fastMap =
             replace3dFaces(*fast, faces, [&](const face3dDef& face) { return edit(*fast, face); });

@@ -107,14 +107,14 @@ void edgeUpdate::finish(int faceCount) {
     if (edges.empty()) {
         return;
     }
-    const trackedVector<segmentDef> fresh = inStoredEdgeOrder(added, faceCount);
+    const trackedVector<segmentDef> fresh =
+        added.empty() ? trackedVector<segmentDef>() : inStoredEdgeOrder(added, faceCount);
     // Where the edges grow, the kept ones go straight into the larger array.
-    trackedVector<segmentDef> larger;
     const bool grows = edges.size() + fresh.size() > edges.capacity();
+    trackedVector<segmentDef> larger;
     if (grows) {
         larger.reserve(edges.size() + fresh.size());
     }
-    trackedVector<segmentDef>& result = grows ? larger : edges;
     int kept = 0;
     for (int edge = 0; edge < countOf(edges); ++edge) {
         const int slot = knownAt[edge];
@@ -131,11 +131,13 @@ void edgeUpdate::finish(int faceCount) {
             ++kept;
         }
     }
-    result.resize(kept);
-    result.insert(result.end(), fresh.begin(), fresh.end());
     if (grows) {
         edges = std::move(larger);
-    } else if (edges.size() < edges.capacity() / 2) {
+    } else {
+        edges.resize(kept);
+    }
+    edges.insert(edges.end(), fresh.begin(), fresh.end());
+    if (edges.size() < edges.capacity() / 2) {
         edges.shrink_to_fit();
     }
 }
