@@ -39,10 +39,12 @@ int edgeFinder::find(int a, int b) const {
 }
 
 // The old edges are sorted by chain, so that faces in the order of their vertices find them close together.
-edgeUpdate::edgeUpdate(obj3dDef& obj) : edges(obj.segments), knownAt(edges.size(), noEdge) {
+edgeUpdate::edgeUpdate(obj3dDef& obj, int newEdges) : edges(obj.segments), knownAt(edges.size(), noEdge) {
     if (edges.empty()) {
         return;
     }
+    added.reserve(newEdges);
+    nextAdded.reserve(newEdges);
     const int vertexCount = obj.nbVertex();
     const auto chainOfOld = [&](const segmentDef& edge) {
         const auto [low, high] = std::minmax(edge.p1, edge.p2);

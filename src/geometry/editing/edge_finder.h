@@ -26,7 +26,8 @@ private:
 /// they use is in. A mesh without edges stays without.
 class edgeUpdate {
 public:
-    explicit edgeUpdate(obj3dDef& obj);
+    /// `newEdges` is about as many edges as the faces may add, to make room for at once.
+    explicit edgeUpdate(obj3dDef& obj, int newEdges = 0);
 
     /// The face that now stands at `index`, in the order of the indices.
     void add(const face3dDef& face, int index);

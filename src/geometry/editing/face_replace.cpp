@@ -59,7 +59,12 @@ replacementsDef collectReplacements(const obj3dDef& obj, std::span<const int> fa
 /// `position` of the result.
 template <class Put>
 void mergeInOrder(obj3dDef& obj, replacementsDef& replacements, faceMapDef& newIndexOf, Put put) {
-    edgeUpdate edges(obj);
+    // Each new edge is first used by a corner of a piece, unless the old edges were stale.
+    int pieceCorners = 0;
+    for (const face3dDef& piece : replacements.pieces) {
+        pieceCorners += piece.nbPoints();
+    }
+    edgeUpdate edges(obj, pieceCorners);
     int written = 0;
     auto run = replacements.runs.begin();
     for (int face = 0; face < countOf(newIndexOf); ++face) {
