@@ -18,6 +18,7 @@ struct replacementsDef {
 
     std::vector<runDef> runs; ///< By face.
     trackedVector<face3dDef> pieces;
+    int pieceCorners = 0;
 
     [[nodiscard]] int addedFaces() const { return countOf(pieces) - countOf(runs); }
     [[nodiscard]] bool anyFaceGrows() const {
@@ -41,12 +42,16 @@ replacementsDef collectReplacements(const obj3dDef& obj, std::span<const int> fa
         replaced[face] = true;
         if (replacements.runs.empty()) {
             // Edits mostly cut every face into as many pieces as the first; room for that many spares
-            // regrowing a large array.
-            replacements.pieces.reserve(faces.size() * pieces->size());
+            // regrowing a large array. No more than twice the faces, whatever the first gave.
+            replacements.pieces.reserve(
+                std::min(faces.size() * pieces->size(), 2 * static_cast<std::size_t>(obj.nbFace())));
         }
         replacements.runs.push_back(
             {.face = face, .first = countOf(replacements.pieces), .count = countOf(*pieces)});
-        std::ranges::move(*pieces, std::back_inserter(replacements.pieces));
+        for (face3dDef& piece : *pieces) {
+            replacements.pieceCorners += piece.nbPoints();
+            replacements.pieces.push_back(std::move(piece));
+        }
     }
     if (!std::ranges::is_sorted(replacements.runs, {}, &replacementsDef::runDef::face)) {
         std::ranges::sort(replacements.runs, {}, &replacementsDef::runDef::face);
@@ -60,11 +65,7 @@ replacementsDef collectReplacements(const obj3dDef& obj, std::span<const int> fa
 template <class Put>
 void mergeInOrder(obj3dDef& obj, replacementsDef& replacements, faceMapDef& newIndexOf, Put put) {
     // Each new edge is first used by a corner of a piece, unless the old edges were stale.
-    int pieceCorners = 0;
-    for (const face3dDef& piece : replacements.pieces) {
-        pieceCorners += piece.nbPoints();
-    }
-    edgeUpdate edges(obj, pieceCorners);
+    edgeUpdate edges(obj, replacements.pieceCorners);
     int written = 0;
     auto run = replacements.runs.begin();
     for (int face = 0; face < countOf(newIndexOf); ++face) {
