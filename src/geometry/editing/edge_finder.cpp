@@ -114,13 +114,11 @@ void edgeUpdate::finish(int faceCount) {
     if (edges.empty()) {
         return;
     }
-    const trackedVector<segmentDef> fresh =
-        added.empty() ? trackedVector<segmentDef>() : inStoredEdgeOrder(added, faceCount);
     // Where the edges grow, the kept ones go straight into the larger array.
-    const bool grows = edges.size() + fresh.size() > edges.capacity();
+    const bool grows = edges.size() + added.size() > edges.capacity();
     trackedVector<segmentDef> larger;
     if (grows) {
-        larger.reserve(edges.size() + fresh.size());
+        larger.reserve(edges.size() + added.size());
     }
     int kept = 0;
     for (int edge = 0; edge < countOf(edges); ++edge) {
@@ -140,10 +138,9 @@ void edgeUpdate::finish(int faceCount) {
     }
     if (grows) {
         edges = std::move(larger);
-    } else {
-        edges.resize(kept);
     }
-    edges.insert(edges.end(), fresh.begin(), fresh.end());
+    edges.resize(kept + added.size());
+    putInStoredEdgeOrder(added, faceCount, std::span(edges).subspan(kept));
     if (edges.size() < edges.capacity() / 2) {
         edges.shrink_to_fit();
     }

@@ -100,23 +100,13 @@ std::vector<segmentDef> edgesByFirstUse(std::span<const face3dDef> faces, Before
     return edges;
 }
 
-} // namespace
-
-// By (p1 + p2) modulo one bucket for every five faces, the newest first in a bucket.
-trackedVector<segmentDef> inStoredEdgeOrder(std::span<const segmentDef> edges, int faceCount) {
-    const int bucketCount = faceCount / 5 + 1;
-    const auto bucketOf = [&](const segmentDef& edge) { return (edge.p1 + edge.p2) % bucketCount; };
-    std::vector<int> bucketEnds(bucketCount);
-    for (const segmentDef& edge : edges) {
-        ++bucketEnds[bucketOf(edge)];
-    }
-    std::partial_sum(bucketEnds.begin(), bucketEnds.end(), bucketEnds.begin());
+trackedVector<segmentDef> inStoredOrder(const std::vector<segmentDef>& edges, int faceCount) {
     trackedVector<segmentDef> ordered(edges.size());
-    for (const segmentDef& edge : edges) {
-        ordered[--bucketEnds[bucketOf(edge)]] = edge;
-    }
+    putInStoredEdgeOrder(edges, faceCount, ordered);
     return ordered;
 }
+
+} // namespace
 
 obj3dPtr newObj3d(callSite where) {
     return newRecord(obj3dDef{}, where);
@@ -164,17 +154,30 @@ void initSegObj3d(obj3dDef& obj, const progressFunc& progress) {
     // Finding the edges counts as three quarters of the work, ordering them as the last.
     const std::int64_t faceTotal = std::max<std::int64_t>((obj.nbFace() - std::int64_t{1}) * 4 / 3, 1);
     const auto edges = edgesByFirstUse(obj.faces, [&](int face) { progress(face, faceTotal); });
-    obj.segments = inStoredEdgeOrder(edges, obj.nbFace());
+    obj.segments = inStoredOrder(edges, obj.nbFace());
     const std::int64_t edgeCount = obj.nbSeg();
     for (int edge = 1; edge <= edgeCount; ++edge) {
         progress(edge + 3 * edgeCount, 4 * edgeCount);
     }
 }
 
+/// The stored order: by (p1 + p2) modulo one bucket for every five faces, the newest first in a bucket.
+void putInStoredEdgeOrder(std::span<const segmentDef> edges, int faceCount, std::span<segmentDef> ordered) {
+    const int bucketCount = faceCount / 5 + 1;
+    const auto bucketOf = [&](const segmentDef& edge) { return (edge.p1 + edge.p2) % bucketCount; };
+    std::vector<int> bucketEnds(bucketCount);
+    for (const segmentDef& edge : edges) {
+        ++bucketEnds[bucketOf(edge)];
+    }
+    std::partial_sum(bucketEnds.begin(), bucketEnds.end(), bucketEnds.begin());
+    for (const segmentDef& edge : edges) {
+        ordered[--bucketEnds[bucketOf(edge)]] = edge;
+    }
+}
+
 trackedVector<segmentDef> makeSegFaces3d(std::span<const face3dDef> faces, const progressFunc& progress) {
     const int faceCount = countOf(faces);
-    return inStoredEdgeOrder(edgesByFirstUse(faces, [&](int face) { progress(face, faceCount - 1); }),
-                             faceCount);
+    return inStoredOrder(edgesByFirstUse(faces, [&](int face) { progress(face, faceCount - 1); }), faceCount);
 }
 
 extent3dDef obj3dExtent(const obj3dDef& obj) {
