@@ -1,7 +1,5 @@
 #include "geometry/editing/edge_finder.h"
 
-#include <numeric>
-
 namespace vandrel {
 
 namespace {
@@ -50,18 +48,21 @@ edgeUpdate::edgeUpdate(obj3dDef& obj, int newEdges) : edges(obj.segments), known
         const auto [low, high] = std::minmax(edge.p1, edge.p2);
         return low >= 0 && high < vertexCount ? chainOf(low, high) : noEdge;
     };
-    chainStarts.resize(vertexCount + vertexCount / 2);
+    chains.resize(vertexCount + vertexCount / 2);
     for (const segmentDef& edge : edges) {
         if (const int chain = chainOfOld(edge); chain != noEdge) {
-            ++chainStarts[chain];
+            ++chains[chain].start;
         }
     }
-    std::partial_sum(chainStarts.begin(), chainStarts.end(), chainStarts.begin());
-    known.resize(chainStarts.empty() ? 0 : chainStarts.back());
+    int end = 0;
+    for (chainDef& chain : chains) {
+        end = chain.start += end;
+    }
+    known.resize(end);
     // From the last, so that each chain holds its edges by index and the first of equal ones is found.
     for (int edge = countOf(edges) - 1; edge >= 0; --edge) {
         if (const int chain = chainOfOld(edges[edge]); chain != noEdge) {
-            knownAt[edge] = --chainStarts[chain];
+            knownAt[edge] = --chains[chain].start;
             known[knownAt[edge]] = {.p1 = std::min(edges[edge].p1, edges[edge].p2),
                                     .face1 = unusedEdge,
                                     .p2 = std::max(edges[edge].p1, edges[edge].p2),
@@ -83,27 +84,25 @@ void edgeUpdate::add(const face3dDef& face, int index) {
 
 void edgeUpdate::use(int low, int high, int face) {
     const int chain = chainOf(low, high);
-    // Beyond the chains lie vertices that the mesh did not have, where no old edge ends.
-    if (chain < countOf(chainStarts)) {
-        const int end = chain + 1 < countOf(chainStarts) ? chainStarts[chain + 1] : countOf(known);
-        for (int slot = chainStarts[chain]; slot < end; ++slot) {
-            segmentDef& edge = known[slot];
-            if (edge.p1 == low && edge.p2 == high) {
-                edge.face1 = edge.face1 == unusedEdge ? face : edge.face1;
-                edge.face2 = face;
-                return;
-            }
+    if (chain >= countOf(chains)) {
+        // A vertex that the mesh did not have: no old edge ends there.
+        chains.resize(chain + 1, {.start = countOf(known)});
+    }
+    const int end = chain + 1 < countOf(chains) ? chains[chain + 1].start : countOf(known);
+    for (int slot = chains[chain].start; slot < end; ++slot) {
+        segmentDef& edge = known[slot];
+        if (edge.p1 == low && edge.p2 == high) {
+            edge.face1 = edge.face1 == unusedEdge ? face : edge.face1;
+            edge.face2 = face;
+            return;
         }
     }
-    if (chain >= countOf(firstAdded)) {
-        firstAdded.resize(std::max<std::size_t>(chain + 1, chainStarts.size()), noEdge);
-    }
-    int entry = firstAdded[chain];
+    int entry = chains[chain].firstAdded;
     while (entry != noEdge && (added[entry].p1 != low || added[entry].p2 != high)) {
         entry = nextAdded[entry];
     }
     if (entry == noEdge) {
-        nextAdded.push_back(std::exchange(firstAdded[chain], countOf(added)));
+        nextAdded.push_back(std::exchange(chains[chain].firstAdded, countOf(added)));
         added.push_back({.p1 = low, .face1 = face, .p2 = high, .face2 = face});
     } else {
         added[entry].face2 = face;

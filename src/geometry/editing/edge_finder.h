@@ -37,14 +37,19 @@ public:
     void finish(int faceCount);
 
 private:
+    /// Chains depend on both ends of their edges.
+    struct chainDef {
+        int start = 0; ///< Of its run of `known`.
+        int firstAdded = noEdge;
+    };
+
     void use(int low, int high, int face);
 
     trackedVector<segmentDef>& edges;
     // Bulk arrays, so that a large mesh's are not filled page by small page.
-    trackedVector<int> chainStarts; ///< Chains depend on both ends of their edges; each has a run of `known`.
+    trackedVector<chainDef> chains;  ///< In one array, which is large enough for large pages.
     trackedVector<segmentDef> known; ///< The old edges, smaller end first, by chain and then by index.
     trackedVector<int> knownAt;      ///< For each old edge, where it is in `known`, or `noEdge`.
-    trackedVector<int> firstAdded;   ///< By chain, once an edge is added.
     trackedVector<int> nextAdded;
     trackedVector<segmentDef> added; ///< In the order of first use.
 };
