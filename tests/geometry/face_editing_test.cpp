@@ -235,6 +235,180 @@ TEST(FaceReplace, KeepsTheEdgesOfNeighboursAndTellsWhereFacesWent) {
     EXPECT_EQ(std::ranges::count_if(cube->segments, &segmentDef::isBorder), 4);
 }
 
+/// Replacement as a plain rebuild: a new array of faces, edges found afresh, and each old edge that is still
+/// there matched to its fresh one by a search through all of them.
+faceMapDef plainReplace(obj3dDef& obj, std::span<const int> faces, const piecesFunc& piecesOf) {
+    std::vector<std::optional<faceListDef>> pieces(obj.nbFace());
+    for (const int face : faces) {
+        if (face >= 0 && face < obj.nbFace() && !pieces[face]) {
+            pieces[face] = piecesOf(obj.faces[face]);
+        }
+    }
+    faceMapDef newIndexOf(obj.nbFace());
+    std::iota(newIndexOf.begin(), newIndexOf.end(), 0);
+    if (std::ranges::none_of(pieces, [](const auto& replaced) { return replaced.has_value(); })) {
+        return newIndexOf;
+    }
+    trackedVector<face3dDef> result;
+    for (int face = 0; face < obj.nbFace(); ++face) {
+        newIndexOf[face] = pieces[face] && pieces[face]->empty() ? removedFace : countOf(result);
+        if (!pieces[face]) {
+            result.push_back(obj.faces[face]);
+        }
+        for (const face3dDef& piece : pieces[face].value_or(faceListDef{})) {
+            refreshFacePlane(obj, result.emplace_back(piece));
+        }
+    }
+    obj.faces = std::move(result);
+    if (obj.segments.empty()) {
+        return newIndexOf;
+    }
+    const trackedVector<segmentDef> fresh = makeSegFaces3d(obj.faces);
+    std::vector<bool> placed(fresh.size());
+    trackedVector<segmentDef> edges;
+    for (const segmentDef& old : obj.segments) {
+        const auto match =
+            std::ranges::find_if(fresh, [&](const segmentDef& edge) { return edge.joins(old.p1, old.p2); });
+        if (match != fresh.end() && !placed[match - fresh.begin()]) {
+            placed[match - fresh.begin()] = true;
+            edges.push_back({.p1 = old.p1, .face1 = match->face1, .p2 = old.p2, .face2 = match->face2});
+        }
+    }
+    for (int edge = 0; edge < countOf(fresh); ++edge) {
+        if (!placed[edge]) {
+            edges.push_back(fresh[edge]);
+        }
+    }
+    obj.segments = std::move(edges);
+    return newIndexOf;
+}
+
+testing::AssertionResult sameMesh(const obj3dDef& a, const obj3dDef& b) {
+    const auto samePoints = [](std::span<const point3dDef> p, std::span<const point3dDef> q) {
+        return std::ranges::equal(
+            p, q, [](const point3dDef& x, const point3dDef& y) { return x.local == y.local; });
+    };
+    const auto sameFace = [](const face3dDef& f, const face3dDef& g) {
+        return f.vertexIndexes == g.vertexIndexes && f.normalIndexes == g.normalIndexes &&
+               f.texturePos == g.texturePos && f.textureNumber == g.textureNumber &&
+               f.drawFunc == g.drawFunc && f.material == g.material && f.normal.local == g.normal.local &&
+               f.D == g.D;
+    };
+    if (!samePoints(a.vertices, b.vertices) || !samePoints(a.normals, b.normals)) {
+        return testing::AssertionFailure() << "other vertices or normals";
+    }
+    for (int face = 0; face < std::min(a.nbFace(), b.nbFace()); ++face) {
+        if (!sameFace(a.faces[face], b.faces[face])) {
+            return testing::AssertionFailure() << "face " << face << " differs";
+        }
+    }
+    if (a.nbFace() != b.nbFace()) {
+        return testing::AssertionFailure() << a.nbFace() << " faces against " << b.nbFace();
+    }
+    for (int edge = 0; edge < std::min(a.nbSeg(), b.nbSeg()); ++edge) {
+        if (a.segments[edge] != b.segments[edge]) {
+            return testing::AssertionFailure() << "edge " << edge << " differs";
+        }
+    }
+    if (a.nbSeg() != b.nbSeg()) {
+        return testing::AssertionFailure() << a.nbSeg() << " edges against " << b.nbSeg();
+    }
+    return testing::AssertionSuccess();
+}
+
+/// Edges as an older edit may leave them: out of order, turned, repeated, missing, or naming no vertex.
+void disturbEdges(obj3dDef& obj, std::mt19937& random) {
+    std::ranges::shuffle(obj.segments, random);
+    for (segmentDef& edge : obj.segments) {
+        switch (random() % 8) {
+        case 0:
+            std::swap(edge.p1, edge.p2);
+            break;
+        case 1:
+            edge.face1 = edge.face2 = 12345;
+            break;
+        default:
+            break;
+        }
+    }
+    obj.segments.push_back(obj.segments.front());
+    obj.segments.erase(obj.segments.begin() + 1);
+    obj.segments.push_back({.p1 = obj.nbVertex(), .p2 = 0});
+    obj.segments.push_back({.p1 = -1, .p2 = 1});
+}
+
+TEST(FaceReplace, GivesWhatAPlainRebuildGives) {
+    // Pieces that grow, shrink, stay one, keep the face, or add a vertex and then keep it.
+    const std::function<std::optional<faceListDef>(obj3dDef&, const face3dDef&)> editsOf[] = {
+        [](obj3dDef& obj, const face3dDef& face) -> std::optional<faceListDef> {
+            switch (face.vertexIndexes[0] % 6) {
+            case 0:
+                return faceListDef{};
+            case 1:
+                return std::nullopt;
+            case 2:
+                obj.addVertex(faceCenter(obj, face));
+                return std::nullopt;
+            case 3: {
+                face3dDef flipped = face;
+                reverseCorners(flipped);
+                return faceListDef{flipped};
+            }
+            case 4:
+                return faceListDef{pieceOfFace(face, std::array{0, 1, 2})};
+            default: {
+                const int center = obj.addVertex(faceCenter(obj, face));
+                faceListDef fan;
+                for (int corner = 0; corner < face.nbPoints(); ++corner) {
+                    face3dDef piece = pieceOfFace(face, std::array{corner, face.nextCorner(corner), 0});
+                    piece.vertexIndexes[2] = center;
+                    fan.push_back(piece);
+                }
+                return fan;
+            }
+            }
+        },
+        [](obj3dDef&, const face3dDef&) -> std::optional<faceListDef> { return faceListDef{}; },
+        [](obj3dDef&, const face3dDef& face) -> std::optional<faceListDef> {
+            return face.vertexIndexes[1] % 3 == 0 ? std::nullopt : std::optional(faceListDef{face, face});
+        },
+    };
+    const obj3dPtr textured = build3dGrid(6, 5, true);
+    applySampleTexture(*textured);
+    // Faces whose corners do not fit in themselves.
+    const obj3dPtr hexagons =
+        meshOf({{0, 0}, {2, 0}, {3, 1}, {2, 2}, {0, 2}, {-1, 1}, {1, -1}, {4, 2}, {3, 3}},
+               {{0, 1, 2, 3, 4, 5}, {1, 0, 6}, {3, 2, 7, 8, 4}});
+    std::mt19937 random(7);
+    for (int round = 0; round < 90; ++round) {
+        SCOPED_TRACE(round);
+        const obj3dPtr meshes[] = {sampleCube(),   build3dSphere(4),    dupObj3d(*textured),
+                                   sampleGrid(64), dupObj3d(*hexagons), newObj3d()};
+        obj3dPtr plain = dupObj3d(*meshes[round % std::size(meshes)]);
+        if (round % 4 == 1 && plain->nbSeg() > 2) {
+            disturbEdges(*plain, random);
+        }
+        if (round % 7 == 3) {
+            plain->segments.clear();
+        }
+        std::vector<int> faces;
+        for (int count = static_cast<int>(random() % 12); count > 0; --count) {
+            faces.push_back(static_cast<int>(random() % (plain->nbFace() + 2)) - 1);
+        }
+        if (round % 3 == 0) {
+            std::ranges::sort(faces);
+        }
+        const auto& edit = editsOf[round / std::size(meshes) % std::size(editsOf)];
+        const obj3dPtr fast = dupObj3d(*plain);
+        const faceMapDef fastMap =
+            replace3dFaces(*fast, faces, [&](const face3dDef& face) { return edit(*fast, face); });
+        const faceMapDef plainMap =
+            plainReplace(*plain, faces, [&](const face3dDef& face) { return edit(*plain, face); });
+        EXPECT_EQ(fastMap, plainMap);
+        ASSERT_TRUE(sameMesh(*fast, *plain));
+    }
+}
+
 TEST(FaceSubdivide, InsetScalesOrLifts) {
     const obj3dPtr cube = sampleCube();
     smallFaceMiddle(*cube, 0, 50);

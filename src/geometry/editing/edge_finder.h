@@ -22,6 +22,38 @@ private:
     std::vector<int> nextInChain;
 };
 
+/// Brings the edges up to date while the faces are written anew, one after another, once every vertex that
+/// they use is in. A mesh without edges stays without.
+class edgeUpdate {
+public:
+    /// `newEdges` is about as many edges as the faces may add, to make room for at once.
+    explicit edgeUpdate(obj3dDef& obj, int newEdges = 0);
+
+    /// The face that now stands at `index`, in the order of the indices.
+    void add(const face3dDef& face, int index);
+
+    /// After the last of `faceCount` faces: the edges that remain keep their order and direction, and new
+    /// ones follow.
+    void finish(int faceCount);
+
+private:
+    /// Chains depend on both ends of their edges.
+    struct chainDef {
+        int start = 0; ///< Of its run of `known`.
+        int firstAdded = noEdge;
+    };
+
+    void use(int low, int high, int face);
+
+    trackedVector<segmentDef>& edges;
+    // Bulk arrays, so that a large mesh's are not filled page by small page.
+    trackedVector<chainDef> chains;  ///< In one array, which is large enough for large pages.
+    trackedVector<segmentDef> known; ///< The old edges, smaller end first, by chain and then by index.
+    trackedVector<int> knownAt;      ///< For each old edge, where it is in `known`, or `noEdge`.
+    trackedVector<int> nextAdded;
+    trackedVector<segmentDef> added; ///< In the order of first use.
+};
+
 /// Brings the edges up to date after faces have changed: those that remain keep their order and direction,
 /// and new ones follow. A mesh without edges stays without.
 void updateEdges(obj3dDef& obj);

@@ -100,19 +100,9 @@ std::vector<segmentDef> edgesByFirstUse(std::span<const face3dDef> faces, Before
     return edges;
 }
 
-/// The stored order: by (p1 + p2) modulo one bucket for every five faces, the newest first in a bucket.
 trackedVector<segmentDef> inStoredOrder(const std::vector<segmentDef>& edges, int faceCount) {
-    const int bucketCount = faceCount / 5 + 1;
-    const auto bucketOf = [&](const segmentDef& edge) { return (edge.p1 + edge.p2) % bucketCount; };
-    std::vector<int> bucketEnds(bucketCount);
-    for (const segmentDef& edge : edges) {
-        ++bucketEnds[bucketOf(edge)];
-    }
-    std::partial_sum(bucketEnds.begin(), bucketEnds.end(), bucketEnds.begin());
     trackedVector<segmentDef> ordered(edges.size());
-    for (const segmentDef& edge : edges) {
-        ordered[--bucketEnds[bucketOf(edge)]] = edge;
-    }
+    putInStoredEdgeOrder(edges, faceCount, ordered);
     return ordered;
 }
 
@@ -168,6 +158,20 @@ void initSegObj3d(obj3dDef& obj, const progressFunc& progress) {
     const std::int64_t edgeCount = obj.nbSeg();
     for (int edge = 1; edge <= edgeCount; ++edge) {
         progress(edge + 3 * edgeCount, 4 * edgeCount);
+    }
+}
+
+/// The stored order: by (p1 + p2) modulo one bucket for every five faces, the newest first in a bucket.
+void putInStoredEdgeOrder(std::span<const segmentDef> edges, int faceCount, std::span<segmentDef> ordered) {
+    const int bucketCount = faceCount / 5 + 1;
+    const auto bucketOf = [&](const segmentDef& edge) { return (edge.p1 + edge.p2) % bucketCount; };
+    std::vector<int> bucketEnds(bucketCount);
+    for (const segmentDef& edge : edges) {
+        ++bucketEnds[bucketOf(edge)];
+    }
+    std::partial_sum(bucketEnds.begin(), bucketEnds.end(), bucketEnds.begin());
+    for (const segmentDef& edge : edges) {
+        ordered[--bucketEnds[bucketOf(edge)]] = edge;
     }
 }
 

@@ -122,6 +122,10 @@ void initSegObj3d(obj3dDef& obj, const progressFunc& progress = progressEmpty);
 [[nodiscard]] trackedVector<segmentDef> makeSegFaces3d(std::span<const face3dDef> faces,
                                                        const progressFunc& progress = progressEmpty);
 
+/// Puts edges that come in the order in which faces first use them into `ordered`, of the same size, in the
+/// order of `initSegObj3d` for a mesh of `faceCount` faces.
+void putInStoredEdgeOrder(std::span<const segmentDef> edges, int faceCount, std::span<segmentDef> ordered);
+
 /// All zero for a mesh without vertices.
 [[nodiscard]] extent3dDef obj3dExtent(const obj3dDef& obj);
 [[nodiscard]] vector3dDef obj3dBarycentre(const obj3dDef& obj);
