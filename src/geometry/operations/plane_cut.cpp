@@ -24,6 +24,7 @@ public:
     }
 
     cutMeshDef cut() {
+        result->vertices.reserve(keptVertexBound());
         // The edges decide how the result's vertices are numbered.
         for (const segmentDef& edge : source.segments) {
             planeCutEdge(edge.p1, edge.p2);
@@ -33,12 +34,15 @@ public:
             planeCutFace(face);
         }
         if (!closingSides.empty()) {
-            std::ranges::move(
-                planeCutCloseLoops(*result, closingSides, plane.normal, source.faces[0].material),
-                std::back_inserter(result->faces));
+            for (face3dDef& cap :
+                 planeCutCloseLoops(*result, closingSides, plane.normal, source.faces[0].material)) {
+                initFace3dNormal(*result, result->faces.emplace_back(std::move(cap)));
+            }
         }
         std::ranges::reverse(result->faces);
-        finishObj3d(*result);
+        // Each face got its plane as it was made, while its corners were at hand.
+        initObj3dBoundingSphere(*result);
+        initSegObj3d(*result);
         return {.mesh = std::move(result), .vertexMap = std::move(vertexMap)};
     }
 
@@ -47,6 +51,15 @@ private:
         int vertex;
         bool inPlane;
     };
+
+    /// At least the vertices that the result will have, so that they are never moved as they grow.
+    [[nodiscard]] std::size_t keptVertexBound() const {
+        const auto kept =
+            std::ranges::count_if(sides, [](planeSide side) { return side != planeSide::below; });
+        const auto crossing = std::ranges::count_if(
+            source.segments, [&](const segmentDef& edge) { return crosses(edge.p1, edge.p2); });
+        return static_cast<std::size_t>(kept + crossing);
+    }
 
     [[nodiscard]] bool crosses(int a, int b) const {
         return sides[a] != sides[b] && sides[a] != planeSide::on && sides[b] != planeSide::on;
@@ -138,6 +151,7 @@ private:
                 closingSides.emplace_back(corners[corner - 1].vertex, corners[corner].vertex);
             }
         }
+        initFace3dNormal(*result, kept);
     }
 
     const obj3dDef& source;

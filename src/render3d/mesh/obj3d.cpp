@@ -65,16 +65,23 @@ boundingSphereDef enclosingSphere(std::span<const point3dDef> vertices) {
 }
 
 /// The edges in the order in which the faces first use them. Calls `beforeFace(index)` as it goes.
+/// `vertexCount` only sizes the arrays; it may be 0 when unknown.
 template <class BeforeFace>
-std::vector<segmentDef> edgesByFirstUse(std::span<const face3dDef> faces, BeforeFace beforeFace) {
+trackedVector<segmentDef> edgesByFirstUse(std::span<const face3dDef> faces, int vertexCount,
+                                          BeforeFace beforeFace) {
     // An edge's chain depends on both its ends, so that a hub (a pole, an apex) makes no long chain, while
-    // neighbouring edges still lie close together in memory.
+    // neighbouring edges still lie close together in memory. The arrays are tracked, which gives large ones
+    // huge pages: on a million faces, faults of small pages would cost more than finding the edges.
     constexpr int endOfChain = -1;
-    std::vector<int> firstInChain;
-    std::vector<int> nextInChain;
-    std::vector<segmentDef> edges;
-    edges.reserve(2 * faces.size());
-    nextInChain.reserve(2 * faces.size());
+    trackedVector<int> firstInChain(vertexCount + vertexCount / 2, endOfChain);
+    trackedVector<int> nextInChain;
+    trackedVector<segmentDef> edges;
+    // By Euler's formula a surface has about as many edges as vertices and faces together: a little fewer
+    // for each piece, more for each handle. Two a face would be too few for a grid, whose edges would then
+    // all move once near the end.
+    const std::size_t edgeGuess = std::max(2 * faces.size(), faces.size() + vertexCount);
+    edges.reserve(edgeGuess);
+    nextInChain.reserve(edgeGuess);
     for (int index = 0; index < countOf(faces); ++index) {
         beforeFace(index);
         const face3dDef& face = faces[index];
@@ -101,7 +108,7 @@ std::vector<segmentDef> edgesByFirstUse(std::span<const face3dDef> faces, Before
 }
 
 /// The stored order: by (p1 + p2) modulo one bucket for every five faces, the newest first in a bucket.
-trackedVector<segmentDef> inStoredOrder(const std::vector<segmentDef>& edges, int faceCount) {
+trackedVector<segmentDef> inStoredOrder(const trackedVector<segmentDef>& edges, int faceCount) {
     const int bucketCount = faceCount / 5 + 1;
     const auto bucketOf = [&](const segmentDef& edge) { return (edge.p1 + edge.p2) % bucketCount; };
     std::vector<int> bucketEnds(bucketCount);
@@ -163,7 +170,8 @@ void initObj3d(obj3dDef& obj) {
 void initSegObj3d(obj3dDef& obj, const progressFunc& progress) {
     // Finding the edges counts as three quarters of the work, ordering them as the last.
     const std::int64_t faceTotal = std::max<std::int64_t>((obj.nbFace() - std::int64_t{1}) * 4 / 3, 1);
-    const auto edges = edgesByFirstUse(obj.faces, [&](int face) { progress(face, faceTotal); });
+    const auto edges =
+        edgesByFirstUse(obj.faces, obj.nbVertex(), [&](int face) { progress(face, faceTotal); });
     obj.segments = inStoredOrder(edges, obj.nbFace());
     const std::int64_t edgeCount = obj.nbSeg();
     for (int edge = 1; edge <= edgeCount; ++edge) {
@@ -173,7 +181,8 @@ void initSegObj3d(obj3dDef& obj, const progressFunc& progress) {
 
 trackedVector<segmentDef> makeSegFaces3d(std::span<const face3dDef> faces, const progressFunc& progress) {
     const int faceCount = countOf(faces);
-    return inStoredOrder(edgesByFirstUse(faces, [&](int face) { progress(face, faceCount - 1); }), faceCount);
+    return inStoredOrder(edgesByFirstUse(faces, 0, [&](int face) { progress(face, faceCount - 1); }),
+                         faceCount);
 }
 
 extent3dDef obj3dExtent(const obj3dDef& obj) {
