@@ -50,6 +50,7 @@ private:
     struct cutCornerDef {
         int vertex;
         bool inPlane;
+        vector3dDef position;
     };
 
     /// At least the vertices that the result will have, so that they are never moved as they grow.
@@ -130,11 +131,14 @@ private:
         for (int step = 0; step < face.nbPoints(); ++step, corner = face.nextCorner(corner)) {
             const int here = face.vertexIndexes[corner];
             const int next = face.vertexIndexes[face.nextCorner(corner)];
+            // The positions are read in the source's order, which keeps them near one another in memory.
             if (sides[here] != planeSide::below) {
-                corners.push_back({keptVertex(here), sides[here] == planeSide::on});
+                corners.push_back(
+                    {keptVertex(here), sides[here] == planeSide::on, source.vertices[here].local});
             }
             if (crosses(here, next)) {
-                corners.push_back({crossingVertex(here, next), true});
+                const int crossing = crossingVertex(here, next);
+                corners.push_back({crossing, true, result->vertices[crossing].local});
             }
         }
         if (corners.size() >= 3) {
@@ -145,13 +149,15 @@ private:
     /// The first corner lies above the plane.
     void addKeptFace(const face3dDef& model, std::span<const cutCornerDef> corners) {
         face3dDef& kept = result->faces.emplace_back(face3dDef{.material = model.material, .D = model.D});
+        inlineVector<vector3dDef, 8> positions;
         for (int corner = 0; corner < countOf(corners); ++corner) {
             kept.vertexIndexes.push_back(corners[corner].vertex);
+            positions.push_back(corners[corner].position);
             if (corners[corner].inPlane && corners[corner - 1].inPlane) {
                 closingSides.emplace_back(corners[corner - 1].vertex, corners[corner].vertex);
             }
         }
-        initFace3dNormal(*result, kept);
+        initFace3dNormal(positions, kept);
     }
 
     const obj3dDef& source;

@@ -6,13 +6,15 @@
 namespace vandrel {
 namespace {
 
-void normalizePlane(const obj3dDef& obj, face3dDef& face) {
+/// `positionOf(corner)` gives the position of a corner of `face`.
+template <class PositionOf>
+void normalizePlane(face3dDef& face, PositionOf positionOf) {
     if (face.normal.local == vector3dDef{} || face.nbPoints() == 0) {
         return;
     }
     vector3dDef sum;
-    for (const int vertex : face.vertexIndexes) {
-        sum += obj.vertices[vertex].local;
+    for (int corner = 0; corner < face.nbPoints(); ++corner) {
+        sum += positionOf(corner);
     }
     face.normal.local = vectorNorm(face.normal.local);
     const float distance = vectorDot(sum, face.normal.local) / static_cast<float>(face.nbPoints());
@@ -22,6 +24,19 @@ void normalizePlane(const obj3dDef& obj, face3dDef& face) {
     } else {
         face.normal.local = {};
     }
+}
+
+// Newell's method, which also gives a fair normal for a warped face.
+template <class PositionOf>
+void initFacePlane(face3dDef& face, PositionOf positionOf) {
+    vector3dDef normal;
+    for (int corner = 0; corner < face.nbPoints(); ++corner) {
+        const vector3dDef c = positionOf(corner);
+        const vector3dDef d = positionOf(face.nextCorner(corner));
+        normal += {(c.y - d.y) * (c.z + d.z), (c.z - d.z) * (c.x + d.x), (c.x - d.x) * (c.y + d.y)};
+    }
+    face.normal.local = normal;
+    normalizePlane(face, positionOf);
 }
 
 float squaredDistance(vector3dDef a, vector3dDef b) {
@@ -133,21 +148,17 @@ obj3dPtr dupObj3d(const obj3dDef& obj, callSite where) {
     return newRecord(obj, where);
 }
 
-// Newell's method, which also gives a fair normal for a warped face.
 void initFace3dNormal(const obj3dDef& obj, face3dDef& face) {
-    vector3dDef normal;
-    for (int corner = 0; corner < face.nbPoints(); ++corner) {
-        const vector3dDef& c = obj.cornerPosition(face, corner);
-        const vector3dDef& d = obj.cornerPosition(face, face.nextCorner(corner));
-        normal += {(c.y - d.y) * (c.z + d.z), (c.z - d.z) * (c.x + d.x), (c.x - d.x) * (c.y + d.y)};
-    }
-    face.normal.local = normal;
-    normalizePlane(obj, face);
+    initFacePlane(face, [&](int corner) { return obj.cornerPosition(face, corner); });
+}
+
+void initFace3dNormal(std::span<const vector3dDef> cornerPositions, face3dDef& face) {
+    initFacePlane(face, [&](int corner) { return cornerPositions[corner]; });
 }
 
 void initFace3dD(obj3dDef& obj) {
     for (face3dDef& face : obj.faces) {
-        normalizePlane(obj, face);
+        normalizePlane(face, [&](int corner) { return obj.cornerPosition(face, corner); });
     }
 }
 
