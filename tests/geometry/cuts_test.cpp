@@ -1,3 +1,4 @@
+#include "geometry/builders/assembly.h"
 #include "geometry/builders/lathe.h"
 #include "geometry/builders/solids.h"
 #include "geometry/builders/sweeps.h"
@@ -61,6 +62,30 @@ TEST(PlaneCut, HandlesPlanesThatOnlyTouch) {
     EXPECT_EQ(whole->vertices[vertexMap[6]].local, cube->vertices[6].local);
     EXPECT_EQ(obj3dPlaneCut(*cube, {{0, 0, 1}, 11}).mesh->nbVertex(), 0);
     EXPECT_EQ(obj3dPlaneCut(*sampleGrid(4), {{1, 0, 0}, 10}).mesh->nbFace(), 2);
+}
+
+// The cut gives each face its plane as it is made; the result must be what the finishing passes would give.
+TEST(PlaneCut, MakesTheMeshThatFinishingItAgainWouldMake) {
+    const plane3dDef planes[] = {{vectorNorm({0.6F, 0.8F, 0.3F}), 1}, {{0, 0, 1}, 0}, {{1, 0, 0}, -30}};
+    for (const obj3dPtr& mesh : {sampleSphere(2000), tube(), uPrism(), sampleGrid(400)}) {
+        for (const plane3dDef& plane : planes) {
+            SCOPED_TRACE(testing::Message() << mesh->nbFace() << " faces, plane " << plane.normal);
+            const obj3dPtr cut = obj3dPlaneCut(*mesh, plane).mesh;
+            const obj3dPtr finished = dupObj3d(*cut);
+            finishObj3d(*finished);
+            ASSERT_EQ(cut->nbFace(), finished->nbFace());
+            for (int face = 0; face < cut->nbFace(); ++face) {
+                ASSERT_EQ(cut->faces[face].normal.local, finished->faces[face].normal.local) << face;
+                ASSERT_EQ(cut->faces[face].D, finished->faces[face].D) << face;
+            }
+            ASSERT_EQ(cut->bounds[0].center.local, finished->bounds[0].center.local);
+            ASSERT_EQ(cut->bounds[0].radius, finished->bounds[0].radius);
+            ASSERT_TRUE(
+                std::ranges::equal(cut->segments, finished->segments, [](const auto& a, const auto& b) {
+                    return std::tie(a.p1, a.p2, a.face1, a.face2) == std::tie(b.p1, b.p2, b.face1, b.face2);
+                }));
+        }
+    }
 }
 
 TEST(Bevel, TakesOnlyItsOwnCorner) {

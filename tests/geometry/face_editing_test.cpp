@@ -516,6 +516,23 @@ TEST(Editing, RandomEditsKeepEveryKindOfMeshSound) {
     }
 }
 
+TEST(EdgeFinder, AnswersAsOneScanDoes) {
+    obj3dPtr twins = sampleGrid(9);
+    twins->segments.push_back({.p1 = 5, .p2 = 4});
+    twins->segments.insert(twins->segments.begin(), {.p1 = 7, .p2 = 7});
+    twins->segments.push_back({.p1 = 3, .p2 = 2});
+    for (const obj3dPtr& mesh : {sampleSphere(60), sampleCube(), std::move(twins)}) {
+        const edgeFinder finder(mesh->segments, mesh->nbVertex());
+        for (int a = -1; a <= mesh->nbVertex(); ++a) {
+            for (int b = -1; b <= mesh->nbVertex(); ++b) {
+                ASSERT_EQ(finder.find(a, b), findEdge(*mesh, a, b)) << a << ", " << b;
+            }
+        }
+    }
+    const obj3dPtr cube = sampleCube();
+    EXPECT_EQ(edgeFinder(cube->segments, 4).find(5, 6), noEdge);
+}
+
 TEST(Queries, AnswerAtTheEndsAndForDegenerateInput) {
     EXPECT_EQ(point2Seg({0, 0}, {10, 0}, {-5, 3}), (pointDef{0, 0}));
     EXPECT_EQ(point2Seg({0, 0}, {4000, 4000}, {4000, 0}), (pointDef{2000, 2000}));

@@ -1,5 +1,7 @@
 #include "geometry/editing/edge_finder.h"
 
+#include <numeric>
+
 namespace vandrel {
 
 namespace {
@@ -21,19 +23,38 @@ int findEdge(const obj3dDef& obj, int a, int b) {
 }
 
 edgeFinder::edgeFinder(std::span<const segmentDef> edges, int vertexCount)
-    : edges(edges), firstAtVertex(vertexCount, noEdge), nextInChain(edges.size()) {
+    : startAtVertex(std::max(vertexCount, 0) + 1) {
+    for (const segmentDef& edge : edges) {
+        if (const int larger = std::max(edge.p1, edge.p2); isVertex(larger)) {
+            ++startAtVertex[larger];
+        }
+    }
+    std::partial_sum(startAtVertex.begin(), startAtVertex.end(), startAtVertex.begin());
+    // Filled from the back, so that each vertex's run rises and the first of twin edges is the one found.
+    ends.resize(startAtVertex.back());
     for (int edge = countOf(edges) - 1; edge >= 0; --edge) {
-        nextInChain[edge] = std::exchange(firstAtVertex[std::max(edges[edge].p1, edges[edge].p2)], edge);
+        const auto [smaller, larger] = std::minmax(edges[edge].p1, edges[edge].p2);
+        if (isVertex(larger)) {
+            ends[--startAtVertex[larger]] = {.smaller = smaller, .edge = edge};
+        }
     }
 }
 
+bool edgeFinder::isVertex(int vertex) const {
+    return vertex >= 0 && vertex < countOf(startAtVertex) - 1;
+}
+
 int edgeFinder::find(int a, int b) const {
-    const int larger = std::max(a, b);
-    int edge = larger < countOf(firstAtVertex) ? firstAtVertex[larger] : noEdge;
-    while (edge != noEdge && !edges[edge].joins(a, b)) {
-        edge = nextInChain[edge];
+    const auto [smaller, larger] = std::minmax(a, b);
+    if (!isVertex(larger)) {
+        return noEdge;
     }
-    return edge;
+    for (int end = startAtVertex[larger]; end < startAtVertex[larger + 1]; ++end) {
+        if (ends[end].smaller == smaller) {
+            return ends[end].edge;
+        }
+    }
+    return noEdge;
 }
 
 // The old edges are sorted by chain, so that faces in the order of their vertices find them close together.

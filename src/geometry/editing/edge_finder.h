@@ -9,7 +9,7 @@ constexpr int noEdge = -1;
 /// The first edge that joins two vertices, by one scan, or `noEdge`.
 [[nodiscard]] int findEdge(const obj3dDef& obj, int a, int b);
 
-/// The same for many questions. It borrows the edges, which must not change.
+/// The same for many questions, about the edges as they were when it was made.
 class edgeFinder {
 public:
     edgeFinder(std::span<const segmentDef> edges, int vertexCount);
@@ -17,9 +17,17 @@ public:
     [[nodiscard]] int find(int a, int b) const;
 
 private:
-    std::span<const segmentDef> edges;
-    std::vector<int> firstAtVertex; ///< Edges are chained from their larger vertex.
-    std::vector<int> nextInChain;
+    struct endDef {
+        int smaller;
+        int edge;
+    };
+
+    [[nodiscard]] bool isVertex(int vertex) const;
+
+    // The edges are listed at their larger vertex, each vertex's run in one place: a question reads a few
+    // neighbouring entries instead of following a chain through the whole mesh.
+    trackedVector<int> startAtVertex; ///< Into `ends`, with the end of the last run after the vertices.
+    trackedVector<endDef> ends;
 };
 
 /// Brings the edges up to date while the faces are written anew, one after another, once every vertex that

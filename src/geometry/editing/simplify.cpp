@@ -14,6 +14,9 @@ namespace {
 
 constexpr int noSide = -1;
 
+/// How many edges or faces ahead the arrays are asked for; enough to cover the wait on memory.
+constexpr int prefetchDistance = 16;
+
 /// A corner, and the side that leaves it.
 struct sideDef {
     cornerDef corner;
@@ -53,6 +56,7 @@ public:
         regions.reserve(obj.faces.size());
         sides.reserve(2 * obj.segments.size());
         for (int face = 0; face < obj.nbFace(); ++face) {
+            prefetchEdgesOf(face + prefetchDistance, edges);
             addRegion(face, edges);
         }
     }
@@ -72,6 +76,21 @@ public:
             if (run && restFits(first, second, *run)) {
                 splice(*run);
                 absorb(kept, gone, *run, *goneWarp);
+            }
+        }
+    }
+
+    /// Asks for what `mergeAcross(edge)` will read first. Edges follow one another in no order of the faces,
+    /// so that on a large mesh each of these reads would otherwise wait on memory in turn.
+    void prefetchFor(int edge) const {
+        if (edge < obj.nbSeg()) {
+            const segmentDef& segment = obj.segments[edge];
+            __builtin_prefetch(&regions[segment.face1]);
+            __builtin_prefetch(&regions[segment.face2]);
+            for (const int side : sidesOfEdge[edge]) {
+                if (side != noSide) {
+                    __builtin_prefetch(&sides[side]);
+                }
             }
         }
     }
@@ -98,6 +117,21 @@ public:
     }
 
 private:
+    /// The same for the edges around a face that `addRegion` will come to.
+    void prefetchEdgesOf(int index, const edgeFinder& edges) const {
+        if (index < obj.nbFace()) {
+            const face3dDef& face = obj.faces[index];
+            for (int corner = 0; corner < face.nbPoints(); ++corner) {
+                const int edge =
+                    edges.find(face.vertexIndexes[corner], face.vertexIndexes[face.nextCorner(corner)]);
+                if (edge != noEdge) {
+                    __builtin_prefetch(&obj.segments[edge]);
+                    __builtin_prefetch(&sidesOfEdge[edge]);
+                }
+            }
+        }
+    }
+
     [[nodiscard]] bool isLive(int side) const { return side != noSide && sides[side].next != noSide; }
     [[nodiscard]] int vertexAt(int side) const { return sides[side].corner.vertex; }
     [[nodiscard]] vector3dDef positionAt(int side) const { return obj.vertices[vertexAt(side)].local; }
@@ -262,6 +296,7 @@ void simplifyObj3d(obj3dDef& obj, const progressFunc& progress) {
     simplifier mesh(obj);
     for (int edge = 0; edge < obj.nbSeg(); ++edge) {
         progress(edge, obj.nbSeg());
+        mesh.prefetchFor(edge + prefetchDistance);
         mesh.mergeAcross(edge);
     }
     mesh.finish();

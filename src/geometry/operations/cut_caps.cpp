@@ -61,33 +61,58 @@ private:
     std::set<faceSideDef> links; ///< Each open side, in both directions.
 };
 
-std::vector<point2dDef> pointsSeenAlong(const obj3dDef& obj, vector3dDef normal) {
-    trackedVector<point3dDef> projected = obj.vertices;
-    pointsTo2dViewCoord(projected, normal);
+/// The corners of the loops as seen along a direction, and the loops numbered into them. Only the corners
+/// are projected, so that capping a cut through a large mesh costs what the cap does.
+struct seenLoopsDef {
+    std::vector<int> vertices; ///< The vertex of each point, rising.
     std::vector<point2dDef> points;
-    points.reserve(projected.size());
-    for (const point3dDef& point : projected) {
-        points.push_back({point.view.x, point.view.y});
+    std::vector<ringDef> loops;
+};
+
+seenLoopsDef seenAlong(const obj3dDef& obj, std::span<const ringDef> loops, vector3dDef normal) {
+    seenLoopsDef seen;
+    for (const ringDef& loop : loops) {
+        seen.vertices.insert(seen.vertices.end(), loop.begin(), loop.end());
     }
-    return points;
+    std::ranges::sort(seen.vertices);
+    seen.vertices.erase(std::ranges::unique(seen.vertices).begin(), seen.vertices.end());
+    std::vector<point3dDef> projected;
+    projected.reserve(seen.vertices.size());
+    for (const int vertex : seen.vertices) {
+        projected.push_back(obj.vertices[vertex]);
+    }
+    pointsTo2dViewCoord(projected, normal);
+    seen.points.reserve(projected.size());
+    for (const point3dDef& point : projected) {
+        seen.points.push_back({point.view.x, point.view.y});
+    }
+    for (const ringDef& loop : loops) {
+        ringDef& renumbered = seen.loops.emplace_back();
+        renumbered.reserve(loop.size());
+        for (const int vertex : loop) {
+            renumbered.push_back(
+                static_cast<int>(std::ranges::lower_bound(seen.vertices, vertex) - seen.vertices.begin()));
+        }
+    }
+    return seen;
 }
 
 /// Turns each loop against the sides it is made of. Outer loops then run clockwise and holes the other way,
 /// unless the mesh is inside out, which shows in the total area.
-void orientLoops(std::vector<ringDef>& loops, std::span<const faceSideDef> sides,
-                 std::span<const point2dDef> points) {
+void orientLoops(seenLoopsDef& seen, std::span<const faceSideDef> sides) {
     const std::set<faceSideDef> forward(sides.begin(), sides.end());
     double area = 0;
-    for (ringDef& loop : loops) {
-        if (forward.contains({loop[0], loop[1]})) {
+    for (ringDef& loop : seen.loops) {
+        if (forward.contains({seen.vertices[loop[0]], seen.vertices[loop[1]]})) {
             std::ranges::reverse(loop);
         }
         for (int corner = 0; corner < countOf(loop); ++corner) {
-            area += cross2d(points[loop[corner]], points[loop[wrapIndex(corner + 1, countOf(loop))]]);
+            area +=
+                cross2d(seen.points[loop[corner]], seen.points[loop[wrapIndex(corner + 1, countOf(loop))]]);
         }
     }
     if (area > 0) {
-        std::ranges::for_each(loops, std::ranges::reverse);
+        std::ranges::for_each(seen.loops, std::ranges::reverse);
     }
 }
 
@@ -100,11 +125,14 @@ faceListDef planeCutCloseLoops(const obj3dDef& obj, std::span<const faceSideDef>
     for (const faceSideDef& side : sides) {
         std::ranges::move(finder.loopsThrough(side), std::back_inserter(loops));
     }
-    const std::vector<point2dDef> points = pointsSeenAlong(obj, normal);
-    orientLoops(loops, sides, points);
+    seenLoopsDef seen = seenAlong(obj, loops, normal);
+    orientLoops(seen, sides);
     faceListDef caps;
-    for (const ringDef& ring : fillOutlines(points, loops)) {
-        const face3dDef cap = {.vertexIndexes = {ring.begin(), ring.end()}, .material = material};
+    for (const ringDef& ring : fillOutlines(seen.points, seen.loops)) {
+        face3dDef cap = {.material = material};
+        for (const int point : ring) {
+            cap.vertexIndexes.push_back(seen.vertices[point]);
+        }
         std::ranges::move(convexPiecesOf(obj, cap), std::back_inserter(caps));
     }
     return caps;

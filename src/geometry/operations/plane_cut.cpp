@@ -24,6 +24,7 @@ public:
     }
 
     cutMeshDef cut() {
+        result->vertices.reserve(keptVertexBound());
         // The edges decide how the result's vertices are numbered.
         for (const segmentDef& edge : source.segments) {
             planeCutEdge(edge.p1, edge.p2);
@@ -33,12 +34,15 @@ public:
             planeCutFace(face);
         }
         if (!closingSides.empty()) {
-            std::ranges::move(
-                planeCutCloseLoops(*result, closingSides, plane.normal, source.faces[0].material),
-                std::back_inserter(result->faces));
+            for (face3dDef& cap :
+                 planeCutCloseLoops(*result, closingSides, plane.normal, source.faces[0].material)) {
+                initFace3dNormal(*result, result->faces.emplace_back(std::move(cap)));
+            }
         }
         std::ranges::reverse(result->faces);
-        finishObj3d(*result);
+        // Each face got its plane as it was made, while its corners were at hand.
+        initObj3dBoundingSphere(*result);
+        initSegObj3d(*result);
         return {.mesh = std::move(result), .vertexMap = std::move(vertexMap)};
     }
 
@@ -46,7 +50,17 @@ private:
     struct cutCornerDef {
         int vertex;
         bool inPlane;
+        vector3dDef position;
     };
+
+    /// At least the vertices that the result will have, so that they are never moved as they grow.
+    [[nodiscard]] std::size_t keptVertexBound() const {
+        const auto kept =
+            std::ranges::count_if(sides, [](planeSide side) { return side != planeSide::below; });
+        const auto crossing = std::ranges::count_if(
+            source.segments, [&](const segmentDef& edge) { return crosses(edge.p1, edge.p2); });
+        return static_cast<std::size_t>(kept + crossing);
+    }
 
     [[nodiscard]] bool crosses(int a, int b) const {
         return sides[a] != sides[b] && sides[a] != planeSide::on && sides[b] != planeSide::on;
@@ -117,11 +131,14 @@ private:
         for (int step = 0; step < face.nbPoints(); ++step, corner = face.nextCorner(corner)) {
             const int here = face.vertexIndexes[corner];
             const int next = face.vertexIndexes[face.nextCorner(corner)];
+            // The positions are read in the source's order, which keeps them near one another in memory.
             if (sides[here] != planeSide::below) {
-                corners.push_back({keptVertex(here), sides[here] == planeSide::on});
+                corners.push_back(
+                    {keptVertex(here), sides[here] == planeSide::on, source.vertices[here].local});
             }
             if (crosses(here, next)) {
-                corners.push_back({crossingVertex(here, next), true});
+                const int crossing = crossingVertex(here, next);
+                corners.push_back({crossing, true, result->vertices[crossing].local});
             }
         }
         if (corners.size() >= 3) {
@@ -132,12 +149,15 @@ private:
     /// The first corner lies above the plane.
     void addKeptFace(const face3dDef& model, std::span<const cutCornerDef> corners) {
         face3dDef& kept = result->faces.emplace_back(face3dDef{.material = model.material, .D = model.D});
+        inlineVector<vector3dDef, 8> positions;
         for (int corner = 0; corner < countOf(corners); ++corner) {
             kept.vertexIndexes.push_back(corners[corner].vertex);
+            positions.push_back(corners[corner].position);
             if (corners[corner].inPlane && corners[corner - 1].inPlane) {
                 closingSides.emplace_back(corners[corner - 1].vertex, corners[corner].vertex);
             }
         }
+        initFace3dNormal(positions, kept);
     }
 
     const obj3dDef& source;

@@ -6,13 +6,15 @@
 namespace vandrel {
 namespace {
 
-void normalizePlane(const obj3dDef& obj, face3dDef& face) {
+/// `positionOf(corner)` gives the position of a corner of `face`.
+template <class PositionOf>
+void normalizePlane(face3dDef& face, PositionOf positionOf) {
     if (face.normal.local == vector3dDef{} || face.nbPoints() == 0) {
         return;
     }
     vector3dDef sum;
-    for (const int vertex : face.vertexIndexes) {
-        sum += obj.vertices[vertex].local;
+    for (int corner = 0; corner < face.nbPoints(); ++corner) {
+        sum += positionOf(corner);
     }
     face.normal.local = vectorNorm(face.normal.local);
     const float distance = vectorDot(sum, face.normal.local) / static_cast<float>(face.nbPoints());
@@ -22,6 +24,19 @@ void normalizePlane(const obj3dDef& obj, face3dDef& face) {
     } else {
         face.normal.local = {};
     }
+}
+
+// Newell's method, which also gives a fair normal for a warped face.
+template <class PositionOf>
+void initFacePlane(face3dDef& face, PositionOf positionOf) {
+    vector3dDef normal;
+    for (int corner = 0; corner < face.nbPoints(); ++corner) {
+        const vector3dDef c = positionOf(corner);
+        const vector3dDef d = positionOf(face.nextCorner(corner));
+        normal += {(c.y - d.y) * (c.z + d.z), (c.z - d.z) * (c.x + d.x), (c.x - d.x) * (c.y + d.y)};
+    }
+    face.normal.local = normal;
+    normalizePlane(face, positionOf);
 }
 
 float squaredDistance(vector3dDef a, vector3dDef b) {
@@ -65,16 +80,23 @@ boundingSphereDef enclosingSphere(std::span<const point3dDef> vertices) {
 }
 
 /// The edges in the order in which the faces first use them. Calls `beforeFace(index)` as it goes.
+/// `vertexCount` only sizes the arrays; it may be 0 when unknown.
 template <class BeforeFace>
-std::vector<segmentDef> edgesByFirstUse(std::span<const face3dDef> faces, BeforeFace beforeFace) {
+trackedVector<segmentDef> edgesByFirstUse(std::span<const face3dDef> faces, int vertexCount,
+                                          BeforeFace beforeFace) {
     // An edge's chain depends on both its ends, so that a hub (a pole, an apex) makes no long chain, while
-    // neighbouring edges still lie close together in memory.
+    // neighbouring edges still lie close together in memory. The arrays are tracked, which gives large ones
+    // huge pages: on a million faces, faults of small pages would cost more than finding the edges.
     constexpr int endOfChain = -1;
-    std::vector<int> firstInChain;
-    std::vector<int> nextInChain;
-    std::vector<segmentDef> edges;
-    edges.reserve(2 * faces.size());
-    nextInChain.reserve(2 * faces.size());
+    trackedVector<int> firstInChain(vertexCount + vertexCount / 2, endOfChain);
+    trackedVector<int> nextInChain;
+    trackedVector<segmentDef> edges;
+    // By Euler's formula a surface has about as many edges as vertices and faces together: a little fewer
+    // for each piece, more for each handle. Two a face would be too few for a grid, whose edges would then
+    // all move once near the end.
+    const std::size_t edgeGuess = std::max(2 * faces.size(), faces.size() + vertexCount);
+    edges.reserve(edgeGuess);
+    nextInChain.reserve(edgeGuess);
     for (int index = 0; index < countOf(faces); ++index) {
         beforeFace(index);
         const face3dDef& face = faces[index];
@@ -100,7 +122,7 @@ std::vector<segmentDef> edgesByFirstUse(std::span<const face3dDef> faces, Before
     return edges;
 }
 
-trackedVector<segmentDef> inStoredOrder(const std::vector<segmentDef>& edges, int faceCount) {
+trackedVector<segmentDef> inStoredOrder(const trackedVector<segmentDef>& edges, int faceCount) {
     trackedVector<segmentDef> ordered(edges.size());
     putInStoredEdgeOrder(edges, faceCount, ordered);
     return ordered;
@@ -116,21 +138,17 @@ obj3dPtr dupObj3d(const obj3dDef& obj, callSite where) {
     return newRecord(obj, where);
 }
 
-// Newell's method, which also gives a fair normal for a warped face.
 void initFace3dNormal(const obj3dDef& obj, face3dDef& face) {
-    vector3dDef normal;
-    for (int corner = 0; corner < face.nbPoints(); ++corner) {
-        const vector3dDef& c = obj.cornerPosition(face, corner);
-        const vector3dDef& d = obj.cornerPosition(face, face.nextCorner(corner));
-        normal += {(c.y - d.y) * (c.z + d.z), (c.z - d.z) * (c.x + d.x), (c.x - d.x) * (c.y + d.y)};
-    }
-    face.normal.local = normal;
-    normalizePlane(obj, face);
+    initFacePlane(face, [&](int corner) { return obj.cornerPosition(face, corner); });
+}
+
+void initFace3dNormal(std::span<const vector3dDef> cornerPositions, face3dDef& face) {
+    initFacePlane(face, [&](int corner) { return cornerPositions[corner]; });
 }
 
 void initFace3dD(obj3dDef& obj) {
     for (face3dDef& face : obj.faces) {
-        normalizePlane(obj, face);
+        normalizePlane(face, [&](int corner) { return obj.cornerPosition(face, corner); });
     }
 }
 
@@ -153,7 +171,8 @@ void initObj3d(obj3dDef& obj) {
 void initSegObj3d(obj3dDef& obj, const progressFunc& progress) {
     // Finding the edges counts as three quarters of the work, ordering them as the last.
     const std::int64_t faceTotal = std::max<std::int64_t>((obj.nbFace() - std::int64_t{1}) * 4 / 3, 1);
-    const auto edges = edgesByFirstUse(obj.faces, [&](int face) { progress(face, faceTotal); });
+    const auto edges =
+        edgesByFirstUse(obj.faces, obj.nbVertex(), [&](int face) { progress(face, faceTotal); });
     obj.segments = inStoredOrder(edges, obj.nbFace());
     const std::int64_t edgeCount = obj.nbSeg();
     for (int edge = 1; edge <= edgeCount; ++edge) {
@@ -177,7 +196,8 @@ void putInStoredEdgeOrder(std::span<const segmentDef> edges, int faceCount, std:
 
 trackedVector<segmentDef> makeSegFaces3d(std::span<const face3dDef> faces, const progressFunc& progress) {
     const int faceCount = countOf(faces);
-    return inStoredOrder(edgesByFirstUse(faces, [&](int face) { progress(face, faceCount - 1); }), faceCount);
+    return inStoredOrder(edgesByFirstUse(faces, 0, [&](int face) { progress(face, faceCount - 1); }),
+                         faceCount);
 }
 
 extent3dDef obj3dExtent(const obj3dDef& obj) {

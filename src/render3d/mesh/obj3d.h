@@ -103,6 +103,9 @@ struct extent3dDef {
 /// Computes the normal and D of `face`. A face without area gets a zero normal and keeps its D.
 void initFace3dNormal(const obj3dDef& obj, face3dDef& face);
 
+/// The same from the positions of the corners, for a face whose vertices lie elsewhere in memory.
+void initFace3dNormal(std::span<const vector3dDef> cornerPositions, face3dDef& face);
+
 /// Recomputes every D from the normals as they are.
 void initFace3dD(obj3dDef& obj);
 
