@@ -322,6 +322,19 @@ TEST_F(RayTracer, TheTreesFindTheHitsOfTestingEveryFace) {
     }
 }
 
+// The margin that the trees are padded by grows with how far the scene reaches from the origin, on either
+// side of it.
+TEST_F(RayTracer, ATreeReachesAsFarAsItsFurthestCoordinate) {
+    for (const vector3dDef centre : {vector3dDef{}, vector3dDef{-300, -300, -400}, vector3dDef{0, 500, 0}}) {
+        obj3dDef& ball = add(sampleSphere(2000, 15), translationMatrix(centre));
+        const extent3dDef extent = obj3dExtent(ball);
+        const float furthest =
+            std::max({std::abs(extent.min.x), std::abs(extent.min.y), std::abs(extent.min.z),
+                      std::abs(extent.max.x), std::abs(extent.max.y), std::abs(extent.max.z)});
+        EXPECT_NEAR(faceTree(ball, 1).reach(), furthest, furthest * 1e-4F) << centre.x;
+    }
+}
+
 TEST_F(RayTracer, TheOutlineAgreesWithTheScanLinePicture) {
     obj3dDef& cube = add(sampleCube(25), {.rows = makeRotateMatrix(10, 20, 30).rows, .t = {20, 10, 0}});
     scene.output = newRaster(160, 120);

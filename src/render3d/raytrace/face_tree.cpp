@@ -1,6 +1,7 @@
 #include "render3d/raytrace/face_tree.h"
 
 #include <cstdint>
+#include <ranges>
 #include <thread>
 
 namespace vandrel {
@@ -214,7 +215,8 @@ void faceTree::build(int node, std::span<boxedFaceDef> faces, int depth, int fir
 }
 
 float faceTree::reach() const {
-    return nodes.empty() ? 0 : std::ranges::max(nodes[0].box, {}, [](float side) { return std::abs(side); });
+    const auto magnitude = [](float side) { return std::abs(side); };
+    return nodes.empty() ? 0 : std::ranges::max(nodes[0].box | std::views::transform(magnitude));
 }
 
 void faceTree::pad(float margin) {
