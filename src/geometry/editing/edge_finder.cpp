@@ -166,14 +166,6 @@ void edgeUpdate::finish(int faceCount) {
     }
 }
 
-void updateEdges(obj3dDef& obj) {
-    edgeUpdate update(obj);
-    for (int face = 0; face < obj.nbFace(); ++face) {
-        update.add(obj.faces[face], face);
-    }
-    update.finish(obj.nbFace());
-}
-
 void rebuildEdges(obj3dDef& obj) {
     if (!obj.segments.empty()) {
         initSegObj3d(obj);

@@ -62,10 +62,6 @@ private:
     trackedVector<segmentDef> added; ///< In the order of first use.
 };
 
-/// Brings the edges up to date after faces have changed: those that remain keep their order and direction,
-/// and new ones follow. A mesh without edges stays without.
-void updateEdges(obj3dDef& obj);
-
 /// Builds the edges afresh if the mesh has any.
 void rebuildEdges(obj3dDef& obj);
 
