@@ -35,6 +35,26 @@ int lastCharLength(std::string_view text) {
     return 1;
 }
 
+int lengthBefore(std::string_view text, int at) {
+    return at > 0 ? lastCharLength(text.substr(0, at)) : 0;
+}
+
+int lengthAfter(std::string_view text, int at) {
+    return at < std::ssize(text) ? firstChar(text.substr(at)).length : 0;
+}
+
+std::pair<int, int> characterAround(std::string_view text, int at) {
+    int start = 0;
+    while (start < at) {
+        const int end = start + firstChar(text.substr(start)).length;
+        if (end > at) {
+            return {start, end};
+        }
+        start = end;
+    }
+    return {at, at};
+}
+
 std::string validUtf8(std::string_view text) {
     std::string valid;
     while (!text.empty()) {

@@ -3,6 +3,7 @@
 #include "base/core/numbers.h"
 #include "gui/core/services.h"
 #include "gui/graphics/draw.h"
+#include "platform/utf8.h"
 
 namespace vandrel {
 
@@ -33,16 +34,26 @@ void followCursor(textEditDef& edit) {
     followCursor(edit, std::max(2 * textEditVisibleLines(edit) / 3, 1));
 }
 
+/// A step over one character, which may span several columns; `step` moves one column.
+textPlaceDef stepOver(const textEditDef& edit, textPlaceDef (textLayoutDef::*step)(textPlaceDef) const,
+                      int bytes) {
+    textPlaceDef place = edit.cursor;
+    for (int column = 0; column < std::max(bytes, 1); ++column) {
+        place = (edit.layout.*step)(place);
+    }
+    return place;
+}
+
 /// False for a key that is no move.
 bool moveByKey(textEditDef& edit, keyCode key) {
     const textLayoutDef& layout = edit.layout;
     const int page = textEditVisibleLines(edit);
     switch (key) {
     case keys::left:
-        edit.cursor = layout.before(edit.cursor);
+        edit.cursor = stepOver(edit, &textLayoutDef::before, lengthBefore(edit.text, cursorPosition(edit)));
         return true;
     case keys::right:
-        edit.cursor = layout.after(edit.cursor);
+        edit.cursor = stepOver(edit, &textLayoutDef::after, lengthAfter(edit.text, cursorPosition(edit)));
         return true;
     case keys::up:
     case keys::down:
@@ -106,7 +117,8 @@ int tabWidth(const textEditDef& edit) {
 
 void markSelection(textEditDef& edit) {
     if (!edit.selection) {
-        edit.selection = {edit.cursor, edit.layout.after(edit.cursor)};
+        edit.selection = {
+            edit.cursor, stepOver(edit, &textLayoutDef::after, lengthAfter(edit.text, cursorPosition(edit)))};
         edit.cursor = edit.selection->end;
     } else if (edit.cursor == edit.selection->end || edit.cursor == edit.selection->start) {
         edit.selection.reset();
@@ -123,7 +135,7 @@ bool editByKey(textEditDef& edit, keyCode key) {
     const int position = cursorPosition(edit);
     switch (key) {
     case keys::del:
-        eraseRange(edit, position, position + 1);
+        eraseRange(edit, position, position + std::max(lengthAfter(edit.text, position), 1));
         return false;
     case keys::controlK:
         textEditDelLine(edit);
@@ -148,7 +160,7 @@ bool editByKey(textEditDef& edit, keyCode key) {
         typeText(edit, std::string(tabWidth(edit), ' '));
         return true;
     case keys::backspace:
-        eraseRange(edit, position - 1, position);
+        eraseRange(edit, position - std::max(lengthBefore(edit.text, position), 1), position);
         return true;
     default:
         if (isTextKey(key)) {
@@ -173,8 +185,12 @@ void handleKey(textEditDef& edit, keyCode key) {
 
 textPlaceDef placeAt(const textEditDef& edit, const eventDef& event) {
     const graphObjDef area = textEditArea(edit);
-    return edit.layout.clamped(
+    const textPlaceDef place = edit.layout.clamped(
         {edit.firstLine + (event.y - area.y) / lineHeight, (event.x - area.x) / charWidth});
+    // Columns count bytes: a place inside a character moves on to its end.
+    const int position = edit.layout.positionOf(place);
+    const auto [start, end] = characterAround(edit.text, position);
+    return start == position ? place : edit.layout.placeOf(end);
 }
 
 void beginDrag(textEditDef& edit, const eventDef& press) {

@@ -3,6 +3,7 @@
 #include "base/core/numbers.h"
 #include "gui/widgets/paint.h"
 #include "gui/widgets/scroll_bar.h"
+#include "platform/utf8.h"
 
 namespace vandrel {
 
@@ -129,7 +130,9 @@ arrayCellDef& currentCell(cellArrayDef& array) {
 
 void keepCursorInText(cellArrayDef& array) {
     if (!array.cells.empty()) {
-        array.cursor = insideDomain(array.cursor, 0, countOf(currentCell(array).text));
+        // A click counts bytes: a cursor inside a character moves on to its end.
+        const std::string& text = currentCell(array).text;
+        array.cursor = characterAround(text, insideDomain(array.cursor, 0, countOf(text))).second;
     }
 }
 
@@ -150,12 +153,21 @@ void stepCell(cellArrayDef& array, int step) {
 void moveByKey(cellArrayDef& array, keyCode key) {
     if (key == keys::tab) {
         stepCell(array, 1);
-    } else if (key == keys::right && ++array.cursor > countOf(currentCell(array).text)) {
-        stepCell(array, 1);
-        array.cursor = 0;
-    } else if (key == keys::left && --array.cursor < 0) {
-        stepCell(array, -1);
-        array.cursor = countOf(currentCell(array).text);
+    } else if (key == keys::right) {
+        const std::string& text = currentCell(array).text;
+        if (array.cursor == countOf(text)) {
+            stepCell(array, 1);
+            array.cursor = 0;
+        } else {
+            array.cursor += lengthAfter(text, array.cursor);
+        }
+    } else if (key == keys::left) {
+        if (array.cursor == 0) {
+            stepCell(array, -1);
+            array.cursor = countOf(currentCell(array).text);
+        } else {
+            array.cursor -= lengthBefore(currentCell(array).text, array.cursor);
+        }
     } else if (key == keys::up && array.currentRow > 0) {
         goToCellEnd(array, array.currentRow - 1, array.currentColumn);
     } else if (key == keys::down && array.currentRow < array.rows - 1) {
@@ -165,9 +177,11 @@ void moveByKey(cellArrayDef& array, keyCode key) {
 
 void editByKey(std::string& text, int& cursor, keyCode key) {
     if (key == keys::del) {
-        text.erase(cursor, 1);
+        text.erase(cursor, lengthAfter(text, cursor));
     } else if (key == keys::backspace && cursor > 0) {
-        text.erase(--cursor, 1);
+        const int length = lengthBefore(text, cursor);
+        cursor -= length;
+        text.erase(cursor, length);
     } else if (isTextKey(key)) {
         text.insert(cursor++, 1, static_cast<char>(key));
     }

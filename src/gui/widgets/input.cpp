@@ -20,37 +20,12 @@ int cursorReach(const inputObjDef& input) {
     return input.head.width / charWidth - 1;
 }
 
-/// Where the character that holds byte `at` of `text` starts, and where the next one starts; `at` twice when
-/// a character starts there.
-std::pair<int, int> characterAround(std::string_view text, int at) {
-    int start = 0;
-    while (start < at) {
-        const int end = start + firstChar(text.substr(start)).length;
-        if (end > at) {
-            return {start, end};
-        }
-        start = end;
-    }
-    return {at, at};
-}
-
 /// The owner may have shortened the text, and a click or a scroll counts bytes: the cursor moves on to the
 /// end of the character that it would split, and the first character shown is shown whole.
 void keepInsideText(inputObjDef& input) {
     input.cursor = characterAround(input.text, insideDomain(input.cursor, 0, countOf(input.text))).second;
     input.firstShown =
         characterAround(input.text, insideDomain(input.firstShown, 0, countOf(input.text))).first;
-}
-
-/// The bytes of the characters before and after the cursor; 0 at either end.
-int lengthBefore(const inputObjDef& input) {
-    return input.cursor > 0 ? lastCharLength(std::string_view(input.text).substr(0, input.cursor)) : 0;
-}
-
-int lengthAfter(const inputObjDef& input) {
-    return input.cursor < countOf(input.text)
-               ? firstChar(std::string_view(input.text).substr(input.cursor)).length
-               : 0;
 }
 
 void stepRight(inputObjDef& input, int bytes = 1) {
@@ -77,19 +52,19 @@ void goToEnd(inputObjDef& input) {
 void applyKey(inputObjDef& input, keyCode key) {
     switch (key) {
     case keys::backspace: {
-        const int length = lengthBefore(input);
+        const int length = lengthBefore(input.text, input.cursor);
         input.text.erase(input.cursor - length, length);
         stepLeft(input, length);
         break;
     }
     case keys::del:
-        input.text.erase(input.cursor, lengthAfter(input));
+        input.text.erase(input.cursor, lengthAfter(input.text, input.cursor));
         break;
     case keys::right:
-        stepRight(input, lengthAfter(input));
+        stepRight(input, lengthAfter(input.text, input.cursor));
         break;
     case keys::left:
-        stepLeft(input, lengthBefore(input));
+        stepLeft(input, lengthBefore(input.text, input.cursor));
         break;
     case keys::home:
         input.cursor = input.firstShown = 0;

@@ -33,6 +33,13 @@ TEST(textEdit, keysChangeTheTextAtTheCursor) {
         {"a  b\n", {1, 0}, {keys::tab, 'c'}, "a  b\n   c"},
         {"ab\n", {1, 0}, {keys::tab}, "ab\n    "},
         {"abc\nd\nefg", {0, 3}, {keys::down, keys::down, keys::left, keys::left, 'x'}, "abc\ndx\nefg"},
+        // Each character stays whole: "\u00E9" is one character of two bytes.
+        {"a\u00E9", {0, 3}, {keys::backspace}, "a"},
+        {"\u00E9a", {0, 0}, {keys::del}, "a"},
+        {"a\u00E9b", {0, 3}, {keys::left, 'x'}, "ax\u00E9b"},
+        {"a\u00E9b", {0, 1}, {keys::right, 'x'}, "a\u00E9xb"},
+        {"a\u00E9b", {0, 2}, {'x'}, "a\u00E9xb"},
+        {"", {0, 0}, {0xC3, 0xA9, keys::backspace, 'x'}, "x"},
     };
     textEditDef edit = makeTextEdit(narrow, "");
     guiDriver gui;

@@ -270,5 +270,20 @@ TEST(cellArray, editsMovesAndIgnoresClicksBeyondTheTable) {
     EXPECT_EQ(edits, 1);
 }
 
+TEST(cellArray, keepsEachCharacterWhole) {
+    arrayObjDef table{.head = {.width = 300, .height = 200}, .array = makeArray(1, 1, 80, 20, {})};
+    guiDriver gui;
+    showObjects(gui, table);
+    gui.click({200, 100});
+    gui.type("a\u00E9\u00E9b");
+    gui.key(keys::left);
+    gui.key(keys::left);
+    gui.type("x");
+    gui.key(keys::del);
+    gui.key(keys::left);
+    gui.type("\b");
+    EXPECT_EQ(table.array.cell(0, 0).text, "axb");
+}
+
 } // namespace
 } // namespace vandrel
