@@ -344,6 +344,65 @@ TEST_F(meshTools, UndoTakesANewObjectOfFacesBackIntoItsSource) {
     EXPECT_TRUE(isSoundDocument(document));
 }
 
+/// The document's objects in list order: each one's id and name, and what a file holds of it.
+struct listedObjectsDef {
+    std::vector<std::string> names;
+    std::vector<std::string> forms;
+
+    explicit listedObjectsDef(const edit3dDef& document) {
+        for (const auto& [object, id] : document.objects) {
+            names.push_back(fmt::format("{} {}", id, object.record.name));
+            forms.push_back(storedForm(object));
+        }
+    }
+};
+
+TEST_F(meshTools, EachUndoOfSeparatedFacesGivesBackTheObjectsAsTheyWere) {
+    const struct {
+        const char* name;
+        std::vector<int> olderFaces; ///< Of the box selected first.
+        std::vector<int> newerFaces; ///< Of the other box, selected after; the command works on these.
+        int separations;             ///< The faces of each new object are separated again.
+    } cases[] = {
+        {"faces of two objects", {0, 1}, {2, 4}, 1},
+        {"every face of an object", {}, {0, 1, 2, 3, 4, 5}, 1},
+        {"a new object's faces separated again", {}, {0, 1, 2}, 3},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        change([&] {
+            edit3dClear(document);
+            edit3dUndoEmpty(document);
+        });
+        editObj3dDef& older = addCube({30, 0, 0});
+        editObj3dDef& newer = addCube();
+        select(faceSelect, older, test.olderFaces);
+        change([&] {
+            for (const int face : test.newerFaces) {
+                document.selection.add({.object = &newer, .index = face});
+            }
+        });
+        std::vector<listedObjectsDef> before;
+        for (int step = 0; step < test.separations; ++step) {
+            before.emplace_back(document);
+            press("Create a new object with the selected faces");
+            ASSERT_EQ(document.objects.nbElem(), 3 + step);
+            EXPECT_EQ(storedForm(older), before.front().forms.back());
+            if (step == 0) {
+                select(faceSelect, document.objects.front().data, {0, 1});
+            }
+        }
+        while (!before.empty()) {
+            undo();
+            const listedObjectsDef now(document);
+            EXPECT_EQ(now.names, before.back().names);
+            EXPECT_TRUE(now.forms == before.back().forms) << "a mesh is not given back as it was";
+            EXPECT_TRUE(isSoundDocument(document));
+            before.pop_back();
+        }
+    }
+}
+
 TEST_F(meshTools, AStepThatChangesNothingKeepsTheFiveBeforeIt) {
     editObj3dDef& cube = addCube();
     const ed3dDrawDef& view = win3d().views.front();
