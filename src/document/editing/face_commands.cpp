@@ -6,6 +6,7 @@
 #include "geometry/editing/triangulate.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace vandrel {
 
@@ -63,9 +64,18 @@ void separateSelectedFaces(edit3dDef& document) {
     editObj3dDef& source = *document.selection.firstObject();
     std::vector<int> faces = document.selection.indicesOf(&source);
     std::ranges::reverse(faces);
+    // A part beyond reach could not become an object of its own, so its faces stay where they are.
+    const auto reachable = [&](int face) {
+        return std::ranges::all_of(source.mesh.faces[face].vertexIndexes, [&](int vertex) {
+            return positionFits(source.mesh.vertices[vertex].local);
+        });
+    };
+    if (!std::ranges::all_of(faces, reachable)) {
+        return;
+    }
     auto [mesh, vertexMap] = newObj3dFromFaces(source.mesh, faces);
     editObj3dRenumbered(source, vertexMap);
-    modelerNewObj3d(document, csgKind::imported, source.record.name + "'", std::move(mesh));
+    std::ignore = modelerNewObj3d(document, csgKind::imported, source.record.name + "'", std::move(mesh));
     document.selection.kind = selectionKind::faces;
 }
 
