@@ -60,17 +60,25 @@ void makeSelectedFacesConvex(edit3dDef& document) {
     splitAndFollow(document.selection, facesToPlanarFaces);
 }
 
+bool selectedFacesWithinReach(const edit3dDef& document) {
+    const selectionDef& selection = document.selection;
+    const editObj3dDef* object = selection.firstObject();
+    if (object == nullptr) {
+        return true;
+    }
+    const obj3dDef& mesh = object->mesh;
+    return std::ranges::all_of(selection.indicesOf(object), [&](int face) {
+        return std::ranges::all_of(mesh.faces[face].vertexIndexes,
+                                   [&](int vertex) { return positionFits(mesh.vertices[vertex].local); });
+    });
+}
+
 void separateSelectedFaces(edit3dDef& document) {
     editObj3dDef& source = *document.selection.firstObject();
     std::vector<int> faces = document.selection.indicesOf(&source);
     std::ranges::reverse(faces);
     // A part beyond reach could not become an object of its own, so its faces stay where they are.
-    const auto reachable = [&](int face) {
-        return std::ranges::all_of(source.mesh.faces[face].vertexIndexes, [&](int vertex) {
-            return positionFits(source.mesh.vertices[vertex].local);
-        });
-    };
-    if (!std::ranges::all_of(faces, reachable)) {
+    if (!selectedFacesWithinReach(document)) {
         return;
     }
     auto [mesh, vertexMap] = newObj3dFromFaces(source.mesh, faces);
