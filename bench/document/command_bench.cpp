@@ -14,7 +14,7 @@ double secondsOnAllFaces(commandFunc command, int faceCount) {
     edit3dDef document;
     const auto selectAllOfAGrid = [&] {
         edit3dClear(document);
-        editObj3dDef& grid = modelerNewObj3d(document, csgKind::imported, "grid", sampleGrid(faceCount));
+        editObj3dDef& grid = *modelerNewObj3d(document, csgKind::imported, "grid", sampleGrid(faceCount));
         document.selection.kind = selectionKind::faces;
         for (int face = 0; face < grid.mesh.nbFace(); ++face) {
             document.selection.add({.object = &grid, .index = face});

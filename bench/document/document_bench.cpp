@@ -15,7 +15,7 @@ namespace {
 constexpr int manyFaces = 1'000'000;
 
 editObj3dDef& addBall(edit3dDef& document, int faceCount) {
-    return modelerNewObj3d(document, csgKind::imported, "ball", sampleSphere(faceCount));
+    return *modelerNewObj3d(document, csgKind::imported, "ball", sampleSphere(faceCount));
 }
 
 double secondsOfTinyobjloader(const obj3dDef& mesh) {

@@ -150,7 +150,8 @@ TEST_F(Document, TexturesAndBonesOutliveWhatTheyCameFrom) {
     editObj3dDef& box = addBox();
     applySampleTexture(box.mesh);
     edit3dAdoptTextures(document, box);
-    modelerNewObj3d(document, csgKind::imported, "twice", mirorObj3d(box.mesh, {{1, 0, 0}, 20}, 0));
+    ASSERT_NE(modelerNewObj3d(document, csgKind::imported, "twice", mirorObj3d(box.mesh, {{1, 0, 0}, 20}, 0)),
+              nullptr);
     EXPECT_EQ(document.textures.nbElem(), 1);
     record(undoKind::deleted);
     animate(box);

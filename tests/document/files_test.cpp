@@ -95,7 +95,7 @@ TEST(DocumentFile, ALargeDocumentIsSavedAsThePlainWriterWritesIt) {
     const scratchDir folder;
     edit3dDef document;
     fillWithEverything(document);
-    modelerNewObj3d(document, csgKind::imported, "ball", sampleSphere(20'000));
+    ASSERT_NE(modelerNewObj3d(document, csgKind::imported, "ball", sampleSphere(20'000)), nullptr);
     ASSERT_TRUE(save3dEdit(document, "large.3de"));
     const std::string saved = fileContents("large.3de");
     EXPECT_GT(saved.size(), std::size_t{2} << 20);
@@ -175,7 +175,7 @@ TEST(DocumentFile, TexturesOfOneNameAndUnlistedOnesSurvive) {
     for (const rgbValue color : {0xFF0000, 0x00FF00}) {
         obj3dPtr mesh = sampleCube();
         applySampleTexture(*mesh, sampleTexture(color));
-        modelerNewObj3d(document, csgKind::imported, "twin", std::move(mesh)).record.name +=
+        modelerNewObj3d(document, csgKind::imported, "twin", std::move(mesh))->record.name +=
             std::to_string(color);
     }
     const heightfieldDef field = finishedTerrain(newHeightfield(4, 4), {}, 4);

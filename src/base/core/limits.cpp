@@ -25,4 +25,8 @@ std::string meshSizeRefusal(double count, const char* what) {
     return fmt::format("{:.0f} {}: a mesh is at most {} (2^23).", count, what, maxMeshFaces);
 }
 
+std::string coordinateRefusal() {
+    return fmt::format("A vertex would lie further than {:g} from the origin.", maxCoordinate);
+}
+
 } // namespace vandrel

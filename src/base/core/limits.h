@@ -40,4 +40,8 @@ constexpr double maxCoordinate = 1e15;
     return value >= -maxCoordinate && value <= maxCoordinate;
 }
 
+/// Why a mesh or a transform that puts a vertex where `coordinateFits` fails is refused, in words for the
+/// user.
+[[nodiscard]] std::string coordinateRefusal();
+
 } // namespace vandrel

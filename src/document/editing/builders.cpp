@@ -28,8 +28,7 @@ void rebuild(edit3dDef& document, editObj3dDef& object, obj3dDef mesh) {
 /// `sources` is the record of a new object, with the first word of its name for a name. Typed sizes may
 /// put vertices where no vertex can be: nothing is built then.
 editObj3dDef* build(edit3dDef& document, obj3dPtr mesh, csg3dDef sources, editObj3dDef* rebuilt) {
-    const auto fits = [](const point3dDef& vertex) { return positionFits(vertex.local); };
-    if (!mesh || mesh->faces.empty() || !std::ranges::all_of(mesh->vertices, fits)) {
+    if (!mesh || mesh->faces.empty() || !obj3dWithinReach(*mesh)) {
         return nullptr;
     }
     editObj3dDef* object = rebuilt;
@@ -37,7 +36,7 @@ editObj3dDef* build(edit3dDef& document, obj3dPtr mesh, csg3dDef sources, editOb
         rebuild(document, *rebuilt, std::move(*mesh));
     } else {
         object =
-            &modelerNewObj3d(document, sources.kind, edit3dNextName(document, sources.name), std::move(mesh));
+            modelerNewObj3d(document, sources.kind, edit3dNextName(document, sources.name), std::move(mesh));
     }
     csg3dDef& record = object->record;
     record.path2d = std::move(sources.path2d);

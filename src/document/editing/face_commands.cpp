@@ -6,6 +6,7 @@
 #include "geometry/editing/triangulate.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace vandrel {
 
@@ -59,13 +60,30 @@ void makeSelectedFacesConvex(edit3dDef& document) {
     splitAndFollow(document.selection, facesToPlanarFaces);
 }
 
+bool selectedFacesWithinReach(const edit3dDef& document) {
+    const selectionDef& selection = document.selection;
+    const editObj3dDef* object = selection.firstObject();
+    if (object == nullptr) {
+        return true;
+    }
+    const obj3dDef& mesh = object->mesh;
+    return std::ranges::all_of(selection.indicesOf(object), [&](int face) {
+        return std::ranges::all_of(mesh.faces[face].vertexIndexes,
+                                   [&](int vertex) { return positionFits(mesh.vertices[vertex].local); });
+    });
+}
+
 void separateSelectedFaces(edit3dDef& document) {
     editObj3dDef& source = *document.selection.firstObject();
     std::vector<int> faces = document.selection.indicesOf(&source);
     std::ranges::reverse(faces);
+    // A part beyond reach could not become an object of its own, so its faces stay where they are.
+    if (!selectedFacesWithinReach(document)) {
+        return;
+    }
     auto [mesh, vertexMap] = newObj3dFromFaces(source.mesh, faces);
     editObj3dRenumbered(source, vertexMap);
-    modelerNewObj3d(document, csgKind::imported, source.record.name + "'", std::move(mesh));
+    std::ignore = modelerNewObj3d(document, csgKind::imported, source.record.name + "'", std::move(mesh));
     document.selection.kind = selectionKind::faces;
 }
 

@@ -52,6 +52,15 @@ void smoothKeepingTextures(obj3dDef& mesh, const std::vector<drawMode>& modes) {
 
 } // namespace
 
+bool transformKeepsReach(const editObj3dDef& object, const matrix3dDef& m) {
+    const auto fits = [&](vector3dDef position) { return positionFits(pointTransform(position, m)); };
+    const auto boneFits = [&](const bone3dDef& bone) { return fits(bone.center) && fits(bone.tip()); };
+    return std::ranges::all_of(object.mesh.vertices,
+                               [&](const point3dDef& vertex) { return fits(vertex.local); }) &&
+           std::ranges::all_of(object.restShape, fits) &&
+           std::ranges::all_of(object.skeleton.bones, boneFits);
+}
+
 void editObj3dTransform(editObj3dDef& object, const matrix3dDef& m) {
     transformShape(object, m);
     transformBone3d(object.skeleton, m);

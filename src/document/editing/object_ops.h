@@ -7,6 +7,10 @@
 
 namespace vandrel {
 
+/// Whether `m` leaves every vertex, rest position and bone of `object` where a vertex may stand
+/// (`positionFits`). A command asks this before it transforms.
+[[nodiscard]] bool transformKeepsReach(const editObj3dDef& object, const matrix3dDef& m);
+
 /// These add to the matrix of the construction record, so a rebuilt object stays where it was put.
 void editObj3dTransform(editObj3dDef& object, const matrix3dDef& m);
 void editObj3dTranslate(editObj3dDef& object, vector3dDef offset);

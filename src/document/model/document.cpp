@@ -16,7 +16,10 @@ editObj3dDef& edit3dAddObject(edit3dDef& document, editObj3dDef object) {
     return document.objects.front().data;
 }
 
-editObj3dDef& modelerNewObj3d(edit3dDef& document, csgKind kind, std::string name, obj3dPtr mesh) {
+editObj3dDef* modelerNewObj3d(edit3dDef& document, csgKind kind, std::string name, obj3dPtr mesh) {
+    if (!obj3dWithinReach(*mesh)) {
+        return nullptr;
+    }
     if (mesh->segments.empty()) {
         initSegObj3d(*mesh, document.edgeProgress);
     }
@@ -26,7 +29,7 @@ editObj3dDef& modelerNewObj3d(edit3dDef& document, csgKind kind, std::string nam
     editObj3dDef& object = edit3dAddObject(document, newEditObj3d(kind, std::move(name), std::move(*mesh)));
     edit3dAdoptTextures(document, object);
     edit3dSelectObject(document, object);
-    return object;
+    return &object;
 }
 
 void edit3dSelectObject(edit3dDef& document, editObj3dDef& object) {

@@ -136,7 +136,9 @@ struct edit3dDef {
 editObj3dDef& edit3dAddObject(edit3dDef& document, editObj3dDef object);
 
 /// Makes `mesh` the first and only selected object, with edges, and with its textures in the texture list.
-editObj3dDef& modelerNewObj3d(edit3dDef& document, csgKind kind, std::string name, obj3dPtr mesh);
+/// Null, and nothing changed, when a vertex lies beyond reach (`obj3dWithinReach`).
+[[nodiscard]] editObj3dDef* modelerNewObj3d(edit3dDef& document, csgKind kind, std::string name,
+                                            obj3dPtr mesh);
 
 /// Makes `object` the whole selection, of the kind `objects`.
 void edit3dSelectObject(edit3dDef& document, editObj3dDef& object);

@@ -1,33 +1,43 @@
 #include "modeler/menus/edit_commands.h"
 
+#include "base/core/limits.h"
 #include "base/io/operation_log.h"
 #include "document/editing/object_ops.h"
 #include "document/editing/selection_geometry.h"
 #include "document/editing/selection_rules.h"
 #include "document/editing/undo.h"
 #include "gui/dialogs/prompts.h"
+#include "gui/dialogs/standard_dialogs.h"
 #include "modeler/toolboxes/open_tool.h"
 
 namespace vandrel {
 namespace {
 
-/// The frame of the transforms: log, record the step, then `transform(object, barycentre)` for each object.
-template <class Transform>
+/// The frame of the transforms: log, record the step, then move each object by `matrixAbout(barycentre)`.
+/// A transform that would put any vertex beyond reach is refused before anything changes.
+template <class MatrixAbout>
 void transformSelection(edit3dDef& document, std::string_view logLabel, vector3dDef logged,
-                        std::string description, Transform transform) {
+                        std::string description, MatrixAbout matrixAbout) {
     endToolThatHoldsMesh(document);
     const vector3dDef center = computeBarycenter(document);
+    const matrix3dDef m = matrixAbout(center);
+    const std::vector<editObj3dDef*> objects = selectedWholeObjects(document);
+    if (!std::ranges::all_of(objects,
+                             [&](const editObj3dDef* object) { return transformKeepsReach(*object, m); })) {
+        warnRefused(description, "The selection stays as it was.", coordinateRefusal());
+        return;
+    }
     addVectorModelerLogFile(logLabel, logged);
     edit3dAddUndo(document, undoKind::changed, std::move(description), actionCode::objectSelect);
-    for (editObj3dDef* object : selectedWholeObjects(document)) {
-        transform(*object, center);
+    for (editObj3dDef* object : objects) {
+        editObj3dTransform(*object, m);
     }
 }
 
 void scaleSelection(edit3dDef& document, vector3dDef factors) {
-    transformSelection(
-        document, "menu scale :", factors, "Scale",
-        [&](editObj3dDef& object, vector3dDef center) { editObj3dScale(object, factors, center); });
+    transformSelection(document, "menu scale :", factors, "Scale", [&](vector3dDef center) {
+        return matrixAbout(center, addScaleMatrix({}, factors.x, factors.y, factors.z));
+    });
 }
 
 bool isDrawing2dPath(const edit3dDef& document) {
@@ -84,9 +94,8 @@ void undo3dCallback(edit3dDef& document) {
 void translate3dCallback(edit3dDef& document) {
     const auto [dx, dy, dz] = askFloats("Translate parameters", {{"dx :", 0}, {"dy :", 0}, {"dz :", 0}});
     const vector3dDef offset = {dx, dy, dz};
-    transformSelection(
-        document, "menu translate :", offset, "Translate",
-        [&](editObj3dDef& object, vector3dDef /*center*/) { editObj3dTranslate(object, offset); });
+    transformSelection(document, "menu translate :", offset, "Translate",
+                       [&](vector3dDef /*center*/) { return translationMatrix(offset); });
 }
 
 void rotate3dCallback(edit3dDef& document) {
@@ -94,8 +103,8 @@ void rotate3dCallback(edit3dDef& document) {
         askInts("Rotate parameters", {{"around x :", 0}, {"around y :", 0}, {"around z :", 0}});
     const auto logged = [&](int axis) { return static_cast<float>(degrees[axis]); };
     transformSelection(document, "menu rotate :", {logged(0), logged(1), logged(2)}, "Rotate",
-                       [&](editObj3dDef& object, vector3dDef center) {
-                           editObj3dRotate(object, degrees[2], degrees[0], degrees[1], center);
+                       [&](vector3dDef center) {
+                           return matrixAbout(center, makeRotateMatrix(degrees[2], degrees[0], degrees[1]));
                        });
 }
 
@@ -112,7 +121,7 @@ void scaleXYZ3dCallback(edit3dDef& document) {
 
 void center3dCallback(edit3dDef& document) {
     transformSelection(document, "menu center :", computeBarycenter(document), "Center",
-                       [](editObj3dDef& object, vector3dDef center) { editObj3dTranslate(object, -center); });
+                       [](vector3dDef center) { return translationMatrix(-center); });
 }
 
 void invert3dCallback(edit3dDef& document) {

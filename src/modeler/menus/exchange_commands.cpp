@@ -23,6 +23,7 @@
 #include "render3d/mesh/face_listing.h"
 
 #include <list>
+#include <tuple>
 
 namespace vandrel {
 namespace {
@@ -163,7 +164,8 @@ void importCommand(edit3dDef& document, const importRowDef& row) {
     }
     endOpenTool(document);
     for (auto& [mesh, name] : meshes) {
-        modelerNewObj3d(document, csgKind::imported, std::move(name), std::move(mesh));
+        // The readers already refuse a file with a vertex beyond reach.
+        std::ignore = modelerNewObj3d(document, csgKind::imported, std::move(name), std::move(mesh));
     }
     if (row.logsCount) {
         addModelerLogFile("import {} objects", meshes.size());

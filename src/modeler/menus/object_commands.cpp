@@ -1,5 +1,6 @@
 #include "modeler/menus/object_commands.h"
 
+#include "base/core/limits.h"
 #include "base/io/operation_log.h"
 #include "document/editing/builders.h"
 #include "document/editing/undo.h"
@@ -14,10 +15,19 @@
 #include "toolwindows/shape/shape_window.h"
 #include "toolwindows/terrain/heightfield_window.h"
 
+#include <tuple>
+
 namespace vandrel {
 namespace {
 
-editObj3dDef& addNumberedMesh(edit3dDef& document, csgKind kind, std::string_view word, obj3dPtr mesh) {
+/// Null, with the user told why under `description`, when a typed size put a vertex beyond reach; the open
+/// tool then stays as it was.
+editObj3dDef* addNumberedMesh(edit3dDef& document, csgKind kind, std::string_view word, obj3dPtr mesh,
+                              const std::string& description) {
+    if (!obj3dWithinReach(*mesh)) {
+        warnRefused(description, "No object can be built from these values.", coordinateRefusal());
+        return nullptr;
+    }
     endOpenTool(document);
     document.action = actionCode::objectSelect;
     return modelerNewObj3d(document, kind, edit3dNextName(document, word), std::move(mesh));
@@ -69,9 +79,12 @@ void plant3dCallback(edit3dDef& document) {
 
 void texturedPoly2dCallback(edit3dDef& document) {
     addModelerLogFile("open poly2d");
+    const std::string description = "Add Textured polygon";
     if (obj3dPtr mesh = editPoly2dObjWinOpen(document, "2d polygon")) {
-        finishAdding(document, &addNumberedMesh(document, csgKind::texturedPolygon, "Poly ", std::move(mesh)),
-                     "Add Textured polygon", actionCode::objectSelect);
+        if (const editObj3dDef* added =
+                addNumberedMesh(document, csgKind::texturedPolygon, "Poly ", std::move(mesh), description)) {
+            finishAdding(document, added, description, actionCode::objectSelect);
+        }
     }
 }
 
@@ -84,7 +97,8 @@ void mathSurface3dCallback(edit3dDef& document) {
     addModelerLogFile("open math surface");
     const std::optional<equation3dDef> equation = surfaceEquationWinOpen();
     if (obj3dPtr mesh = equation ? build3dSurface(*equation) : nullptr) {
-        addNumberedMesh(document, csgKind::surfaceOrText, "Surface ", std::move(mesh));
+        std::ignore =
+            addNumberedMesh(document, csgKind::surfaceOrText, "Surface ", std::move(mesh), "Add surface");
     } else if (equation) {
         displayWarningMsg("Evalaute expression", "Error !");
     }
@@ -93,7 +107,7 @@ void mathSurface3dCallback(edit3dDef& document) {
 void ttf3dCallback(edit3dDef& document) {
     addModelerLogFile("open ttf window");
     if (obj3dPtr mesh = ttfTextWinOpen("ttf", 1, 0.04F)) {
-        addNumberedMesh(document, csgKind::surfaceOrText, "Text ", std::move(mesh));
+        std::ignore = addNumberedMesh(document, csgKind::surfaceOrText, "Text ", std::move(mesh), "Add text");
     }
 }
 

@@ -1,10 +1,12 @@
 #include "modeler/toolboxes/face_toolbox.h"
 
+#include "base/core/limits.h"
 #include "base/io/operation_log.h"
 #include "document/editing/face_commands.h"
 #include "document/editing/face_edges_tool.h"
 #include "document/editing/undo.h"
 #include "gui/dialogs/prompts.h"
+#include "gui/dialogs/standard_dialogs.h"
 #include "modeler/icons/tool_icons.h"
 #include "modeler/materials/material_window.h"
 #include "modeler/toolboxes/tool_tables.h"
@@ -69,6 +71,10 @@ void toConvex3dFaceCallback(edit3dDef& document) {
 }
 
 void separate3dFaceCallback(edit3dDef& document) {
+    if (!selectedFacesWithinReach(document)) {
+        warnRefused("Separate faces", "The faces stay where they are.", coordinateRefusal());
+        return;
+    }
     changeFaces(document, {.logVerb = "separate", .description = "Separate faces"}, separateSelectedFaces);
 }
 

@@ -1,6 +1,8 @@
+#include "base/core/limits.h"
 #include "base/io/operation_log.h"
 #include "document/editing/undo.h"
 #include "geometry/operations/mirror.h"
+#include "gui/dialogs/standard_dialogs.h"
 #include "modeler/icons/tool_icons.h"
 #include "modeler/toolboxes/tool_tables.h"
 
@@ -22,7 +24,11 @@ void miror3dOkCallback(edit3dDef& document) {
     }
     addModelerLogFile("miror : proceed, ref vertices :  ({}, {}, {})", picked[0], picked[1], picked[2]);
     obj3dPtr mesh = mirorObj3d(source->mesh, plane, document.mirrorTolerance);
-    modelerNewObj3d(document, csgKind::imported, edit3dNextName(document, "Mirored "), std::move(mesh));
+    if (modelerNewObj3d(document, csgKind::imported, edit3dNextName(document, "Mirored "), std::move(mesh)) ==
+        nullptr) {
+        warnRefused("Miror object", "No mirrored object is made.", coordinateRefusal());
+        return;
+    }
     edit3dAddUndo(document, undoKind::added, "Miror object", vertexSelect);
 }
 

@@ -1,5 +1,6 @@
 #include "render3d/mesh/obj3d.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 
@@ -209,6 +210,11 @@ extent3dDef obj3dExtent(const obj3dDef& obj) {
         extent = {vectorMin(extent.min, vertex.local), vectorMax(extent.max, vertex.local)};
     }
     return extent;
+}
+
+bool obj3dWithinReach(const obj3dDef& obj) {
+    return std::ranges::all_of(obj.vertices,
+                               [](const point3dDef& vertex) { return positionFits(vertex.local); });
 }
 
 vector3dDef obj3dBarycentre(const obj3dDef& obj) {

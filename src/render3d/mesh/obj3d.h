@@ -133,6 +133,9 @@ void putInStoredEdgeOrder(std::span<const segmentDef> edges, int faceCount, std:
 [[nodiscard]] extent3dDef obj3dExtent(const obj3dDef& obj);
 [[nodiscard]] vector3dDef obj3dBarycentre(const obj3dDef& obj);
 
+/// Whether every vertex stands where a vertex may (`positionFits`).
+[[nodiscard]] bool obj3dWithinReach(const obj3dDef& obj);
+
 /// Moves the vertices, turns the vertex normals, and recomputes planes and bounding sphere.
 void transformObject(obj3dDef& obj, const matrix3dDef& m);
 

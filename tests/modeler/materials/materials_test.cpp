@@ -24,7 +24,7 @@ enum shadingRow { flatRow, phongRow, textureRow, pointRow, edgeRow, transparentR
 
 class materials : public testing::Test {
 protected:
-    editObj3dDef& addCube() { return modelerNewObj3d(document, csgKind{}, "cube", sampleCube()); }
+    editObj3dDef& addCube() { return *modelerNewObj3d(document, csgKind{}, "cube", sampleCube()); }
 
     void selectFaces(std::initializer_list<selected3dDef> oldestFirst) {
         document.selection.clear();

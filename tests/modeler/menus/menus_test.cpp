@@ -100,6 +100,36 @@ TEST_F(menus, TypedAnglesTurnAboutTheAxesThatTheyName) {
     EXPECT_TRUE(isNear(extent.max - extent.min, {20, 60, 40}, 0.05F));
 }
 
+TEST_F(menus, ATransformThatWouldPutVerticesBeyondReachIsRefusedAndTheDocumentStillSaves) {
+    const editObj3dDef& cube = addCube();
+    const std::vector<point3dDef> before(cube.mesh.vertices.begin(), cube.mesh.vertices.end());
+    const struct {
+        std::string_view entry;
+        std::vector<std::string_view> answers;
+        std::string_view title;
+    } cases[] = {
+        {"Scale x, y, z", {"1e38", "1", "1"}, "Scale"},
+        {"Scale ...", {"3e38"}, "Scale"},
+        {"Move", {"0", "3e38", "0"}, "Translate"},
+    };
+    for (const auto& [entry, answers, title] : cases) {
+        choose("Edit", entry);
+        for (int field = 0; field < countOf(answers); ++field) {
+            gui.fillInput(field, std::string(answers[field]));
+        }
+        gui.clickButton("Ok");
+        EXPECT_THAT(readWarning(gui, title),
+                    HasSubstr("A vertex would lie further than 1e+15 from the origin."))
+            << entry;
+        EXPECT_TRUE(
+            std::ranges::equal(cube.mesh.vertices, before, {}, &point3dDef::local, &point3dDef::local))
+            << entry;
+    }
+    EXPECT_TRUE(document.undoSteps.empty());
+    chooseWithFile("Save as", "kept.3de");
+    EXPECT_EQ(documentBytes(document), fileContents("kept.3de"));
+}
+
 TEST(incrementalNames, CountUpInTwoDigits) {
     for (const auto& [name, next] : {std::pair{"/a.b/car.3de", "/a.b/car00.3de"},
                                      {"/car00.3de", "/car01.3de"},

@@ -403,6 +403,17 @@ TEST_F(meshTools, EachUndoOfSeparatedFacesGivesBackTheObjectsAsTheyWere) {
     }
 }
 
+TEST_F(meshTools, FacesBeyondReachAreNotSeparatedAndTheUserIsTold) {
+    editObj3dDef& cube = addCube();
+    change([&] { cube.mesh.vertices[0].local.x = 1e20F; }); // as an older file may hold it
+    select(faceSelect, cube, {0, 1, 2, 3, 4, 5});
+    const std::vector<std::string> before = storedObjects(document);
+    press("Create a new object with the selected faces");
+    EXPECT_EQ(readWarning(gui, "Separate faces"),
+              "The faces stay where they are.\nA vertex would lie further than 1e+15 from the origin.");
+    EXPECT_EQ(storedObjects(document), before);
+}
+
 TEST_F(meshTools, AStepThatChangesNothingKeepsTheFiveBeforeIt) {
     editObj3dDef& cube = addCube();
     const ed3dDrawDef& view = win3d().views.front();

@@ -3,6 +3,7 @@
 #include "document/files/document_file.h"
 #include "support/generators/tiny_font.h"
 #include "support/modeler/toolbox_fixture.h"
+#include "support/toolwindows/dialog_steps.h"
 
 namespace vandrel {
 namespace {
@@ -58,6 +59,29 @@ TEST_F(generatorCommands, ATextIsSaved) {
         gui.fillInput(1, "A");
         gui.clickButton(button);
     }
+    expectTheNewestMeshToSurviveAFile();
+}
+
+TEST_F(generatorCommands, ATextScaledBeyondReachAddsNothingAndTheDocumentStillSaves) {
+    putFile("tiny.ttf", tinyFont());
+    const auto typeText = [&](const std::string& scale) {
+        chooseMenuItem(gui, "Object", "Text ...");
+        gui.clickButton("Load...");
+        answerDialog(gui, {"tiny.ttf"});
+        gui.fillInput(1, "A");
+        gui.fillInput(3, scale + "\r");
+        gui.clickButton("Ok");
+    };
+    for (const char* scale : {"3e38", "1e20"}) {
+        typeText(scale);
+        EXPECT_EQ(readWarning(gui, "Add text"),
+                  "No object can be built from these values.\nA vertex would lie further than 1e+15 from the "
+                  "origin.")
+            << scale;
+        EXPECT_TRUE(document.objects.empty()) << scale;
+    }
+    typeText("0.04");
+    ASSERT_EQ(document.objects.nbElem(), 1);
     expectTheNewestMeshToSurviveAFile();
 }
 

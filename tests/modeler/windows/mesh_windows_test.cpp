@@ -29,13 +29,13 @@ constexpr rgbValue yellow = 0xFFFF00;
 class modelerWindows : public testing::Test {
 protected:
     editObj3dDef& addCube(std::string name = "cube") {
-        return modelerNewObj3d(document, csgKind{}, std::move(name), sampleCube());
+        return *modelerNewObj3d(document, csgKind{}, std::move(name), sampleCube());
     }
 
     obj3dDef& addTexturedCube(const rasterDef& picture) {
         obj3dPtr cube = sampleCube();
         applySampleTexture(*cube, picture);
-        return modelerNewObj3d(document, csgKind{}, "cube", std::move(cube)).mesh;
+        return modelerNewObj3d(document, csgKind{}, "cube", std::move(cube))->mesh;
     }
 
     static std::vector<texelDef> texelsOf(const obj3dDef& mesh) {

@@ -33,7 +33,7 @@ viewRig::~viewRig() {
 }
 
 editObj3dDef& viewRig::add(obj3dPtr mesh) {
-    return modelerNewObj3d(document, csgKind::imported, "object", std::move(mesh));
+    return *modelerNewObj3d(document, csgKind::imported, "object", std::move(mesh));
 }
 
 void viewRig::use(actionCode action, selectionKind kind, editObj3dDef* object,
