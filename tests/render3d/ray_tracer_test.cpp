@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <random>
 #include <thread>
+#include <utility>
 
 namespace vandrel {
 namespace {
@@ -319,6 +321,115 @@ TEST_F(RayTracer, TheTreesFindTheHitsOfTestingEveryFace) {
             ASSERT_EQ(found->point, expected->point) << ray;
         }
         EXPECT_GT(hits, 400) << threads;
+    }
+}
+
+/// Points on the mesh where faces meet, each with the faces that meet there: every corner, and points along
+/// every side and every diagonal that cuts a face into its fan.
+std::vector<std::pair<vector3dDef, std::vector<int>>> meetingPoints(const obj3dDef& obj) {
+    std::vector<std::pair<vector3dDef, std::vector<int>>> points;
+    const auto facesAround = [&](std::initializer_list<int> vertices) {
+        std::vector<int> faces;
+        for (int index = 0; index < obj.nbFace(); ++index) {
+            const auto& corners = obj.faces[index].vertexIndexes;
+            const auto isCorner = [&](int vertex) {
+                return std::ranges::find(corners, vertex) != corners.end();
+            };
+            if (std::ranges::all_of(vertices, isCorner)) {
+                faces.push_back(index);
+            }
+        }
+        return faces;
+    };
+    for (int vertex = 0; vertex < obj.nbVertex(); ++vertex) {
+        points.emplace_back(obj.vertices[vertex].local, facesAround({vertex}));
+    }
+    for (const face3dDef& face : obj.faces) {
+        const auto& corners = face.vertexIndexes;
+        for (int from = 0; from < face.nbPoints(); ++from) {
+            for (int to = from + 1; to < face.nbPoints(); ++to) {
+                const std::vector<int> faces = facesAround({corners[from], corners[to]});
+                for (int step = 1; step < 4; ++step) {
+                    points.emplace_back(vectorLerp(obj.cornerPosition(face, from),
+                                                   obj.cornerPosition(face, to),
+                                                   static_cast<float>(step) / 4),
+                                        faces);
+                }
+            }
+        }
+    }
+    return points;
+}
+
+// Each face rounds a hit point on its own; still a ray through a corner or along a side of a closed mesh must
+// not slip between the faces there.
+TEST_F(RayTracer, RaysWhereFacesMeetHitAClosedMesh) {
+    add(sampleSphere(600), {.rows = makeRotateMatrix(10, 20, 30).rows});
+    add(sampleSphere(300, 15), translationMatrix({0, 0, 70}));
+    add(sampleCube(30), {.rows = makeRotateMatrix(40, 50, 60).rows, .t = {0, 60, 0}});
+    add(sampleCube(30), translationMatrix({0, -60, 0}));
+    std::vector<std::vector<std::pair<vector3dDef, std::vector<int>>>> targets;
+    for (const obj3dPtr& mesh : meshes) {
+        targets.push_back(meetingPoints(*mesh));
+    }
+    for (const vector3dDef eye : {vector3dDef{0, 0, 150}, {37, 91, 133}, {-300, 20, 5}, {0, -60, 400}}) {
+        const sceneTrees trees(scene.objects, eye, 2);
+        const everyFaceFinder plain(scene);
+        int rays = 0;
+        int missed = 0;
+        for (int index = 0; index < countOf(meshes); ++index) {
+            const obj3dDef& mesh = *meshes[index];
+            for (const auto& [target, faces] : targets[index]) {
+                const rayDef ray = {eye, vectorNorm(target - eye)};
+                // Where a face meeting there is seen edge-on or from behind, the ray may pass the outline.
+                const auto isSeen = [&](int face) {
+                    return vectorDot(mesh.faces[face].normal.local, ray.direction) < -0.05F;
+                };
+                if (!std::ranges::all_of(faces, isSeen)) {
+                    continue;
+                }
+                ++rays;
+                const float beyond = vectorLen(target - eye) + 1;
+                missed += !plain.nearestHit(ray) + !trees.nearestHit(ray) + !trees.isBlocked(ray, beyond);
+            }
+        }
+        EXPECT_GT(rays, 2000) << eye.x;
+        EXPECT_EQ(missed, 0) << eye.x;
+    }
+}
+
+TEST_F(RayTracer, AClosedMeshShowsNoBackgroundInsideItsOutline) {
+    struct caseDef {
+        obj3dPtr obj;
+        vector3dDef eye;
+        float inside; ///< Any ray that passes nearer the origin hits the mesh.
+    };
+    caseDef cases[] = {{sampleCube(40), {80, 80, 80}, 20}, {sampleSphere(20'000), {150, 0, 0}, 49}};
+    for (caseDef& shown : cases) {
+        scene.objects = {shown.obj.get()};
+        scene.camera = {shown.eye, vectorNorm(-shown.eye), upDirectionFor(vectorNorm(-shown.eye))};
+        scene.focal = 1;
+        scene.backgroundColor = 0x123456;
+        scene.output = newRaster(200, 200);
+        scene.threads = 1;
+        rayTracing(scene);
+        const rasterDef alone = *scene.output;
+        int holes = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const vector3dDef right = vectorCross(scene.camera.up, scene.camera.direction);
+                const vector3dDef direction =
+                    vectorNorm(scene.camera.direction + static_cast<float>(x - 100) / 200 * right +
+                               static_cast<float>(100 - y) / 200 * scene.camera.up);
+                const float passing = vectorLen(shown.eye - vectorDot(shown.eye, direction) * direction);
+                holes += passing < shown.inside && alone.at(x, y) == 0x123456U;
+            }
+        }
+        EXPECT_EQ(holes, 0) << shown.eye.y;
+
+        scene.threads = 0;
+        rayTracing(scene);
+        EXPECT_EQ(*scene.output, alone) << shown.eye.y;
     }
 }
 

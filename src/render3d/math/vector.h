@@ -101,6 +101,10 @@ constexpr vector3dDef& operator/=(vector3dDef& v, float divisor) {
     return a + (b - a) * t;
 }
 
+[[nodiscard]] inline float largestMagnitude(vector3dDef v) {
+    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+}
+
 [[nodiscard]] inline bool isFinite(vector3dDef v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }

@@ -12,6 +12,9 @@ constexpr extent3dDef emptyBox = {{infinity, infinity, infinity}, {-infinity, -i
 
 // Of the largest coordinate; about a hundred times the rounding of a float.
 constexpr float relativeMargin = 1e-5F;
+// A face test's second look reaches a little outside the face's box, and its hits must still lie in the
+// tree's.
+static_assert(relativeMargin >= 4 * nearMissShare);
 
 // Space is halved down to this depth and the face count from there on, which bounds the depth of a tree.
 constexpr int spatialSplitDepth = 32;
@@ -22,10 +25,6 @@ constexpr int smallestSharedBuild = 4096;
 
 vector3dDef centreOf(const extent3dDef& box) {
     return box.min / 2 + box.max / 2;
-}
-
-float largestMagnitude(vector3dDef v) {
-    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
 }
 
 boxSidesDef sidesOf(const extent3dDef& box) {

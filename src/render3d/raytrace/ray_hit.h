@@ -1,6 +1,7 @@
 #pragma once
 
-// The intersection tests. They are exact as written, without tolerances.
+// The intersection tests. They compare exactly, without tolerances; only where to look again at a near miss
+// is chosen with a margin.
 
 #include "render3d/mesh/obj3d.h"
 
@@ -35,7 +36,12 @@ struct projectionAxesDef {
 /// Whether the ray starts in or passes through a bounding sphere of `obj`. Only then can it hit the mesh.
 [[nodiscard]] bool rayHitBounds(const obj3dDef& obj, const rayDef& ray);
 
-/// Where the ray meets the front of `face`, taken as a fan of triangles in its stored plane.
+/// Where a face test looks again, along the ray, at a hit point that rounding put beside the face: this share
+/// of the largest coordinate of the ray's origin and the point.
+inline constexpr float nearMissShare = 2e-6F;
+
+/// Where the ray meets the front of `face`, taken as a fan of triangles in its stored plane. A ray through a
+/// side or corner that faces share hits one of them.
 [[nodiscard]] std::optional<rayHitDef> rayHitFace(const face3dDef& face, const obj3dDef& obj,
                                                   const rayDef& ray);
 
