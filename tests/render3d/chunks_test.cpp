@@ -130,6 +130,37 @@ TEST(ObjectChunk, RepairsOddFacesAndRefusesBrokenStructure) {
     EXPECT_FALSE(withFaces(1, plain, chunk("edgeLst ", words({1, 0, 0, 1, 1}))));
 }
 
+// A damaged file may hold a face that meets one vertex twice in a row. The face keeps its place, so that
+// the rows of a group still count it, and the edges that named its two corners are found afresh.
+TEST(ObjectChunk, MergesNeighbouringCornersAtOneVertex) {
+    struct caseDef {
+        std::initializer_list<std::uint32_t> corners;
+        cornerArray<int> merged;
+        cornerArray<int> mergedNormals;
+    };
+    const caseDef cases[] = {
+        {.corners = {0, 1, 1, 2}, .merged = {0, 1, 2}, .mergedNormals = {0, 2, 3}},
+        {.corners = {2, 0, 1, 2}, .merged = {2, 0, 1}, .mergedNormals = {0, 1, 2}},
+        {.corners = {1, 1, 1, 1}, .merged = {1}, .mergedNormals = {0}},
+    };
+    for (const caseDef& test : cases) {
+        const std::string face = words({1, 4}) + words(test.corners) + chunk("normIdx ", words({0, 1, 2, 3}));
+        const std::string plain = words({0, 3, 0, 1, 2});
+        const obj3dPtr obj = restored(
+            read3dObjectChunk,
+            chunk("object3d",
+                  triangleCorners() +
+                      chunk("faceLst ", words({2}) + chunk("face3d  ", face) + chunk("face3d  ", plain)) +
+                      chunk("normLst ", words({4}) + std::string(48, '\0')) +
+                      chunk("edgeLst ", words({4, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 2, 0, 2, 0, 0, 0}))));
+        ASSERT_TRUE(obj);
+        ASSERT_EQ(obj->nbFace(), 2);
+        EXPECT_EQ(obj->faces[0].vertexIndexes, test.merged);
+        EXPECT_EQ(obj->faces[0].normalIndexes, test.mergedNormals);
+        EXPECT_TRUE(isSoundMesh(*obj));
+    }
+}
+
 TEST(ObjectChunk, WhateverSurvivesDamageCanBeDrawn) {
     const canvasPtr canvas = newCanvas(40, 30);
     lib3dInit(canvas.get());

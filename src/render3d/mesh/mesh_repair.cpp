@@ -7,6 +7,45 @@ bool allBelow(const cornerArray<int>& indices, int count) {
     return std::ranges::all_of(indices, [&](int index) { return index >= 0 && index < count; });
 }
 
+/// Keeps the entries of `values` at `corners`.
+template <class T>
+void keepCorners(cornerArray<T>& values, const cornerArray<int>& corners) {
+    cornerArray<T> kept;
+    for (const int corner : corners) {
+        kept.push_back(values[corner]);
+    }
+    values = std::move(kept);
+}
+
+/// Makes each run of neighbouring corners at one vertex, the last and the first among them, one corner; a
+/// face that meets a single vertex keeps one corner, and its place. A corner list that does not fit the
+/// corners goes, as the repair would drop it anyway. Whether any corner went.
+bool joinRepeatedCorners(face3dDef& face) {
+    cornerArray<int> kept;
+    for (int corner = 0; corner < face.nbPoints(); ++corner) {
+        if (face.vertexIndexes[corner] != face.vertexIndexes[face.nextCorner(corner)]) {
+            kept.push_back(corner);
+        }
+    }
+    if (kept.size() == face.nbPoints()) {
+        return false;
+    }
+    if (kept.empty()) {
+        kept.push_back(0);
+    }
+    const auto keepFitting = [&](auto& values) {
+        if (values.size() == face.nbPoints()) {
+            keepCorners(values, kept);
+        } else {
+            values.clear();
+        }
+    };
+    keepFitting(face.normalIndexes);
+    keepFitting(face.texturePos);
+    keepCorners(face.vertexIndexes, kept);
+    return true;
+}
+
 void repairFace(const obj3dDef& obj, face3dDef& face) {
     if (face.normalIndexes.size() != face.nbPoints() || !allBelow(face.normalIndexes, obj.nbNormal())) {
         face.normalIndexes.clear();
@@ -43,13 +82,14 @@ bool meshIndicesFit(const obj3dDef& obj) {
 }
 
 void repairObj3d(obj3dDef& obj) {
-    const bool lostFaces =
+    bool changedCorners =
         std::erase_if(obj.faces, [](const face3dDef& face) { return face.nbPoints() == 0; }) > 0;
-    if (lostFaces && !obj.segments.empty()) {
-        initSegObj3d(obj);
-    }
     for (face3dDef& face : obj.faces) {
+        changedCorners = joinRepeatedCorners(face) || changedCorners;
         repairFace(obj, face);
+    }
+    if (changedCorners && !obj.segments.empty()) {
+        initSegObj3d(obj);
     }
     for (point3dDef& normal : obj.normals) {
         normal.local = isFinite(normal.local) ? normal.local : vector3dDef{};

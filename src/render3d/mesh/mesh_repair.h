@@ -10,7 +10,8 @@ namespace vandrel {
 [[nodiscard]] bool meshIndicesFit(const obj3dDef& obj);
 
 /// Makes a mesh whose indices fit safe to draw and write, with its texture slots as they now are. Faces
-/// without corners go; a face loses the normals or texture that it cannot have and falls back to flat;
+/// without corners go; neighbouring corners at one vertex become one, and the edges are then found afresh;
+/// a face loses the normals or texture that it cannot have and falls back to flat;
 /// missing or non-finite planes, normals and bounds are made anew.
 void repairObj3d(obj3dDef& obj);
 
