@@ -14,11 +14,11 @@ void insetSelectedFaces(edit3dDef& document, float percent);
 void flipSelectedFaces(edit3dDef& document);
 /// Splits each into convex faces, and the first of those into triangles unless it is plane.
 void makeSelectedFacesConvex(edit3dDef& document);
-/// Moves them into a new object, whose first face becomes the selection.
 /// Whether every vertex of the selected faces stands where a vertex may (`positionFits`); true without any.
 [[nodiscard]] bool selectedFacesWithinReach(const edit3dDef& document);
 
-/// Does nothing unless `selectedFacesWithinReach`.
+/// Moves them into a new object, whose first face becomes the selection. Does nothing unless
+/// `selectedFacesWithinReach`.
 void separateSelectedFaces(edit3dDef& document);
 /// Selects their vertices instead.
 void selectVerticesOfFaces(edit3dDef& document);

@@ -17,8 +17,16 @@ int cursorPosition(const textEditDef& edit) {
     return edit.layout.positionOf(edit.cursor);
 }
 
+/// Columns count bytes: a place inside a character moves on to its end.
+textPlaceDef wholeCharacterPlace(const textEditDef& edit, textPlaceDef place) {
+    const int position = edit.layout.positionOf(place);
+    const auto [start, end] = characterAround(edit.text, position);
+    return start == position ? place : edit.layout.placeOf(end);
+}
+
 void moveLines(textEditDef& edit, int count) {
-    edit.cursor = edit.layout.clamped({edit.cursor.line + count, edit.cursor.column});
+    edit.cursor =
+        wholeCharacterPlace(edit, edit.layout.clamped({edit.cursor.line + count, edit.cursor.column}));
 }
 
 /// Scrolls by `step` lines toward a cursor that has left the view.
@@ -34,12 +42,19 @@ void followCursor(textEditDef& edit) {
     followCursor(edit, std::max(2 * textEditVisibleLines(edit) / 3, 1));
 }
 
-/// A step over one character, which may span several columns; `step` moves one column.
+/// A step over one character, which may span several columns; `step` moves one column. Going on to the next
+/// line of a wrapped paragraph is a step of its own, as before.
 textPlaceDef stepOver(const textEditDef& edit, textPlaceDef (textLayoutDef::*step)(textPlaceDef) const,
                       int bytes) {
-    textPlaceDef place = edit.cursor;
-    for (int column = 0; column < std::max(bytes, 1); ++column) {
-        place = (edit.layout.*step)(place);
+    const int from = cursorPosition(edit);
+    const auto moved = [&](textPlaceDef place) { return std::abs(edit.layout.positionOf(place) - from); };
+    textPlaceDef place = (edit.layout.*step)(edit.cursor);
+    while (moved(place) != 0 && moved(place) < bytes) {
+        const textPlaceDef next = (edit.layout.*step)(place);
+        if (next == place) {
+            break;
+        }
+        place = next;
     }
     return place;
 }
@@ -185,12 +200,8 @@ void handleKey(textEditDef& edit, keyCode key) {
 
 textPlaceDef placeAt(const textEditDef& edit, const eventDef& event) {
     const graphObjDef area = textEditArea(edit);
-    const textPlaceDef place = edit.layout.clamped(
-        {edit.firstLine + (event.y - area.y) / lineHeight, (event.x - area.x) / charWidth});
-    // Columns count bytes: a place inside a character moves on to its end.
-    const int position = edit.layout.positionOf(place);
-    const auto [start, end] = characterAround(edit.text, position);
-    return start == position ? place : edit.layout.placeOf(end);
+    return wholeCharacterPlace(edit, edit.layout.clamped({edit.firstLine + (event.y - area.y) / lineHeight,
+                                                          (event.x - area.x) / charWidth}));
 }
 
 void beginDrag(textEditDef& edit, const eventDef& press) {

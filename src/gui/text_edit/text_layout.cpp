@@ -1,6 +1,7 @@
 #include "gui/text_edit/text_layout.h"
 
 #include "base/core/numbers.h"
+#include "platform/utf8.h"
 
 namespace vandrel {
 
@@ -53,14 +54,24 @@ textPlaceDef textLayoutDef::paragraphEnd(textPlaceDef place) const {
 
 textLayoutDef layOutText(std::string_view text, int lineCapacity) {
     textLayoutDef layout{.lineCapacity = lineCapacity};
-    for (int position = 0; position < countOf(text); ++position) {
-        displayLineDef& line = layout.lines.back();
-        const bool newline = text[position] == '\n';
-        if (!newline) {
-            line.wrapped = ++line.length == lineCapacity;
+    for (int position = 0; position < countOf(text);) {
+        if (text[position] == '\n') {
+            layout.lines.push_back({.start = ++position});
+            continue;
         }
-        if (newline || line.wrapped) {
-            layout.lines.push_back({.start = position + 1});
+        // A character of several bytes takes as many columns, and is not cut at the end of a line.
+        const int length = firstChar(text.substr(position)).length;
+        if (displayLineDef& line = layout.lines.back();
+            line.length > 0 && line.length + length > lineCapacity) {
+            line.wrapped = true;
+            layout.lines.push_back({.start = position});
+        }
+        displayLineDef& line = layout.lines.back();
+        line.length += length;
+        position += length;
+        if (line.length >= lineCapacity) {
+            line.wrapped = true;
+            layout.lines.push_back({.start = position});
         }
     }
     return layout;

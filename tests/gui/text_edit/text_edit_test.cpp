@@ -39,6 +39,10 @@ TEST(textEdit, keysChangeTheTextAtTheCursor) {
         {"a\u00E9b", {0, 3}, {keys::left, 'x'}, "ax\u00E9b"},
         {"a\u00E9b", {0, 1}, {keys::right, 'x'}, "a\u00E9xb"},
         {"a\u00E9b", {0, 2}, {'x'}, "a\u00E9xb"},
+        {"ab\n\u00E9c", {0, 1}, {keys::down, 'x'}, "ab\n\u00E9xc"},
+        {"\u00E9c\nab", {1, 1}, {keys::up, 'x'}, "\u00E9xc\nab"},
+        {"abcd\u00E9", {0, 4}, {keys::right, keys::right, 'x'}, "abcd\u00E9x"},
+        {"abcd\u00E9", {1, 2}, {keys::left, keys::left, keys::backspace}, "abc\u00E9"},
         {"", {0, 0}, {0xC3, 0xA9, keys::backspace, 'x'}, "x"},
     };
     textEditDef edit = makeTextEdit(narrow, "");
