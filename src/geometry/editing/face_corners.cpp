@@ -76,12 +76,7 @@ void reverseCorners(face3dDef& face) {
 }
 
 bool mergeRepeatedCorners(face3dDef& face) {
-    cornerArray<int> kept;
-    for (int corner = 0; corner < face.nbPoints(); ++corner) {
-        if (face.vertexIndexes[corner] != face.vertexIndexes[face.nextCorner(corner)]) {
-            kept.push_back(corner);
-        }
-    }
+    cornerArray<int> kept = cornersBeforeAnotherVertex(face);
     if (kept.size() < face.nbPoints()) {
         face = pieceOfFace(face, kept);
     }

@@ -21,12 +21,7 @@ void keepCorners(cornerArray<T>& values, const cornerArray<int>& corners) {
 /// face that meets a single vertex keeps one corner, and its place. A corner list that does not fit the
 /// corners goes, as the repair would drop it anyway. Whether any corner went.
 bool joinRepeatedCorners(face3dDef& face) {
-    cornerArray<int> kept;
-    for (int corner = 0; corner < face.nbPoints(); ++corner) {
-        if (face.vertexIndexes[corner] != face.vertexIndexes[face.nextCorner(corner)]) {
-            kept.push_back(corner);
-        }
-    }
+    cornerArray<int> kept = cornersBeforeAnotherVertex(face);
     if (kept.size() == face.nbPoints()) {
         return false;
     }
