@@ -240,7 +240,7 @@ TEST_F(RayTracer, OnSeveralThreadsTheCallerHearsOfWholeRowsAndStops) {
     scene.lights = {{.position = {{0, 0, 100}}}};
     scene.backgroundColor = 0x102030;
     scene.output = newRaster(8, 120);
-    scene.threads = 4;
+    scene.threads = 1;
     rayTracing(scene);
     const rasterDef whole = *scene.output;
 
@@ -254,6 +254,7 @@ TEST_F(RayTracer, OnSeveralThreadsTheCallerHearsOfWholeRowsAndStops) {
         ++reports;
         return false;
     };
+    scene.threads = 4;
     rayTracing(scene, slowFinder(scene));
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(reporter, std::this_thread::get_id());
