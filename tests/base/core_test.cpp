@@ -5,16 +5,21 @@
 #include "base/core/limits.h"
 #include "base/core/random.h"
 #include "base/core/text.h"
+#include "base/core/worker_threads.h"
 #include "base/image/raster.h"
+#include "support/base/refused_threads.h"
 #include "support/base/scratch_dir.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sanitizer/asan_interface.h>
 
+#include <array>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <numeric>
 #include <random>
 #include <set>
@@ -352,6 +357,53 @@ TEST(Text, SearchesWithWildcardsAndGreedyRepeats) {
         EXPECT_EQ(searchString(text, pattern), match) << pattern << " in " << text;
     }
     EXPECT_EQ(strToLower("@AZ[\xC9"), "@az[\xC9");
+}
+
+TEST(WorkerThreads, EveryPieceRunsOnceWhateverThreadsTheSystemRefuses) {
+    constexpr int pieceCount = 6;
+    for (const auto& [starts, name] : everyRefusal()) {
+        const refusedThreads refusal(starts);
+        std::array<std::atomic<int>, pieceCount> runs{};
+        std::array<std::thread::id, pieceCount> runners{};
+        onThreads(pieceCount, [&](int piece) {
+            ++runs[piece];
+            runners[piece] = std::this_thread::get_id();
+        });
+        EXPECT_EQ(refusal.asked(), pieceCount - 1) << name;
+        EXPECT_EQ(refusal.refused() > 0, starts != refusedStarts::none) << name;
+        int onCaller = 0;
+        for (int piece = 0; piece < pieceCount; ++piece) {
+            EXPECT_EQ(runs[piece], 1) << name << ", piece " << piece;
+            onCaller += runners[piece] == std::this_thread::get_id() ? 1 : 0;
+        }
+        EXPECT_EQ(runners[0], std::this_thread::get_id()) << name;
+        EXPECT_EQ(onCaller, 1 + refusal.refused()) << name;
+    }
+}
+
+TEST(WorkerThreads, AFailureOfAnyPieceReachesTheCallerAsItself) {
+    for (const auto& [starts, name] : everyRefusal()) {
+        for (const int failing : {0, 1, 4}) {
+            const refusedThreads refusal(starts);
+            std::atomic<int> ended = 0;
+            const auto work = [&](int piece) {
+                if (piece == failing) {
+                    throw std::bad_alloc();
+                }
+                ++ended;
+            };
+            EXPECT_THROW(onThreads(5, work), std::bad_alloc) << name << ", piece " << failing;
+            // The others have ended by then.
+            if (starts == refusedStarts::none) {
+                EXPECT_EQ(ended, 4) << name << ", piece " << failing;
+            }
+        }
+    }
+    workerThreads workers;
+    ASSERT_TRUE(workers.start([] { throw std::length_error("too long"); }));
+    ASSERT_TRUE(workers.start([] {}));
+    EXPECT_THROW(workers.join(), std::length_error);
+    EXPECT_NO_THROW(workers.join());
 }
 
 } // namespace

@@ -9,9 +9,11 @@
 #include "render3d/scanline/lib3d.h"
 #include "render3d/scene/camera.h"
 #include "support/base/damage.h"
+#include "support/base/refused_threads.h"
 #include "support/base/scratch_dir.h"
 #include "support/formats/model_files.h"
 #include "support/formats/plain_wavefront_reader.h"
+#include "support/formats/wavefront_threading.h"
 #include "support/render3d/mesh_check.h"
 #include "support/render3d/sample_meshes.h"
 
@@ -494,15 +496,18 @@ TEST_F(readers, wavefrontReadsAsThePlainReadingDoes) {
                               "f -4/-3 -3/-2 -1/-1 # a comment\nusemtl red\nf 1//2 2//1 4//2\r\n"
                               "usemtl  skin \nf 4 3 2 1\nf 1/1 2/2 5/3\nusemtl nothing\nf 2 3 4\n"
                               "f +1 2 3\nv 2 2 2\nf 5 1 2";
-    forEachDamage(model, [&](const std::string& damaged) {
-        putFile("m.obj", damaged);
-        int quickDrops = 0;
-        int plainDrops = 0;
-        expectSameMeshes(
-            loadWObj3dObjects("m.obj", {.facesDropped = [&](int count) { quickDrops += count; }}),
-            loadWObj3dPlainly("m.obj", {.facesDropped = [&](int count) { plainDrops += count; }}));
-        EXPECT_EQ(quickDrops, plainDrops);
-    });
+    for (const wobjThreadingDef& sizes : {wobjThreadingDef{}, fewLinesOnThreads}) {
+        const wobjThreadingFor threading(sizes);
+        forEachDamage(model, [&](const std::string& damaged) {
+            putFile("m.obj", damaged);
+            int quickDrops = 0;
+            int plainDrops = 0;
+            expectSameMeshes(
+                loadWObj3dObjects("m.obj", {.facesDropped = [&](int count) { quickDrops += count; }}),
+                loadWObj3dPlainly("m.obj", {.facesDropped = [&](int count) { plainDrops += count; }}));
+            EXPECT_EQ(quickDrops, plainDrops);
+        });
+    }
 }
 
 TEST_F(readers, wavefrontNumbersOfEveryFormReadAsThePlainReadingDoes) {
@@ -575,6 +580,19 @@ TEST_F(readers, largeWavefrontFilesReadAsThePlainReadingDoes) {
             loadWObj3dPlainly("m.obj", {.facesDropped = [&](int count) { plainDrops += count; }}));
         EXPECT_EQ(quickDrops, plainDrops);
         EXPECT_GT(plainDrops, 0);
+    }
+}
+
+TEST_F(readers, wavefrontFilesReadAsThePlainReadingDoesWhereThreadsAreRefused) {
+    ASSERT_TRUE(writeTgaFile(*newRaster(64, 32), "skin.tga"));
+    putFile("m.mtl", "newmtl red\nKd 1 0 0\nnewmtl skin\nmap_Kd skin.tga\n");
+    putFile("m.obj", largeWavefrontModel(largeModelSize / 2));
+    const importedMeshesDef plain = loadWObj3dPlainly("m.obj");
+    for (const auto& [starts, name] : everyRefusal()) {
+        const refusedThreads refusal(starts);
+        SCOPED_TRACE(name);
+        expectSameMeshes(loadWObj3dObjects("m.obj"), plain);
+        EXPECT_GT(refusal.asked(), 0);
     }
 }
 

@@ -3,13 +3,16 @@
 #include "render3d/raytrace/ray_tracer.h"
 #include "render3d/scanline/frame.h"
 #include "support/base/pictures.h"
+#include "support/base/refused_threads.h"
 #include "support/render3d/sample_meshes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
+#include <new>
 #include <random>
 #include <thread>
 #include <utility>
@@ -190,6 +193,45 @@ TEST_F(RayTracer, EveryThreadCountGivesTheSamePicture) {
         rayTracing(scene);
         EXPECT_EQ(*scene.output, alone) << threads;
     }
+    // The sphere's tree is built on threads too.
+    for (const auto& [starts, name] : everyRefusal()) {
+        const refusedThreads refusal(starts);
+        std::ranges::fill(scene.output->pixels, 0);
+        scene.threads = 4;
+        rayTracing(scene);
+        EXPECT_EQ(*scene.output, alone) << name;
+        EXPECT_GT(refusal.asked(), 4) << name;
+    }
+}
+
+/// Fails as a full memory would, at one ray of the picture.
+class failingFinder final : public hitFinder {
+public:
+    explicit failingFinder(int failingRay) : failingRay(failingRay) {}
+
+    [[nodiscard]] std::optional<rayHitDef> nearestHit(const rayDef& /*ray*/) const override {
+        if (rays.fetch_add(1) == failingRay) {
+            throw std::bad_alloc();
+        }
+        return std::nullopt;
+    }
+
+    [[nodiscard]] bool isBlocked(const rayDef& /*ray*/, float /*distance*/) const override { return false; }
+
+private:
+    int failingRay;
+    mutable std::atomic<int> rays = 0;
+};
+
+TEST_F(RayTracer, AFailureWhileTracingReachesTheCallerOnAnyThreads) {
+    scene.output = newRaster(16, 40);
+    for (const int threads : {1, 4}) {
+        for (const auto& [starts, name] : everyRefusal()) {
+            const refusedThreads refusal(starts);
+            scene.threads = threads;
+            EXPECT_THROW(rayTracing(scene, failingFinder(300)), std::bad_alloc) << threads << ", " << name;
+        }
+    }
 }
 
 TEST_F(RayTracer, OnSeveralThreadsTheCallerHearsOfWholeRowsAndStops) {
@@ -198,6 +240,7 @@ TEST_F(RayTracer, OnSeveralThreadsTheCallerHearsOfWholeRowsAndStops) {
     scene.lights = {{.position = {{0, 0, 100}}}};
     scene.backgroundColor = 0x102030;
     scene.output = newRaster(8, 120);
+    scene.threads = 1;
     rayTracing(scene);
     const rasterDef whole = *scene.output;
 
@@ -211,6 +254,7 @@ TEST_F(RayTracer, OnSeveralThreadsTheCallerHearsOfWholeRowsAndStops) {
         ++reports;
         return false;
     };
+    scene.threads = 4;
     rayTracing(scene, slowFinder(scene));
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(reporter, std::this_thread::get_id());
@@ -272,7 +316,8 @@ TEST_F(RayTracer, TheTreesFindTheHitsOfTestingEveryFace) {
     const auto within = [&](float reach) {
         return std::uniform_real_distribution<float>(-reach, reach)(random);
     };
-    add(sampleSphere(300, 15), translationMatrix({10, 5, 10}));
+    // More faces than a tree builds on one thread.
+    add(sampleSphere(4400, 15), translationMatrix({10, 5, 10}));
     add(sampleCube(), {.rows = makeRotateMatrix(20, 30, 40).rows, .t = {-20, 0, 20}});
     obj3dDef& doubled = add(sampleGrid(8), translationMatrix({0, 0, -20}));
     const auto firstLayer = doubled.faces;
@@ -364,7 +409,8 @@ std::vector<std::pair<vector3dDef, std::vector<int>>> meetingPoints(const obj3dD
 // Each face rounds a hit point on its own; still a ray through a corner or along a side of a closed mesh must
 // not slip between the faces there.
 TEST_F(RayTracer, RaysWhereFacesMeetHitAClosedMesh) {
-    add(sampleSphere(600), {.rows = makeRotateMatrix(10, 20, 30).rows});
+    // More faces than a tree builds on one thread.
+    add(sampleSphere(4400), {.rows = makeRotateMatrix(10, 20, 30).rows});
     add(sampleSphere(300, 15), translationMatrix({0, 0, 70}));
     add(sampleCube(30), {.rows = makeRotateMatrix(40, 50, 60).rows, .t = {0, 60, 0}});
     add(sampleCube(30), translationMatrix({0, -60, 0}));
@@ -374,7 +420,6 @@ TEST_F(RayTracer, RaysWhereFacesMeetHitAClosedMesh) {
     }
     for (const vector3dDef eye : {vector3dDef{0, 0, 150}, {37, 91, 133}, {-300, 20, 5}, {0, -60, 400}}) {
         const sceneTrees trees(scene.objects, eye, 2);
-        const everyFaceFinder plain(scene);
         int rays = 0;
         int missed = 0;
         for (int index = 0; index < countOf(meshes); ++index) {
@@ -390,7 +435,12 @@ TEST_F(RayTracer, RaysWhereFacesMeetHitAClosedMesh) {
                 }
                 ++rays;
                 const float beyond = vectorLen(target - eye) + 1;
-                missed += !plain.nearestHit(ray) + !trees.nearestHit(ray) + !trees.isBlocked(ray, beyond);
+                // One of the faces that meet there takes the ray, which testing every face would find too.
+                const auto takesRay = [&](int face) {
+                    return rayHitFace(mesh.faces[face], mesh, ray).has_value();
+                };
+                missed += !std::ranges::any_of(faces, takesRay) + !trees.nearestHit(ray) +
+                          !trees.isBlocked(ray, beyond);
             }
         }
         EXPECT_GT(rays, 2000) << eye.x;

@@ -1,6 +1,7 @@
 #include "formats/readers/wavefront_reader.h"
 
 #include "base/core/text.h"
+#include "base/core/worker_threads.h"
 #include "base/io/files.h"
 #include "formats/readers/import_steps.h"
 #include "formats/readers/text_scan.h"
@@ -17,7 +18,6 @@
 #include <ranges>
 #include <span>
 #include <system_error>
-#include <thread>
 
 namespace vandrel {
 namespace {
@@ -292,27 +292,12 @@ void readLines(wobjReadDef& state, std::string_view text, bool stopsOnCountingBa
 /// cut the same way on every machine.
 constexpr int maxThreads = 8;
 
-/// Runs `work(piece)` for the `count` pieces, the first on this thread and the others on threads of their
-/// own; here too when no thread can be had.
-template <class Work>
-void onThreads(std::size_t count, Work work) {
-    std::vector<std::jthread> threads;
-    for (std::size_t piece = 1; piece < count; ++piece) {
-        try {
-            threads.emplace_back(work, piece);
-        } catch (const std::system_error&) {
-            work(piece);
-        }
-    }
-    work(0);
-}
-
-/// A stretch of lines read on its own thread ends after a line feed, and holds at least this many bytes.
-constexpr std::size_t shortestStretch = std::size_t{1} << 20;
+/// Read by every file; the sizes follow no machine either.
+wobjThreadingDef threading;
 
 /// Cuts `text` after line feeds into pieces of about the same size.
 std::vector<std::string_view> stretchesOf(std::string_view text) {
-    const std::size_t wanted = std::min<std::size_t>(maxThreads, text.size() / shortestStretch + 1);
+    const std::size_t wanted = std::min<std::size_t>(maxThreads, text.size() / threading.shortestStretch + 1);
     std::vector<std::string_view> stretches;
     const std::size_t step = text.size() / wanted;
     while (!text.empty()) {
@@ -391,7 +376,7 @@ void readAllLines(wobjReadDef& state, std::string_view text) {
         return;
     }
     std::vector<wobjReadDef> later(stretches.size() - 1);
-    onThreads(stretches.size(), [&](std::size_t stretch) {
+    onThreads(countOf(stretches), [&](int stretch) {
         if (stretch == 0) {
             readLines(state, stretches.front());
         } else {
@@ -453,9 +438,6 @@ void fillFace(const wobjReadDef& state, face3dDef& face, int first, int end) {
     chooseDrawMode(face);
 }
 
-/// The faces of a large file are made on several threads too, each into its own part of the mesh's faces.
-constexpr int fewestFacesOnAThread = 1 << 14;
-
 /// Some of the faces that the file lists, and where the usable ones go in the mesh.
 struct faceRangeDef {
     int first = 0;
@@ -466,7 +448,7 @@ struct faceRangeDef {
 };
 
 std::vector<faceRangeDef> faceRangesOf(int faceCount) {
-    const int rangeCount = std::min(maxThreads, faceCount / fewestFacesOnAThread + 1);
+    const int rangeCount = std::min(maxThreads, faceCount / threading.fewestFacesOnAThread + 1);
     std::vector<faceRangeDef> ranges(rangeCount);
     for (int range = 0; range < rangeCount; ++range) {
         ranges[range].first = static_cast<int>(std::int64_t{faceCount} * range / rangeCount);
@@ -542,13 +524,13 @@ int makeFaces(wobjReadDef& state) {
     state.mesh.textures = state.library.textures;
     std::vector<faceRangeDef> ranges = faceRangesOf(state.corners.nbFace());
     std::vector<char> isMade(state.corners.nbFace());
-    onThreads(ranges.size(), [&](std::size_t range) { chooseFaces(state, ranges[range], isMade); });
+    onThreads(countOf(ranges), [&](int range) { chooseFaces(state, ranges[range], isMade); });
     int madeCount = 0;
     for (faceRangeDef& range : ranges) {
         range.firstMade = std::exchange(madeCount, madeCount + range.made);
     }
     state.mesh.faces.resize(madeCount);
-    onThreads(ranges.size(), [&](std::size_t range) { makeChosenFaces(state, ranges[range], isMade); });
+    onThreads(countOf(ranges), [&](int range) { makeChosenFaces(state, ranges[range], isMade); });
     int dropped = 0;
     for (const faceRangeDef& range : ranges) {
         dropped += range.dropped;
@@ -578,6 +560,10 @@ fileReasonDef withoutFaces(byteSpan bytes) {
 }
 
 } // namespace
+
+void setWobjThreading(const wobjThreadingDef& sizes) {
+    threading = sizes;
+}
 
 importedMeshesDef loadWObj3dObjects(const std::string& path, const importHooksDef& hooks) {
     const std::optional<fileBytes> bytes = loadFile(path, hooks.why);

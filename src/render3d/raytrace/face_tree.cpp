@@ -1,8 +1,9 @@
 #include "render3d/raytrace/face_tree.h"
 
+#include "base/core/worker_threads.h"
+
 #include <cstdint>
 #include <ranges>
-#include <thread>
 
 namespace vandrel {
 namespace {
@@ -123,18 +124,12 @@ faceTree::faceTree(const obj3dDef& obj, int threads) : obj(&obj) {
         // Each thread takes a run of faces, and the runs are joined in order.
         std::vector<std::vector<boxedFaceDef>> boxed(parts);
         std::vector<std::vector<int>> unboxed(parts);
-        {
-            const auto boundary = [&](int part) {
-                return static_cast<int>(std::int64_t{obj.nbFace()} * part / parts);
-            };
-            std::vector<std::jthread> workers;
-            workers.reserve(parts);
-            for (int part = 0; part < parts; ++part) {
-                workers.emplace_back([&, part] {
-                    boxed[part] = boxedFaces(boundary(part), boundary(part + 1), unboxed[part]);
-                });
-            }
-        }
+        const auto boundary = [&](int part) {
+            return static_cast<int>(std::int64_t{obj.nbFace()} * part / parts);
+        };
+        onThreads(parts, [&](int part) {
+            boxed[part] = boxedFaces(boundary(part), boundary(part + 1), unboxed[part]);
+        });
         faces.reserve(obj.faces.size());
         for (int part = 0; part < parts; ++part) {
             faces.insert(faces.end(), boxed[part].begin(), boxed[part].end());
@@ -197,8 +192,13 @@ void faceTree::build(int node, std::span<boxedFaceDef> faces, int depth, int fir
     };
     if (threads > 1 && countOf(faces) > smallestSharedBuild) {
         // The halves write apart in the nodes, which are all in place.
-        const std::jthread lowHalf(buildLow, threads / 2);
-        buildHigh(threads - threads / 2);
+        onThreads(2, [&](int half) {
+            if (half == 0) {
+                buildHigh(threads - threads / 2);
+            } else {
+                buildLow(threads / 2);
+            }
+        });
     } else {
         buildLow(1);
         buildHigh(1);

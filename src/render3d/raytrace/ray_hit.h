@@ -45,7 +45,8 @@ inline constexpr float nearMissShare = 2e-6F;
 [[nodiscard]] std::optional<rayHitDef> rayHitFace(const face3dDef& face, const obj3dDef& obj,
                                                   const rayDef& ray);
 
-/// A way to find what rays hit in a scene.
+/// A way to find what rays hit in a scene. The tracer calls it from many threads at once, so its searches
+/// only read.
 class hitFinder {
 public:
     virtual ~hitFinder() = default;

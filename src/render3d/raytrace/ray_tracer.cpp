@@ -1,5 +1,6 @@
 #include "render3d/raytrace/ray_tracer.h"
 
+#include "base/core/worker_threads.h"
 #include "base/draw/polygon.h"
 #include "render3d/raytrace/face_tree.h"
 #include "render3d/texture/midmap.h"
@@ -217,35 +218,48 @@ private:
 // How often the calling thread reports while the others trace.
 constexpr std::chrono::milliseconds reportInterval{10};
 
-/// The calling thread only reports, so that `perPixel` runs where the caller does.
+/// The calling thread only reports, so that `perPixel` runs where the caller does. With fewer threads than
+/// asked for, those there are trace every row; with none, the caller traces alone.
 void traceOnThreads(rayTraceSceneDef& scene, const hitFinder& finder, int threadCount) {
     const rayTraceSceneDef& shared = scene;
     rasterDef& output = *scene.output;
     rowQueue rows(output.height);
     const auto traceRows = [&] {
-        while (const std::optional<int> row = rows.take()) {
-            int x = 0;
-            for (; x < output.width && !rows.isStopped(); ++x) {
-                output.at(x, *row) = tracedPixel(shared, finder, {x, *row});
+        try {
+            while (const std::optional<int> row = rows.take()) {
+                int x = 0;
+                for (; x < output.width && !rows.isStopped(); ++x) {
+                    output.at(x, *row) = tracedPixel(shared, finder, {x, *row});
+                }
+                if (x == output.width) {
+                    rows.finish(*row);
+                }
             }
-            if (x == output.width) {
-                rows.finish(*row);
-            }
+        } catch (...) {
+            // A row it took would never be whole, and the caller would wait for it.
+            rows.stop();
+            throw;
         }
     };
-    std::vector<std::jthread> threads;
+    workerThreads threads;
     for (int count = 0; count < threadCount; ++count) {
-        threads.emplace_back(traceRows);
-    }
-    for (int finished = 0; finished < output.height;) {
-        finished = rows.awaitRows(reportInterval);
-        scene.x = 0;
-        scene.y = finished;
-        if (finished < output.height && scene.perPixel && !scene.perPixel(scene)) {
-            rows.stop();
+        if (!threads.start(traceRows)) {
             break;
         }
     }
+    if (threads.size() == 0) {
+        traceOnThisThread(scene, finder);
+        return;
+    }
+    for (int finished = 0; finished < output.height && !rows.isStopped();) {
+        finished = rows.awaitRows(reportInterval);
+        scene.x = 0;
+        scene.y = finished;
+        if (finished < output.height && !rows.isStopped() && scene.perPixel && !scene.perPixel(scene)) {
+            rows.stop();
+        }
+    }
+    threads.join();
 }
 
 int threadCountFor(const rayTraceSceneDef& scene) {
