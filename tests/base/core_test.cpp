@@ -321,6 +321,45 @@ TEST(Numbers, TypedTextNeverGivesAWildValue) {
     EXPECT_FALSE(imageSizeFits(-1, -1));
 }
 
+TEST(Numbers, ARuledFieldTakesOnlyTheNumbersItsRuleNames) {
+    const numberRuleDef scale = nonZeroRule("The scale factor");
+    const numberRuleDef fieldOfView = rangeRule("The field of view", 1, 179);
+    const struct {
+        const char* text;
+        numberRuleDef rule;
+        std::optional<float> expected;
+    } cases[] = {
+        {"abc", scale, std::nullopt},
+        {"", scale, std::nullopt},
+        {"nan", scale, std::nullopt},
+        {"1e300", scale, std::nullopt},
+        {"0", scale, std::nullopt},
+        {"-0.0", scale, std::nullopt},
+        {" -2.5", scale, -2.5F},
+        {"1e-30", scale, 1e-30F},
+        {"0", fieldOfView, std::nullopt},
+        {"180", fieldOfView, std::nullopt},
+        {"179", fieldOfView, 179},
+        {"abc", {}, 0},
+        {"1e300", {}, 0},
+        {"0", positiveRule("The step"), std::nullopt},
+        {"-1", positiveRule("The step"), std::nullopt},
+    };
+    for (const auto& [text, rule, expected] : cases) {
+        EXPECT_EQ(checkedFloat(text, rule), expected) << text << " " << (rule.what ? rule.what : "");
+    }
+    EXPECT_EQ(checkedInt("99999999999", rangeRule("The count", 1, 1000)), std::nullopt);
+    EXPECT_EQ(checkedInt("1000", rangeRule("The count", 1, 1000)), 1000);
+    EXPECT_EQ(checkedInt("x", {}), 0);
+
+    EXPECT_EQ(ruleWords(scale, false), "The scale factor must be a number other than 0.");
+    EXPECT_EQ(ruleWords(fieldOfView, false), "The field of view must be a number from 1 to 179.");
+    EXPECT_EQ(ruleWords(positiveRule("The grid step"), false),
+              "The grid step must be a number greater than 0.");
+    EXPECT_EQ(ruleWords(rangeRule("The width", 1, 32767), true),
+              "The width must be a whole number from 1 to 32767.");
+}
+
 TEST(Limits, ARefusedSizeNamesTheLimitItPasses) {
     const struct {
         std::string words;

@@ -19,7 +19,7 @@
 #include "toolwindows/terrain/curve_window.h"
 #include "toolwindows/terrain/heightfield_window.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace vandrel {
 namespace {
@@ -378,13 +378,16 @@ TEST_F(TerrainWindow, ALargeMapStaysInsideItsDisplay) {
 TEST_F(TerrainWindow, SurvivesBadAnswers) {
     for (const char* answer : badAnswers) {
         open();
-        command("new", {answer, answer});
-        EXPECT_EQ(inputText(gui, 3), "") << answer;
-        command("new", {"256", "2"});
+        clickTool(gui, "new");
+        EXPECT_THAT(answerRefusable(gui, {answer, answer}, {"256", "2"}),
+                    testing::EndsWith("must be a whole number from 2 to 32767."))
+            << answer;
+        EXPECT_THAT(inputText(gui, 3), testing::StartsWith("(1) 256 x 2")) << answer;
         command("set", {answer, answer, answer, answer});
         clickTool(gui, "Dup");
         for (const char* tool : {"ptb", "Inc", "Scl", "addi"}) {
-            command(tool, {answer});
+            clickTool(gui, tool);
+            std::ignore = answerRefusable(gui, {answer}, {"1"});
         }
         clickTool(gui, "ero");
         fillEveryInput(gui, answer, true);

@@ -116,6 +116,26 @@ TEST(RayDialog, TakesTheTypedValuesAndTellsARefusedSize) {
     EXPECT_FALSE(accepted);
 }
 
+TEST(RayDialog, AFieldOfViewThatIsNoNumberOrNotAboveZeroIsRefused) {
+    rayTraceSceneDef scene;
+    bool accepted = false;
+    guiDriver gui;
+    gui.run([&] { accepted = rayWinOpen(scene); });
+    for (const char* typed : {"0", "abc", "", "nan", "1e300", "-2"}) {
+        SCOPED_TRACE(typed);
+        gui.fillInput(2, typed);
+        gui.clickButton("Ok");
+        EXPECT_THAT(readWarning(gui, "Ray tracing"),
+                    testing::EndsWith("\nThe field of view must be a number greater than 0."));
+        EXPECT_EQ(gui.title(), "Ray Tracing");
+        EXPECT_EQ(scene.output, nullptr);
+    }
+    gui.fillInput(2, "0.5");
+    gui.clickButton("Ok");
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(scene.focal, 0.5F);
+}
+
 TEST(RayDialog, ARasterBackgroundNeedsAReadableFile) {
     const scratchDir folder;
     const rasterPtr sky = photoLike(8, 6);

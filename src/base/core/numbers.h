@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vandrel {
@@ -57,5 +58,37 @@ template <class Container>
 [[nodiscard]] inline float typedFloat(std::string_view text) {
     return parseFloat(text).value_or(0.0F);
 }
+
+/// What a typed field accepts where an unreadable value or 0 would destroy a shape or a picture: a number
+/// that `parseFloat` (or, for a whole number, `parseInt`) reads, in low..high, and 0 only where allowed.
+/// Without `what` the field takes anything, unreadable text as 0.
+struct numberRuleDef {
+    const char* what = nullptr; ///< Names the field for the user: "The scale factor".
+    double low = -std::numeric_limits<float>::max();
+    double high = std::numeric_limits<float>::max();
+    bool zeroAllowed = true;
+};
+
+/// A factor that must not be 0: "The scale factor must be a number other than 0.".
+[[nodiscard]] constexpr numberRuleDef nonZeroRule(const char* what) {
+    return {.what = what, .zeroAllowed = false};
+}
+
+/// A length, step or zoom that must be above 0.
+[[nodiscard]] constexpr numberRuleDef positiveRule(const char* what) {
+    return {.what = what, .low = 0, .zeroAllowed = false};
+}
+
+/// A count or size from `low` to `high`, both included.
+[[nodiscard]] constexpr numberRuleDef rangeRule(const char* what, double low, double high) {
+    return {.what = what, .low = low, .high = high};
+}
+
+/// The typed number when `rule` accepts it, none otherwise. A rule without `what` takes anything.
+[[nodiscard]] std::optional<float> checkedFloat(std::string_view text, const numberRuleDef& rule);
+[[nodiscard]] std::optional<int> checkedInt(std::string_view text, const numberRuleDef& rule);
+
+/// What `rule` accepts, in words for the user: "The field of view must be a number from 1 to 179.".
+[[nodiscard]] std::string ruleWords(const numberRuleDef& rule, bool whole);
 
 } // namespace vandrel

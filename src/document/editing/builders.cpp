@@ -26,17 +26,21 @@ void rebuild(edit3dDef& document, editObj3dDef& object, obj3dDef mesh) {
 }
 
 /// `sources` is the record of a new object, with the first word of its name for a name. Typed sizes may
-/// put vertices where no vertex can be: nothing is built then.
+/// put vertices where no vertex can be: nothing is built then, as `modelerNewObj3d` decides for a new object.
 editObj3dDef* build(edit3dDef& document, obj3dPtr mesh, csg3dDef sources, editObj3dDef* rebuilt) {
-    if (!mesh || mesh->faces.empty() || !obj3dWithinReach(*mesh)) {
+    if (!mesh || mesh->faces.empty()) {
         return nullptr;
     }
     editObj3dDef* object = rebuilt;
-    if (rebuilt != nullptr) {
+    if (rebuilt == nullptr) {
+        object = modelerNewNumberedObj3d(document, sources.kind, sources.name, std::move(mesh));
+    } else if (obj3dWithinReach(*mesh)) {
         rebuild(document, *rebuilt, std::move(*mesh));
     } else {
-        object =
-            modelerNewObj3d(document, sources.kind, edit3dNextName(document, sources.name), std::move(mesh));
+        object = nullptr;
+    }
+    if (object == nullptr) {
+        return nullptr;
     }
     csg3dDef& record = object->record;
     record.path2d = std::move(sources.path2d);

@@ -16,10 +16,9 @@ editObj3dDef& edit3dAddObject(edit3dDef& document, editObj3dDef object) {
     return document.objects.front().data;
 }
 
-editObj3dDef* modelerNewObj3d(edit3dDef& document, csgKind kind, std::string name, obj3dPtr mesh) {
-    if (!obj3dWithinReach(*mesh)) {
-        return nullptr;
-    }
+namespace {
+
+editObj3dDef& addNewObj3d(edit3dDef& document, csgKind kind, std::string name, obj3dPtr mesh) {
     if (mesh->segments.empty()) {
         initSegObj3d(*mesh, document.edgeProgress);
     }
@@ -29,7 +28,20 @@ editObj3dDef* modelerNewObj3d(edit3dDef& document, csgKind kind, std::string nam
     editObj3dDef& object = edit3dAddObject(document, newEditObj3d(kind, std::move(name), std::move(*mesh)));
     edit3dAdoptTextures(document, object);
     edit3dSelectObject(document, object);
-    return &object;
+    return object;
+}
+
+} // namespace
+
+editObj3dDef* modelerNewObj3d(edit3dDef& document, csgKind kind, std::string name, obj3dPtr mesh) {
+    return obj3dWithinReach(*mesh) ? &addNewObj3d(document, kind, std::move(name), std::move(mesh)) : nullptr;
+}
+
+editObj3dDef* modelerNewNumberedObj3d(edit3dDef& document, csgKind kind, std::string_view word,
+                                      obj3dPtr mesh) {
+    return obj3dWithinReach(*mesh)
+               ? &addNewObj3d(document, kind, edit3dNextName(document, word), std::move(mesh))
+               : nullptr;
 }
 
 void edit3dSelectObject(edit3dDef& document, editObj3dDef& object) {

@@ -140,6 +140,11 @@ editObj3dDef& edit3dAddObject(edit3dDef& document, editObj3dDef object);
 [[nodiscard]] editObj3dDef* modelerNewObj3d(edit3dDef& document, csgKind kind, std::string name,
                                             obj3dPtr mesh);
 
+/// As `modelerNewObj3d`, named `word` and the document's next number (`edit3dNextName`), which a refused
+/// mesh does not take.
+[[nodiscard]] editObj3dDef* modelerNewNumberedObj3d(edit3dDef& document, csgKind kind, std::string_view word,
+                                                    obj3dPtr mesh);
+
 /// Makes `object` the whole selection, of the kind `objects`.
 void edit3dSelectObject(edit3dDef& document, editObj3dDef& object);
 

@@ -17,12 +17,16 @@ obj3dPtr build3dSingleFace(const polygon2dDef& outline) {
     return obj;
 }
 
+double gridFaceCount(int xPoints, int yPoints, bool twoSided) {
+    const double cellCount = (std::max(xPoints, 2) - 1.0) * (std::max(yPoints, 2) - 1.0);
+    return twoSided ? 2 * cellCount : cellCount;
+}
+
 obj3dPtr build3dGrid(int xPoints, int yPoints, bool twoSided) {
+    const double faceCount = gridFaceCount(xPoints, yPoints, twoSided);
     xPoints = std::max(xPoints, 2);
     yPoints = std::max(yPoints, 2);
-    const double cellCount = (xPoints - 1.0) * (yPoints - 1.0);
-    obj3dPtr obj =
-        newSizedObj3d(static_cast<double>(xPoints) * yPoints, twoSided ? 2 * cellCount : cellCount);
+    obj3dPtr obj = newSizedObj3d(static_cast<double>(xPoints) * yPoints, faceCount);
     if (!obj) {
         return nullptr;
     }

@@ -15,5 +15,6 @@ namespace vandrel {
 
 /// Quadrangles over -10..10 that face +z, between that many points a side; fewer than 2 count as 2.
 [[nodiscard]] obj3dPtr build3dGrid(int xPoints, int yPoints, bool twoSided);
+[[nodiscard]] double gridFaceCount(int xPoints, int yPoints, bool twoSided);
 
 } // namespace vandrel

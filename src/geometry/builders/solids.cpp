@@ -84,9 +84,16 @@ void shadeByVertexNormals(obj3dDef& obj, int firstFace) {
 
 } // namespace
 
+double cubeFaceCount(int xDivisions, int yDivisions, int zDivisions) {
+    const double nx = std::max(xDivisions, 1);
+    const double ny = std::max(yDivisions, 1);
+    const double nz = std::max(zDivisions, 1);
+    return 2 * nx * ny + 2 * nx * nz + 2 * ny * nz;
+}
+
 obj3dPtr build3dCube(int xDivisions, int yDivisions, int zDivisions) {
     const boxLatticeDef box = {std::max(xDivisions, 1), std::max(yDivisions, 1), std::max(zDivisions, 1)};
-    const double faceCount = 2.0 * box.nx * box.ny + 2.0 * box.nx * box.nz + 2.0 * box.ny * box.nz;
+    const double faceCount = cubeFaceCount(xDivisions, yDivisions, zDivisions);
     obj3dPtr obj = newSizedObj3d(faceCount + 2, faceCount);
     if (!obj) {
         return nullptr;
@@ -101,9 +108,14 @@ obj3dPtr build3dCube(int xDivisions, int yDivisions, int zDivisions) {
     return obj;
 }
 
+double cylinderFaceCount(int rings, int sides) {
+    return static_cast<double>(std::max(rings, 1)) * sides + 2;
+}
+
 obj3dPtr build3dCylinder(int rings, int sides) {
+    const double faceCount = cylinderFaceCount(rings, sides);
     rings = std::max(rings, 1);
-    obj3dPtr obj = newSizedObj3d((rings + 1.0) * sides, static_cast<double>(rings) * sides + 2);
+    obj3dPtr obj = newSizedObj3d((rings + 1.0) * sides, faceCount);
     if (!obj || sides < 3) {
         return nullptr;
     }

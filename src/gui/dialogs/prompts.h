@@ -1,8 +1,11 @@
 #pragma once
 
-// Questions whose answers are numbers. Anything unreadable is 0, and there is no Cancel:
+// Questions whose answers are numbers. There is no Cancel. Anything unreadable is 0, unless the question
+// has a rule: then an answer that breaks it is refused, with what the field accepts, and the dialog stays
+// open.
 //
 //     const auto [dx, dy] = askFloats("Move", {{"dx :", 0}, {"dy :", 0}});
+//     const float factor = askFloat("Scale", "factor :", 1, nonZeroRule("The scale factor"));
 
 #include "base/core/numbers.h"
 #include "gui/dialogs/standard_dialogs.h"
@@ -25,26 +28,42 @@ struct defaultTextDef {
 struct questionDef {
     std::string label;
     defaultTextDef initial;
+    numberRuleDef rule = {};
 };
 
 [[nodiscard]] inline int askInt(const std::string& title, const std::string& prompt,
-                                const defaultTextDef& initial) {
-    return typedInt(askString(title, prompt, initial.text));
+                                const defaultTextDef& initial, const numberRuleDef& rule = {}) {
+    const std::string typed = askString(title, prompt, initial.text, [&](const std::string& text) {
+        return numberAccepted(title, text, rule, true);
+    });
+    return checkedInt(typed, rule).value_or(0);
 }
 
 [[nodiscard]] inline float askFloat(const std::string& title, const std::string& prompt,
-                                    const defaultTextDef& initial) {
-    return typedFloat(askString(title, prompt, initial.text));
+                                    const defaultTextDef& initial, const numberRuleDef& rule = {}) {
+    const std::string typed = askString(title, prompt, initial.text, [&](const std::string& text) {
+        return numberAccepted(title, text, rule, false);
+    });
+    return checkedFloat(typed, rule).value_or(0.0F);
 }
 
-/// Asks all questions in one dialog and gives `read(text)` of each answer.
+/// Asks all questions in one dialog and gives `read(text)` of each answer. Where `whole` is given, the
+/// answers are held to the questions' rules as whole numbers or as numbers.
 template <std::size_t count, class Read>
-[[nodiscard]] auto askEach(const std::string& title, const questionDef (&questions)[count], Read read) {
+[[nodiscard]] auto askEach(const std::string& title, const questionDef (&questions)[count], Read read,
+                           std::optional<bool> whole = std::nullopt) {
     std::array<multiStringDef, count> entries;
     std::ranges::transform(questions, entries.begin(), [](const questionDef& question) {
         return multiStringDef{.label = question.label, .value = question.initial.text};
     });
-    askMultipleStrings(title, entries);
+    askMultipleStrings(title, entries, [&](std::span<const multiStringDef> typed) {
+        for (std::size_t index = 0; whole && index < count; ++index) {
+            if (!numberAccepted(title, typed[index].value, questions[index].rule, *whole)) {
+                return false;
+            }
+        }
+        return true;
+    });
     std::array<std::decay_t<decltype(read(std::string()))>, count> answers;
     std::ranges::transform(entries, answers.begin(), read, &multiStringDef::value);
     return answers;
@@ -53,13 +72,13 @@ template <std::size_t count, class Read>
 template <std::size_t count>
 [[nodiscard]] std::array<int, count> askInts(const std::string& title,
                                              const questionDef (&questions)[count]) {
-    return askEach(title, questions, typedInt);
+    return askEach(title, questions, typedInt, true);
 }
 
 template <std::size_t count>
 [[nodiscard]] std::array<float, count> askFloats(const std::string& title,
                                                  const questionDef (&questions)[count]) {
-    return askEach(title, questions, typedFloat);
+    return askEach(title, questions, typedFloat, false);
 }
 
 /// For answers of mixed types.

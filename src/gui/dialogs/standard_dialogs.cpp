@@ -9,15 +9,13 @@
 #include "gui/widgets/paint.h"
 #include "gui/widgets/select_list.h"
 
+#include <fmt/format.h>
+
 namespace vandrel {
 
 namespace {
 
 constexpr int askWindowWidth = 300;
-
-loopAction endDialog() {
-    return loopAction::stop;
-}
 
 buttonObjDef askOkButton(int y) {
     return closeButton({.y = y, .x = 125, .width = 50, .height = buttonHeight}, "Ok");
@@ -57,11 +55,16 @@ graphObjDef listButtonHead(std::string_view label, int x, int windowHeight) {
 
 } // namespace
 
-std::string askString(const std::string& title, const std::string& prompt, std::string_view defaultText) {
+std::string askString(const std::string& title, const std::string& prompt, std::string_view defaultText,
+                      const std::function<bool(const std::string&)>& acceptable) {
     buttonObjDef ok = askOkButton(70);
     promptObjDef question = promptAt(10, 10, prompt);
-    inputObjDef line = inputLine(10, 30, askWindowWidth - 20, defaultText, endDialog);
+    inputObjDef line = inputLine(10, 30, askWindowWidth - 20, defaultText);
     line.head.resizeFlags = follows::width;
+    line.callback = [&line, &acceptable] {
+        return !acceptable || acceptable(line.text) ? loopAction::stop : loopAction::proceed;
+    };
+    ok.callback = line.callback;
     line.cursor = countOf(line.text);
 
     graphWinDef window;
@@ -75,7 +78,8 @@ std::string askString(const std::string& title, const std::string& prompt, std::
     return line.text;
 }
 
-void askMultipleStrings(const std::string& title, std::span<multiStringDef> entries) {
+void askMultipleStrings(const std::string& title, std::span<multiStringDef> entries,
+                        const std::function<bool(std::span<const multiStringDef>)>& acceptable) {
     constexpr int rowHeight = 30;
     constexpr int narrowestField = 80;
     int fieldX = 20;
@@ -85,12 +89,19 @@ void askMultipleStrings(const std::string& title, std::span<multiStringDef> entr
     const int width = std::max(askWindowWidth, fieldX + narrowestField);
 
     std::vector<inputObjDef> lines;
+    const auto finish = [&] {
+        for (int index = 0; index < countOf(lines); ++index) {
+            entries[index].value = lines[index].text;
+        }
+        return !acceptable || acceptable(entries) ? loopAction::stop : loopAction::proceed;
+    };
     for (const multiStringDef& entry : entries) {
         const int top = rowHeight * countOf(lines);
         lines.push_back(labelledInput(entry.label, 10, top + 10,
-                                      inputLine(fieldX, top + 7, width - fieldX, entry.value, endDialog)));
+                                      inputLine(fieldX, top + 7, width - fieldX, entry.value, finish)));
     }
     buttonObjDef ok = askOkButton(rowHeight * countOf(lines) + 17);
+    ok.callback = finish;
 
     graphWinDef window;
     addObject(window, ok);
@@ -144,6 +155,17 @@ void warnRefused(const std::string& title, std::string_view refused, std::string
         message += why;
     }
     displayWarningMsg(title, message);
+}
+
+bool numberAccepted(const std::string& title, std::string_view text, const numberRuleDef& rule, bool whole) {
+    if (whole ? checkedInt(text, rule).has_value() : checkedFloat(text, rule).has_value()) {
+        return true;
+    }
+    const std::string refused = text.find_first_not_of(" \t") == std::string_view::npos
+                                    ? "The field is empty."
+                                    : fmt::format("\"{}\" is not accepted.", text);
+    warnRefused(title, refused, ruleWords(rule, whole));
+    return false;
 }
 
 bool imageSizeAccepted(const std::string& title, std::int64_t width, std::int64_t height) {

@@ -2,9 +2,11 @@
 
 // The modal dialogs that ask for texts or a choice.
 
+#include "base/core/numbers.h"
 #include "base/io/file_reason.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,17 +15,21 @@
 
 namespace vandrel {
 
-/// What the line holds when Ok or RETURN ends the dialog. There is no Cancel.
+/// What the line holds when Ok or RETURN ends the dialog. There is no Cancel. Where `acceptable` refuses
+/// the text (and says why), the dialog stays open.
 [[nodiscard]] std::string askString(const std::string& title, const std::string& prompt,
-                                    std::string_view defaultText);
+                                    std::string_view defaultText,
+                                    const std::function<bool(const std::string&)>& acceptable = {});
 
 struct multiStringDef {
     std::string label;
     std::string value;
 };
 
-/// Lets the user edit every value in place. There is no Cancel.
-void askMultipleStrings(const std::string& title, std::span<multiStringDef> entries);
+/// Lets the user edit every value in place. There is no Cancel. Where `acceptable` refuses the values (and
+/// says why), the dialog stays open.
+void askMultipleStrings(const std::string& title, std::span<multiStringDef> entries,
+                        const std::function<bool(std::span<const multiStringDef>)>& acceptable = {});
 
 /// The button pressed: 1, 2 or 3. An empty label ends the buttons; without any, -1 and nothing is shown.
 int displayWarningMsg(const std::string& title, const std::string& message, const std::string& button1 = "Ok",
@@ -32,6 +38,11 @@ int displayWarningMsg(const std::string& title, const std::string& message, cons
 /// Tells that what was asked was not done: `refused` says what, and `why`, on a line of its own, says why
 /// (with the limit, where there is one). One button, "Ok"; the caller keeps the user where they were.
 void warnRefused(const std::string& title, std::string_view refused, std::string_view why = {});
+
+/// Whether `text` keeps `rule` (`checkedInt` where `whole`, else `checkedFloat`). If not, the user is told
+/// what the field accepts, under `title`.
+[[nodiscard]] bool numberAccepted(const std::string& title, std::string_view text, const numberRuleDef& rule,
+                                  bool whole);
 
 /// Whether a picture of this size may be made (`imageSizeFits`). If not, the user is told why, under `title`.
 [[nodiscard]] bool imageSizeAccepted(const std::string& title, std::int64_t width, std::int64_t height);

@@ -109,12 +109,15 @@ void rotate3dCallback(edit3dDef& document) {
 }
 
 void scale3dCallback(edit3dDef& document) {
-    const auto [x, y, z] = askFloats("Scale parameters", {{"x :", 1}, {"y :", 1}, {"z :", 1}});
+    constexpr numberRuleDef factor = nonZeroRule("A scale factor");
+    const auto [x, y, z] =
+        askFloats("Scale parameters", {{"x :", 1, factor}, {"y :", 1, factor}, {"z :", 1, factor}});
     scaleSelection(document, {x, y, z});
 }
 
 void scaleXYZ3dCallback(edit3dDef& document) {
-    if (const float factor = askFloat("Scale", "Scale parameter", 1); factor != 1) {
+    if (const float factor = askFloat("Scale", "Scale parameter", 1, nonZeroRule("The scale factor"));
+        factor != 1) {
         scaleSelection(document, {factor, factor, factor});
     }
 }

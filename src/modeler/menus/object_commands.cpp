@@ -4,6 +4,7 @@
 #include "base/io/operation_log.h"
 #include "document/editing/builders.h"
 #include "document/editing/undo.h"
+#include "geometry/builders/flats.h"
 #include "gui/dialogs/standard_dialogs.h"
 #include "modeler/toolboxes/blob_toolbox.h"
 #include "modeler/toolboxes/open_tool.h"
@@ -35,21 +36,31 @@ editObj3dDef* addNumberedMesh(edit3dDef& document, csgKind kind, std::string_vie
 
 } // namespace
 
-void finishAdding(edit3dDef& document, const editObj3dDef* added, std::string description, actionCode next) {
+void finishAdding(edit3dDef& document, const editObj3dDef* added, addingDef adding) {
     if (added == nullptr) {
-        displayWarningMsg(description, "No object can be built from these values");
+        warnRefused(adding.description, "No object can be built from these values", adding.refusal);
         return;
     }
-    document.action = next;
-    edit3dAddUndo(document, undoKind::added, std::move(description), actionCode::objectSelect);
+    if (adding.log) {
+        adding.log();
+    }
+    document.action = adding.next;
+    edit3dAddUndo(document, undoKind::added, std::move(adding.description), actionCode::objectSelect);
 }
 
 void addGrid3dCallback(edit3dDef& document) {
     const auto [xCells, yCells] = askGridDivisions();
-    logTriple("object: add grid : ", {xCells, yCells, 0});
     endOpenTool(document);
-    finishAdding(document, modelerNewGrid(document, saturate(xCells + 1LL), saturate(yCells + 1LL), false),
-                 "Add grid", actionCode::objectTranslate);
+    const int xPoints = saturate(xCells + 1LL);
+    const int yPoints = saturate(yCells + 1LL);
+    finishAdding(document, modelerNewGrid(document, xPoints, yPoints, false),
+                 {.description = "Add grid",
+                  .next = actionCode::objectTranslate,
+                  .log =
+                      [&] {
+                          logTriple("object: add grid : ", {xCells, yCells, 0});
+                      },
+                  .refusal = meshSizeRefusal(gridFaceCount(xPoints, yPoints, false))});
 }
 
 void blob3dCallback(edit3dDef& document) {
@@ -63,8 +74,8 @@ void terrain3dCallback(edit3dDef& document) {
     addModelerLogFile("open heightfiled");
     if (std::optional<heightfieldDef> field = heightfieldWinOpen()) {
         endOpenTool(document);
-        finishAdding(document, modelerNewTerrain(document, std::move(*field), unitsPerCell), "Add hieghfield",
-                     actionCode::objectSelect);
+        finishAdding(document, modelerNewTerrain(document, std::move(*field), unitsPerCell),
+                     {.description = "Add hieghfield"});
     }
 }
 
@@ -72,8 +83,7 @@ void plant3dCallback(edit3dDef& document) {
     addModelerLogFile("open l-system");
     if (std::optional<lsystemDef> plant = plantWinOpen(document)) {
         endOpenTool(document);
-        finishAdding(document, modelerNewPlant(document, std::move(*plant)), "Add plant",
-                     actionCode::objectSelect);
+        finishAdding(document, modelerNewPlant(document, std::move(*plant)), {.description = "Add plant"});
     }
 }
 
@@ -83,7 +93,7 @@ void texturedPoly2dCallback(edit3dDef& document) {
     if (obj3dPtr mesh = editPoly2dObjWinOpen(document, "2d polygon")) {
         if (const editObj3dDef* added =
                 addNumberedMesh(document, csgKind::texturedPolygon, "Poly ", std::move(mesh), description)) {
-            finishAdding(document, added, description, actionCode::objectSelect);
+            finishAdding(document, added, {.description = description});
         }
     }
 }

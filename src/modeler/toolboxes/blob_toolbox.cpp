@@ -20,7 +20,7 @@ namespace {
 using enum actionCode;
 
 float askGridStep(const blobToolDef& tool) {
-    return askFloat("Blob", "Evaluation grid step :", tool.gridStep);
+    return askFloat("Blob", "Evaluation grid step :", tool.gridStep, positiveRule("The grid step"));
 }
 
 void closeBlobTool(edit3dDef& document) {
@@ -46,7 +46,8 @@ void blobDelCallback(edit3dDef& document) {
 
 void blobThresholdCallback(edit3dDef& document) {
     float& threshold = document.blobTool.blob->threshold;
-    threshold = askFloat("Blob", "Threshold :", threshold);
+    // At 0 every point of the grid is inside, and a blob file cannot hold it.
+    threshold = askFloat("Blob", "Threshold :", threshold, nonZeroRule("The threshold"));
     addModelerLogFile("blob: change threshold = {:g}", threshold);
 }
 
@@ -59,13 +60,11 @@ void blobViewCallback(edit3dDef& document) {
     blobToolDef& tool = document.blobTool;
     if (tool.preview) {
         tool.preview.reset();
-    } else if (const float step = askGridStep(tool); step > 0) {
+    } else {
+        const float step = askGridStep(tool);
         addModelerLogFile("blob: 3d view, step = {:g}", step);
         tool.gridStep = step;
         tool.preview = blobQuickPolygonize(*tool.blob, step);
-    } else {
-        warnRefused("Blob", fmt::format("No preview is made with a grid step of {:g}.", step),
-                    "The grid step is above 0.");
     }
 }
 
@@ -88,8 +87,8 @@ void blobImportCallback(edit3dDef& document) {
 
 void blobOkCallback(edit3dDef& document) {
     const float step = askGridStep(document.blobTool);
-    addModelerLogFile("blob: create object, step = {:g}", step);
     if (modelerNewBolb(document, *document.blobTool.blob, step, document.reeditedObject) != nullptr) {
+        addModelerLogFile("blob: create object, step = {:g}", step);
         closeBlobTool(document);
     } else {
         warnRefused("Blob", "No object can be built from these values",

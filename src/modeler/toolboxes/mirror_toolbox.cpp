@@ -22,13 +22,12 @@ void miror3dOkCallback(edit3dDef& document) {
     if (plane.normal == vector3dDef{} || !isFinite(plane.normal)) {
         return;
     }
-    addModelerLogFile("miror : proceed, ref vertices :  ({}, {}, {})", picked[0], picked[1], picked[2]);
     obj3dPtr mesh = mirorObj3d(source->mesh, plane, document.mirrorTolerance);
-    if (modelerNewObj3d(document, csgKind::imported, edit3dNextName(document, "Mirored "), std::move(mesh)) ==
-        nullptr) {
+    if (modelerNewNumberedObj3d(document, csgKind::imported, "Mirored ", std::move(mesh)) == nullptr) {
         warnRefused("Miror object", "No mirrored object is made.", coordinateRefusal());
         return;
     }
+    addModelerLogFile("miror : proceed, ref vertices :  ({}, {}, {})", picked[0], picked[1], picked[2]);
     edit3dAddUndo(document, undoKind::added, "Miror object", vertexSelect);
 }
 

@@ -1,7 +1,9 @@
+#include "base/core/limits.h"
 #include "base/io/operation_log.h"
 #include "document/editing/builders.h"
 #include "document/editing/groups.h"
 #include "document/editing/undo.h"
+#include "geometry/builders/solids.h"
 #include "geometry/patches/patch_builders.h"
 #include "gui/dialogs/prompts.h"
 #include "modeler/icons/tool_icons.h"
@@ -51,19 +53,30 @@ void color3dObjCallback(edit3dDef& document) {
 
 void addCubeCallback(edit3dDef& document) {
     const auto [x, y, z] = askBoxDivisions("Add Cube");
-    logTriple("object: add cube : ", {x, y, z});
-    finishAdding(document, modelerNewCube(document, x, y, z), "Add cube", objectTranslate);
+    finishAdding(document, modelerNewCube(document, x, y, z),
+                 {.description = "Add cube",
+                  .next = objectTranslate,
+                  .log =
+                      [&] {
+                          logTriple("object: add cube : ", {x, y, z});
+                      },
+                  .refusal = meshSizeRefusal(cubeFaceCount(x, y, z))});
 }
 
 void addCylinderCallback(edit3dDef& document) {
     const int parts = std::max(askInt("Add Cylinder", "Number of parts :", 1), 1);
-    addModelerLogFile("object: add cylinder with {} parts", parts);
-    finishAdding(document, modelerNewCylinder(document, parts), "Add cylinder", objectTranslate);
+    finishAdding(document, modelerNewCylinder(document, parts),
+                 {.description = "Add cylinder",
+                  .next = objectTranslate,
+                  .log = [&] { addModelerLogFile("object: add cylinder with {} parts", parts); },
+                  .refusal = meshSizeRefusal(cylinderFaceCount(parts, document.curveResolution))});
 }
 
 void addSphereCallback(edit3dDef& document) {
-    addModelerLogFile("object: add sphere");
-    finishAdding(document, modelerNewSphere(document), "Add sphere", objectTranslate);
+    finishAdding(document, modelerNewSphere(document),
+                 {.description = "Add sphere", .next = objectTranslate, .log = [] {
+                      addModelerLogFile("object: add sphere");
+                  }});
 }
 
 void startFromSquare(edit3dDef& document, actionCode request, std::string_view logName) {

@@ -77,6 +77,10 @@ struct rayDialogDef {
             !imageSizeAccepted("Ray tracing", columns, rows)) {
             return loopAction::proceed;
         }
+        // The image plane lies this far before the eye: at 0 or behind it no ray meets the scene ahead.
+        if (!numberAccepted("Ray tracing", focal.text, positiveRule("The field of view"), false)) {
+            return loopAction::proceed;
+        }
         accepted = true;
         return loopAction::stop;
     }

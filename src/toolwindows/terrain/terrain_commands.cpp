@@ -1,5 +1,6 @@
 #include "toolwindows/terrain/terrain_commands.h"
 
+#include "base/core/limits.h"
 #include "generators/terrain/random_terrain.h"
 #include "generators/terrain/terrain_operations.h"
 #include "gui/dialogs/prompts.h"
@@ -32,8 +33,16 @@ void pushFlat(terrainWorkDef& work) {
     if (const heightfieldDef* top = work.stack.top()) {
         work.stack.pushNew(top->width, top->height);
     } else {
-        const auto [width, height] = askInts("Height Field Size", {{"width :", 64}, {"height :", 64}});
-        work.stack.pushNew(width, height);
+        constexpr numberRuleDef width = rangeRule("The width", 2, maxImageSide);
+        constexpr numberRuleDef height = rangeRule("The height", 2, maxImageSide);
+        const auto [columns, rows] =
+            askInts("Height Field Size", {{"width :", 64, width}, {"height :", 64, height}});
+        if (!heightfieldSizeFits(columns, rows)) {
+            warnRefused("Height Field Size", "No height field of this size is made.",
+                        meshSizeRefusal(2.0 * (columns - 1) * (rows - 1)));
+            return;
+        }
+        work.stack.pushNew(columns, rows);
     }
 }
 
@@ -70,7 +79,9 @@ void increase(terrainWorkDef& work) {
 }
 
 void scale(terrainWorkDef& work) {
-    heightfieldScale(*work.stack.top(), askFloat("Height Field Scale", "factor :", 1));
+    // A factor of 0 flattens the field for good.
+    heightfieldScale(*work.stack.top(),
+                     askFloat("Height Field Scale", "factor :", 1, nonZeroRule("The factor")));
 }
 
 void shapeBrush(terrainWorkDef& /*work*/) {

@@ -130,6 +130,53 @@ TEST_F(menus, ATransformThatWouldPutVerticesBeyondReachIsRefusedAndTheDocumentSt
     EXPECT_EQ(documentBytes(document), fileContents("kept.3de"));
 }
 
+TEST_F(menus, AScaleFactorThatIsNoNumberOrZeroIsRefusedAndTheDialogStaysOpen) {
+    const editObj3dDef& cube = addCube();
+    const double volume = meshVolume(cube.mesh);
+    const struct {
+        std::string_view entry;
+        std::vector<std::string_view> answers;
+        std::string_view title, words;
+    } cases[] = {
+        {"Scale ...",
+         {"abc"},
+         "Scale",
+         "\"abc\" is not accepted.\nThe scale factor must be a number other than 0."},
+        {"Scale ...", {""}, "Scale", "The field is empty.\nThe scale factor must be a number other than 0."},
+        {"Scale ...", {"nan"}, "Scale", "\"nan\" is not accepted."},
+        {"Scale ...", {"1e300"}, "Scale", "\"1e300\" is not accepted."},
+        {"Scale ...", {"0"}, "Scale", "\"0\" is not accepted."},
+        {"Scale x, y, z",
+         {"2", "abc", "2"},
+         "Scale parameters",
+         "\"abc\" is not accepted.\nA scale factor must be a number other than 0."},
+        {"Scale x, y, z", {"0", "1", "1"}, "Scale parameters", "\"0\" is not accepted."},
+        {"Scale x, y, z", {"1", "1", "1e300"}, "Scale parameters", "\"1e300\" is not accepted."},
+    };
+    for (const auto& [entry, answers, title, words] : cases) {
+        SCOPED_TRACE(entry);
+        SCOPED_TRACE(answers.back());
+        const std::string logBefore = log();
+        choose("Edit", entry);
+        const std::string dialog = gui.title();
+        for (int field = 0; field < countOf(answers); ++field) {
+            gui.fillInput(field, std::string(answers[field]));
+        }
+        gui.clickButton("Ok");
+        EXPECT_THAT(readWarning(gui, title), HasSubstr(words));
+        EXPECT_EQ(gui.title(), dialog);
+        EXPECT_NEAR(meshVolume(cube.mesh), volume, 1e-3);
+        EXPECT_TRUE(document.undoSteps.empty());
+        EXPECT_EQ(log(), logBefore);
+        for (int field = 0; field < countOf(answers); ++field) {
+            gui.fillInput(field, "1");
+        }
+        gui.type("\r");
+        ASSERT_NE(gui.title(), dialog);
+    }
+    EXPECT_NEAR(meshVolume(cube.mesh), volume, 1e-3);
+}
+
 TEST(incrementalNames, CountUpInTwoDigits) {
     for (const auto& [name, next] : {std::pair{"/a.b/car.3de", "/a.b/car00.3de"},
                                      {"/car00.3de", "/car01.3de"},

@@ -5,6 +5,8 @@
 #include "support/modeler/toolbox_fixture.h"
 #include "support/render3d/mesh_check.h"
 
+#include <gmock/gmock.h>
+
 namespace vandrel {
 namespace {
 
@@ -125,6 +127,57 @@ TEST_F(objectTools, TheMirrorNeedsAPlaneAndUndoRemovesItsObject) {
     change([&] { cube.mesh.vertices[picked[0]] = cube.mesh.vertices[picked[1]]; });
     mirror();
     EXPECT_EQ(document.objects.nbElem(), 1);
+}
+
+TEST_F(objectTools, ARefusedMirrorOrNewObjectSaysWhyAndLogsNothing) {
+    std::vector<int> farSide;
+    change([&] {
+        // From 0 to 6e14 along x: its mirror about the far side reaches 1.2e15.
+        for (int index = 0; index < cube.mesh.nbVertex(); ++index) {
+            float& x = cube.mesh.vertices[index].local.x;
+            x = x > 0 ? 6e14F : 0;
+            if (x > 0) {
+                farSide.push_back(index);
+            }
+        }
+        editObj3dRefresh(cube);
+    });
+    ASSERT_GE(farSide.size(), 3U);
+    const struct {
+        std::function<void()> steps;
+        std::string title, words, logged;
+    } cases[] = {
+        {[&] {
+             select(tools, cube);
+             press("Miror the last selected object");
+             select(mirrorSelect, cube, {farSide[0], farSide[1], farSide[2]});
+             press("Miror the object");
+         },
+         "Miror object",
+         "No mirrored object is made.\nA vertex would lie further than 1e+15 from the origin.",
+         "miror : proceed"},
+        {[&] {
+             press("Add a cube");
+             answerDialog(gui, {"99999999999", "1", "1"});
+         },
+         "Add cube",
+         "No object can be built from these values\n8589934590 faces: a mesh is at most 8388608 (2^23).",
+         "add cube"},
+        {[&] {
+             press("Add a cylinder");
+             answerDialog(gui, {"99999999999"});
+         },
+         "Add cylinder", "faces: a mesh is at most 8388608 (2^23).", "add cylinder"},
+    };
+    for (const auto& [steps, title, words, logged] : cases) {
+        SCOPED_TRACE(title);
+        const std::size_t undoSteps = document.undoSteps.size();
+        steps();
+        EXPECT_THAT(readWarning(gui, title), testing::EndsWith(words));
+        EXPECT_EQ(document.objects.nbElem(), 1);
+        EXPECT_EQ(document.undoSteps.size(), undoSteps);
+        EXPECT_THAT(fileContents(folder.path("vandrel.log")), testing::Not(testing::HasSubstr(logged)));
+    }
 }
 
 TEST_F(objectTools, AGroupTakesThePlaceOfItsMembersAndGivesThemBack) {

@@ -186,16 +186,17 @@ TEST_F(pathTools, ABlobOutlivesItsPathsAndUnusableSteps) {
     ASSERT_EQ(blob.count(), 4);
     EXPECT_TRUE(isNear(blob.components[2].centre, {0, 0, 8}));
 
-    for (const char* step : {"0", "0.001"}) {
-        press("Compute the blob object");
-        answerDialog(gui, {step});
-        EXPECT_EQ(readWarning(gui, "Blob"),
-                  fmt::format("No object can be built from these values\nA grid step of {} gives no face. "
-                              "The grid is at most 67108864 points, and the mesh at most 8388608 faces.",
-                              step));
-        EXPECT_EQ(document.objects.nbElem(), 0);
-        EXPECT_EQ(document.action, blobSelect) << step;
-    }
+    press("Compute the blob object");
+    answerDialog(gui, {"0"});
+    EXPECT_EQ(readWarning(gui, "Blob"),
+              "\"0\" is not accepted.\nThe grid step must be a number greater than 0.");
+    answerDialog(gui, {"0.001"});
+    EXPECT_EQ(readWarning(gui, "Blob"),
+              "No object can be built from these values\nA grid step of 0.001 gives no face. The grid is at "
+              "most 67108864 points, and the mesh at most 8388608 faces.");
+    EXPECT_EQ(document.objects.nbElem(), 0);
+    EXPECT_EQ(document.action, blobSelect);
+    EXPECT_THAT(fileContents(folder.path("vandrel.log")), testing::Not(testing::HasSubstr("blob: create")));
     press("Compute the blob object");
     answerDialog(gui, {"1"});
     editObj3dDef& object = *document.selection.firstObject();
@@ -214,9 +215,8 @@ TEST_F(pathTools, TheBlobPreviewFollowsPathImportAndDelete) {
     press("Switch between");
     answerDialog(gui, {"-1"});
     EXPECT_EQ(readWarning(gui, "Blob"),
-              "No preview is made with a grid step of -1.\nThe grid step is above 0.");
+              "\"-1\" is not accepted.\nThe grid step must be a number greater than 0.");
     EXPECT_FALSE(document.blobTool.preview);
-    press("Switch between");
     answerDialog(gui, {"1"});
     const obj3dPtr& preview = document.blobTool.preview;
     ASSERT_NE(preview, nullptr);

@@ -35,6 +35,19 @@ void answerDialog(guiDriver& gui, std::initializer_list<std::string_view> answer
     gui.clickButton("Ok");
 }
 
+std::string answerRefusable(guiDriver& gui, std::initializer_list<std::string_view> answers,
+                            std::initializer_list<std::string_view> accepted) {
+    const int open = gui.windowCount();
+    answerDialog(gui, answers);
+    if (gui.windowCount() <= open) {
+        return {};
+    }
+    std::string words = gui.nth<textObjDef>().text;
+    gui.clickButton("Ok");
+    answerDialog(gui, accepted);
+    return words;
+}
+
 void fillEveryInput(guiDriver& gui, std::string_view text, bool withReturn) {
     for (int index = 0; index < countOf(gui.all<inputObjDef>()); ++index) {
         if (gui.nth<inputObjDef>(index).active) {

@@ -14,6 +14,11 @@ constexpr const char* badAnswers[] = {"", "0", "-1", "abc", "1e39", "nan", "9999
 /// Types over the first fields of a dialog and presses its Ok.
 void answerDialog(guiDriver& gui, std::initializer_list<std::string_view> answers = {});
 
+/// Answers a dialog that may refuse its answers and stay open: then closes the refusal box and answers again
+/// with `accepted`. Gives the words of the refusal; empty when there was none.
+std::string answerRefusable(guiDriver& gui, std::initializer_list<std::string_view> answers,
+                            std::initializer_list<std::string_view> accepted);
+
 /// Types `text` into every field that takes input, and gives each a RETURN when `withReturn` is set.
 void fillEveryInput(guiDriver& gui, std::string_view text, bool withReturn = false);
 
