@@ -41,6 +41,15 @@ struct faceEdgesToolDef {
     int borderVertices = 0;
     int borderEdges = 0;
 
+    /// Gives the object its mesh as the tool found it, as cancelling does; the tool stays open. The object is
+    /// first copied into `kept`, when given.
+    void giveBack(keptObjectsDef* kept = nullptr) const {
+        if (kept != nullptr) {
+            kept->emplace_back(object, *object);
+        }
+        object->mesh = savedMesh;
+    }
+
     [[nodiscard]] int firstAddedVertex() const { return savedMesh.nbVertex() + borderVertices; }
     [[nodiscard]] int firstAddedEdge() const { return savedMesh.nbSeg() + borderEdges; }
     /// False once some other command has taken the face, vertices or edges out of the mesh.
