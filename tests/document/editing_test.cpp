@@ -3,7 +3,6 @@
 #include "document/editing/object_ops.h"
 #include "document/editing/selection_geometry.h"
 #include "document/editing/undo.h"
-#include "document/files/document_file.h"
 #include "generators/terrain/heightfield.h"
 #include "geometry/curves/even_spacing.h"
 #include "geometry/operations/mirror.h"
@@ -23,12 +22,6 @@ using testing::ElementsAre;
 class Document : public testing::Test {
 protected:
     editObj3dDef& addBox() { return *modelerNewCube(document, 1, 1, 1); }
-    [[nodiscard]] std::vector<std::uint8_t> fileBytes() {
-        byteWriter out;
-        write3dEditChunk(out, document);
-        const auto written = out.written();
-        return {written.begin(), written.end()};
-    }
     void record(undoKind kind, const std::string& description = "step") {
         edit3dAddUndo(document, kind, description, actionCode::objectSelect);
     }
@@ -147,12 +140,12 @@ TEST_F(Document, AStepKeepsAPosedObjectWhenWhatAFileHoldsOfItChanged) {
         animate(box);
         editObj3dPose(box, box.sequences[0].keyframes[1]);
         edit3dUndoEmpty(document);
-        const std::vector<std::uint8_t> before = fileBytes();
+        const std::string before = documentBytes(document);
         record(undoKind::changed);
         test.apply(box);
         EXPECT_EQ(edit3dUndoDescriptions(document).size(), test.kept ? 1U : 0U);
         // The step is kept exactly when the file would change.
-        EXPECT_EQ(fileBytes() != before, test.kept);
+        EXPECT_EQ(documentBytes(document) != before, test.kept);
     }
 }
 

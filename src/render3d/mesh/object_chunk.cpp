@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <optional>
 #include <tuple>
 
 namespace vandrel {
@@ -52,7 +51,7 @@ void writeInts(byteWriter& out, std::span<const int> values) {
 
 /// A float as a file holds it: 0 and -0 differ, and a NaN equals itself.
 struct storedFloatDef {
-    float value = 0;
+    const float& value;
 
     bool operator==(const storedFloatDef& other) const {
         return std::bit_cast<std::uint32_t>(value) == std::bit_cast<std::uint32_t>(other.value);
@@ -60,18 +59,17 @@ struct storedFloatDef {
 };
 
 struct storedVectorDef {
-    storedFloatDef x, y, z;
+    const vector3dDef& value;
 
-    [[nodiscard]] vector3dDef value() const { return {x.value, y.value, z.value}; }
-    bool operator==(const storedVectorDef&) const = default;
+    bool operator==(const storedVectorDef& other) const {
+        return storedFloatDef{value.x} == storedFloatDef{other.value.x} &&
+               storedFloatDef{value.y} == storedFloatDef{other.value.y} &&
+               storedFloatDef{value.z} == storedFloatDef{other.value.z};
+    }
 };
 
-storedVectorDef storedVector(const vector3dDef& v) {
-    return {{v.x}, {v.y}, {v.z}};
-}
-
 storedVectorDef storedPoint(const point3dDef& point) {
-    return storedVector(point.local);
+    return {point.local};
 }
 
 std::array<int, 4> storedEdge(const segmentDef& edge) {
@@ -79,45 +77,45 @@ std::array<int, 4> storedEdge(const segmentDef& edge) {
 }
 
 std::tuple<storedVectorDef, storedFloatDef> storedBound(const boundingSphereDef& sphere) {
-    return {storedVector(sphere.center.local), {sphere.radius}};
+    return {{sphere.center.local}, {sphere.radius}};
 }
 
-using storedTextureDef = std::optional<std::tuple<int, const cornerArray<texelDef>&>>;
+const cornerArray<texelDef> noTexels;
 
 /// All that a file holds of a face, in the order written. The writer writes this and undo compares it, so
-/// whatever is stored is compared. The colour index is not stored: it is taken from red, green and blue.
-std::tuple<int, const cornerArray<int>&, storedVectorDef, storedFloatDef, std::array<int, 6>,
-           const cornerArray<int>&, storedTextureDef>
-storedFace(const face3dDef& face) {
+/// whatever is stored is compared. The colour index is not stored: it is taken from red, green and blue. A
+/// face without a texture stores neither its slot nor its texels.
+auto storedFace(const face3dDef& face) {
     const materialDef& m = face.material;
-    return {static_cast<int>(face.drawFunc),
-            face.vertexIndexes,
-            storedVector(face.normal.local),
-            {face.D},
-            {m.ambient, m.diffuse, m.specular, m.r, m.g, m.b},
-            face.normalIndexes,
-            face.textureNumber >= 0 ? storedTextureDef(std::in_place, face.textureNumber, face.texturePos)
-                                    : std::nullopt};
+    const bool textured = face.textureNumber >= 0;
+    return std::tuple<const drawMode&, const cornerArray<int>&, storedVectorDef, storedFloatDef,
+                      std::tuple<const int&, const int&, const int&, const int&, const int&, const int&>,
+                      const cornerArray<int>&, int, const cornerArray<texelDef>&>(
+        face.drawFunc, face.vertexIndexes, {face.normal.local}, {face.D},
+        std::tie(m.ambient, m.diffuse, m.specular, m.r, m.g, m.b), face.normalIndexes,
+        textured ? face.textureNumber : noTexture, textured ? face.texturePos : noTexels);
 }
 
 void write3dFaceChunk(byteWriter& out, const face3dDef& face) {
-    const auto [drawFunc, corners, normal, distance, material, normalIndexes, texture] = storedFace(face);
+    const auto [drawFunc, corners, normal, distance, material, normalIndexes, textureNumber, texels] =
+        storedFace(face);
     writeChunk(out, faceTag, [&] {
-        out.i32(drawFunc);
+        out.i32(static_cast<int>(drawFunc));
         out.i32(countOf(corners));
         writeInts(out, corners);
         writeChunk(out, planeTag, [&] {
-            writeVector(out, normal.value());
+            writeVector(out, normal.value);
             out.f32(distance.value);
         });
-        writeChunk(out, materialTag, [&] { writeInts(out, material); });
+        writeChunk(out, materialTag, [&] {
+            std::apply([&](auto... values) { writeInts(out, std::array{values...}); }, material);
+        });
         if (!normalIndexes.empty()) {
             writeChunk(out, normalIndexesTag, [&] { writeInts(out, normalIndexes); });
         }
-        if (texture) {
-            const auto& [number, texels] = *texture;
+        if (textureNumber != noTexture) {
             writeChunk(out, texturePosTag, [&] {
-                out.i32(number);
+                out.i32(textureNumber);
                 for (const texelDef texel : texels) {
                     writeInts(out, std::array{texel.u, texel.v});
                 }
@@ -128,7 +126,7 @@ void write3dFaceChunk(byteWriter& out, const face3dDef& face) {
 
 template <class WriteTextures>
 void writeObject(byteWriter& out, const obj3dDef& obj, WriteTextures writeTextures) {
-    const auto writePoint = [&](const point3dDef& point) { writeVector(out, storedPoint(point).value()); };
+    const auto writePoint = [&](const point3dDef& point) { writeVector(out, storedPoint(point).value); };
     writeChunk(out, object3dTag, [&] {
         writeList(out, verticesTag, obj.vertices, writePoint);
         writeList(out, facesTag, obj.faces, [&](const face3dDef& face) { write3dFaceChunk(out, face); });
@@ -138,7 +136,7 @@ void writeObject(byteWriter& out, const obj3dDef& obj, WriteTextures writeTextur
         writeTextures();
         writeListUnlessEmpty(out, boundsTag, obj.bounds, [&](const boundingSphereDef& sphere) {
             const auto [center, radius] = storedBound(sphere);
-            writeVector(out, center.value());
+            writeVector(out, center.value);
             out.f32(radius.value);
         });
     });
