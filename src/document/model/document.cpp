@@ -153,8 +153,13 @@ void edit3dWithToolsUndone(edit3dDef& document, const std::function<void()>& use
         document.faceEdges->giveBack(&kept);
     }
     use();
-    // Newest first, should two tools ever hold one object.
-    std::for_each(kept.rbegin(), kept.rend(), [](auto& entry) { *entry.first = std::move(entry.second); });
+    // Newest first, should two tools ever hold one object. The texture slots that saving has entered in the
+    // list stay, or the next save would enter them again.
+    std::for_each(kept.rbegin(), kept.rend(), [](auto& entry) {
+        auto& [object, asItWas] = entry;
+        asItWas.mesh.textures = std::move(object->mesh.textures);
+        *object = std::move(asItWas);
+    });
 }
 
 } // namespace vandrel
