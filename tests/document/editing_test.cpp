@@ -140,9 +140,12 @@ TEST_F(Document, AStepKeepsAPosedObjectWhenWhatAFileHoldsOfItChanged) {
         animate(box);
         editObj3dPose(box, box.sequences[0].keyframes[1]);
         edit3dUndoEmpty(document);
+        const std::string before = documentBytes(document);
         record(undoKind::changed);
         test.apply(box);
         EXPECT_EQ(edit3dUndoDescriptions(document).size(), test.kept ? 1U : 0U);
+        // The step is kept exactly when the file would change.
+        EXPECT_EQ(documentBytes(document) != before, test.kept);
     }
 }
 

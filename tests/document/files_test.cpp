@@ -1,4 +1,5 @@
 #include "document/editing/builders.h"
+#include "document/editing/face_edges_tool.h"
 #include "document/files/construction_chunk.h"
 #include "document/files/document_file.h"
 #include "document/files/object_file.h"
@@ -201,6 +202,43 @@ TEST(DocumentFile, AnUnlistedTextureOfTwoObjectsIsListedOnce) {
     ASSERT_EQ(loaded.textures.nbElem(), 1);
     for (const auto& [object, id] : loaded.objects) {
         EXPECT_EQ(object.mesh.textures[0], loaded.textures.front().data.midmap);
+    }
+}
+
+TEST(DocumentFile, SavesBesideAnOpenToolListAnUnlistedTextureOnce) {
+    const struct {
+        const char* tool;
+        void (*open)(edit3dDef&, editObj3dDef&);
+        void (*cancel)(edit3dDef&);
+    } tools[] = {
+        {"lattice",
+         [](edit3dDef& document, editObj3dDef& box) {
+             document.deformNet = ed3ddrawDeformInit(std::array{&box}, {1, 1, 1});
+             document.deformNet->handles.back().position.x += 3;
+             ed3ddrawDeformUpdate(*document.deformNet);
+         },
+         [](edit3dDef& document) { ed3ddrawDeformRestore(*document.deformNet); }},
+        {"edges on a face",
+         [](edit3dDef& document, editObj3dDef& box) {
+             document.faceEdges = {.object = &box, .face = 0, .savedMesh = box.mesh};
+             addFreeVertex(*document.faceEdges, {0, 0, 0});
+         },
+         ed3ddrawFaceCancel},
+    };
+    for (const auto& test : tools) {
+        SCOPED_TRACE(test.tool);
+        edit3dDef document;
+        editObj3dDef& box = *modelerNewCube(document, 1, 1, 1);
+        applySampleTexture(box.mesh);
+        test.open(document, box);
+        for (int save = 0; save < 2; ++save) {
+            edit3dWithToolsUndone(document, [&] { std::ignore = documentBytes(document); });
+        }
+        ASSERT_EQ(document.textures.nbElem(), 1);
+        const midmapPtr& listed = document.textures.front().data.midmap;
+        EXPECT_EQ(box.mesh.textures[0], listed);
+        test.cancel(document);
+        EXPECT_EQ(box.mesh.textures[0], listed);
     }
 }
 

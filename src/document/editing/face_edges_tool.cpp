@@ -91,7 +91,7 @@ bool drawnEdgesBoundARegion(const faceEdgesToolDef& tool) {
 
 void ed3ddrawFaceCancel(edit3dDef& document) {
     if (document.faceEdges) {
-        document.faceEdges->object->mesh = std::move(document.faceEdges->savedMesh);
+        document.faceEdges->giveBack();
         document.faceEdges.reset();
     }
 }

@@ -1,8 +1,7 @@
 #include "document/editing/undo.h"
 
 #include "document/editing/selection_geometry.h"
-#include "document/files/animation_chunks.h"
-#include "document/files/construction_chunk.h"
+#include "document/files/document_file.h"
 #include "render3d/mesh/object_chunk.h"
 
 #include <algorithm>
@@ -13,16 +12,7 @@ namespace {
 /// What a file holds of the object beside its mesh.
 byteWriter storedFormBesideMesh(const editObj3dDef& object) {
     byteWriter out;
-    writeCsg3dChunk(out, object.record);
-    for (const vector3dDef point : {object.center, object.maxCorner}) {
-        out.f32(point.x);
-        out.f32(point.y);
-        out.f32(point.z);
-    }
-    if (!object.skeleton.empty()) {
-        writeBone3dChunk(out, object.skeleton);
-        writeSequences3dChunk(out, object.sequences, object.skeleton);
-    }
+    writeEditObj3dParts(out, object, [] {});
     return out;
 }
 

@@ -49,20 +49,31 @@ textureNameMap edit3dBuildTextureNameList(edit3dDef& document) {
     return nameOf;
 }
 
+} // namespace
+
+void writeEditObj3dParts(byteWriter& out, const editObj3dDef& object,
+                         const std::function<void()>& writeMesh) {
+    writeCsg3dChunk(out, object.record);
+    writeMesh();
+    writeWrappedVectorChunk(out, centerTag, object.center);
+    writeWrappedVectorChunk(out, maxCornerTag, object.maxCorner);
+    if (!object.skeleton.empty()) {
+        writeBone3dChunk(out, object.skeleton);
+        writeSequences3dChunk(out, object.sequences, object.skeleton);
+    }
+}
+
+namespace {
+
 void writeEditObj3dChunk(byteWriter& out, const editObj3dDef& object, const textureNameMap& nameOf) {
     textureNamesDef names;
     for (const midmapPtr& slot : object.mesh.textures) {
         names.push_back(nameOf.at(slot.get()));
     }
     writeChunk(out, editObj3dTag, [&] {
-        writeCsg3dChunk(out, object.record);
-        withRestMesh(object, [&](const obj3dDef& mesh) { writeNamed3dObjectChunk(out, mesh, names); });
-        writeWrappedVectorChunk(out, centerTag, object.center);
-        writeWrappedVectorChunk(out, maxCornerTag, object.maxCorner);
-        if (!object.skeleton.empty()) {
-            writeBone3dChunk(out, object.skeleton);
-            writeSequences3dChunk(out, object.sequences, object.skeleton);
-        }
+        writeEditObj3dParts(out, object, [&] {
+            withRestMesh(object, [&](const obj3dDef& mesh) { writeNamed3dObjectChunk(out, mesh, names); });
+        });
     });
 }
 

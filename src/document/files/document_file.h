@@ -15,6 +15,10 @@ constexpr chunkTag edit3dTag = "edit3d  ";
 /// False leaves the document as it was and gives the reason in `why`. The file name is the caller's to set.
 [[nodiscard]] bool load3dEdit(edit3dDef& document, const std::string& path, fileReasonDef* why = nullptr);
 
+/// Writes what a file holds of an object, with `writeMesh` writing the mesh in its place. Undo compares
+/// objects beside their meshes by what this writes.
+void writeEditObj3dParts(byteWriter& out, const editObj3dDef& object, const std::function<void()>& writeMesh);
+
 /// The same in memory.
 void write3dEditChunk(byteWriter& out, edit3dDef& document);
 [[nodiscard]] bool read3dEditChunk(byteReader& payload, edit3dDef& document);

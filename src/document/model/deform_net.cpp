@@ -108,11 +108,26 @@ void ed3ddrawDeformUpdate(deformNetDef& net) {
     }
 }
 
+void ed3ddrawDeformGiveBack(deformNetDef& net, keptObjectsDef* kept) {
+    for (const auto& [object, vertices] : net.objects) {
+        if (object->mesh.nbVertex() != countOf(vertices)) {
+            continue;
+        }
+        if (kept != nullptr) {
+            kept->emplace_back(object, *object);
+        }
+        for (int index = 0; index < countOf(vertices); ++index) {
+            object->mesh.vertices[index].local = vertices[index].start;
+        }
+        editObj3dRefresh(*object);
+    }
+}
+
 void ed3ddrawDeformRestore(deformNetDef& net) {
     for (deformHandleDef& handle : net.handles) {
         handle.position = handle.start;
     }
-    ed3ddrawDeformUpdate(net);
+    ed3ddrawDeformGiveBack(net);
 }
 
 } // namespace vandrel

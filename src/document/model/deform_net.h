@@ -39,6 +39,10 @@ struct deformNetDef {
 /// refreshes the objects. An object whose number of vertices has changed is left alone.
 void ed3ddrawDeformUpdate(deformNetDef& net);
 
+/// Puts the vertices of the objects back where they started, as cancelling does, and leaves the handles where
+/// they are. Each object that this changes is first copied into `kept`, when given.
+void ed3ddrawDeformGiveBack(deformNetDef& net, keptObjectsDef* kept = nullptr);
+
 /// Puts handles and vertices back where they started.
 void ed3ddrawDeformRestore(deformNetDef& net);
 

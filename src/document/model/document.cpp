@@ -157,29 +157,21 @@ void edit3dAdoptTextures(edit3dDef& document, editObj3dDef& object) {
 }
 
 void edit3dWithToolsUndone(edit3dDef& document, const std::function<void()>& use) {
-    std::vector<std::pair<editObj3dDef*, editObj3dDef>> undone;
+    keptObjectsDef kept;
     if (document.deformNet) {
-        for (const auto& [object, vertices] : document.deformNet->objects) {
-            if (object->mesh.nbVertex() == countOf(vertices)) {
-                editObj3dDef& atStart = undone.emplace_back(object, *object).second;
-                for (int index = 0; index < countOf(vertices); ++index) {
-                    atStart.mesh.vertices[index].local = vertices[index].start;
-                }
-                editObj3dRefresh(atStart);
-            }
-        }
+        ed3ddrawDeformGiveBack(*document.deformNet, &kept);
     }
-    const auto swapAll = [&] {
-        for (auto& [object, other] : undone) {
-            std::swap(*object, other);
-        }
-        if (document.faceEdges) {
-            std::swap(document.faceEdges->object->mesh, document.faceEdges->savedMesh);
-        }
-    };
-    swapAll();
+    if (document.faceEdges) {
+        document.faceEdges->giveBack(&kept);
+    }
     use();
-    swapAll();
+    // Newest first, should two tools ever hold one object. The texture slots that saving has entered in the
+    // list stay, or the next save would enter them again.
+    std::for_each(kept.rbegin(), kept.rend(), [](auto& entry) {
+        auto& [object, asItWas] = entry;
+        asItWas.mesh.textures = std::move(object->mesh.textures);
+        *object = std::move(asItWas);
+    });
 }
 
 } // namespace vandrel

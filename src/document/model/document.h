@@ -41,6 +41,18 @@ struct faceEdgesToolDef {
     int borderVertices = 0;
     int borderEdges = 0;
 
+    /// Gives the object its mesh as the tool found it, as cancelling does; the tool stays open. The object is
+    /// first copied into `kept`, when given. The texture slots stay: the tool changes none, and a texture
+    /// entered in the list meanwhile stays entered.
+    void giveBack(keptObjectsDef* kept = nullptr) const {
+        if (kept != nullptr) {
+            kept->emplace_back(object, *object);
+        }
+        trackedVector<midmapPtr> textures = std::move(object->mesh.textures);
+        object->mesh = savedMesh;
+        object->mesh.textures = std::move(textures);
+    }
+
     [[nodiscard]] int firstAddedVertex() const { return savedMesh.nbVertex() + borderVertices; }
     [[nodiscard]] int firstAddedEdge() const { return savedMesh.nbSeg() + borderEdges; }
     /// False once some other command has taken the face, vertices or edges out of the mesh.

@@ -25,6 +25,9 @@ struct editObj3dDef {
     [[nodiscard]] bool isPosed() const { return !restShape.empty(); }
 };
 
+/// Copies of objects, each beside the object that it is to be put back into.
+using keptObjectsDef = std::vector<std::pair<editObj3dDef*, editObj3dDef>>;
+
 /// An object around `mesh`, with its centre and corner.
 [[nodiscard]] editObj3dDef newEditObj3d(csgKind kind, std::string name, obj3dDef mesh);
 

@@ -6,32 +6,21 @@
 namespace vandrel {
 namespace {
 
-constexpr int windowWidth = 300;
-constexpr int windowHeight = 90;
-constexpr int stopWidth = 70;
 constexpr int perMilleStep = 10;
 constexpr std::uint32_t longestSilence = 50; // milliseconds
 
+constexpr int windowWidth = 300;
+constexpr int windowHeight = 90;
+
 } // namespace
 
-progressWindow::progressWindow(std::string title, std::int64_t shownFrom)
-    : title(std::move(title)), shownFrom(shownFrom) {
-    bar = {.head = {.y = 15, .x = 10, .width = windowWidth - 20, .height = 25}};
-    stop = {.head = {.y = 55, .x = (windowWidth - stopWidth) / 2, .width = stopWidth, .height = buttonHeight},
-            .label = "Stop",
-            .callback = [this] { stopped = true; }};
-    addObjects(window, bar, stop);
+progressLoop::progressLoop() {
+    stop = {.head = {.width = stopWidth, .height = buttonHeight}, .label = "Stop", .callback = [this] {
+                stopped = true;
+            }};
 }
 
-bool progressWindow::update(std::int64_t done, std::int64_t total) {
-    if (total < shownFrom || total < 1) {
-        return !stopped;
-    }
-    if (!window.open) {
-        addWindow(window, placement::centre, placement::centre, title, windowWidth, windowHeight);
-        handleEvents();
-    }
-    const int perMille = saturate(std::clamp<std::int64_t>(done, 0, total) * 1000 / total);
+bool progressLoop::advance(int perMille) {
     if (perMille >= bar.value + perMilleStep) {
         bar.value = perMille;
         objDraw(bar);
@@ -43,11 +32,30 @@ bool progressWindow::update(std::int64_t done, std::int64_t total) {
 }
 
 // Input for any other window could change what the work reads.
-void progressWindow::handleEvents() {
+void progressLoop::handleEvents() {
     if (pumpEvents(window.id) == loopAction::stop) {
         stopped = true;
     }
     lastHandled = getTime();
+}
+
+progressWindow::progressWindow(std::string title, std::int64_t shownFrom)
+    : title(std::move(title)), shownFrom(shownFrom) {
+    loop.bar.head = {.y = 15, .x = 10, .width = windowWidth - 20, .height = 25};
+    loop.stop.head.y = 55;
+    loop.stop.head.x = (windowWidth - progressLoop::stopWidth) / 2;
+    addObjects(loop.window, loop.bar, loop.stop);
+}
+
+bool progressWindow::update(std::int64_t done, std::int64_t total) {
+    if (total < shownFrom || total < 1) {
+        return !loop.isStopped();
+    }
+    if (!loop.window.open) {
+        addWindow(loop.window, placement::centre, placement::centre, title, windowWidth, windowHeight);
+        loop.handleEvents();
+    }
+    return loop.advance(saturate(std::clamp<std::int64_t>(done, 0, total) * 1000 / total));
 }
 
 } // namespace vandrel

@@ -9,6 +9,35 @@
 
 namespace vandrel {
 
+/// What every progress window runs: a bar that moves in steps of a hundredth, a "Stop" button, and the
+/// desktop heard at least every 50 ms, so that the other windows are redrawn but take no input. The window
+/// that holds it places the bar and the button, adds them to `window` with its own objects, and opens it.
+class progressLoop {
+public:
+    static constexpr int stopWidth = 70;
+
+    progressLoop();
+    progressLoop(const progressLoop&) = delete;
+    progressLoop& operator=(const progressLoop&) = delete;
+
+    /// Shows `perMille` of the work done, when the bar has that far to move, and hears the desktop when
+    /// it is time. False once the user has pressed "Stop", or the program is to end.
+    [[nodiscard]] bool advance(int perMille);
+
+    /// Hears the desktop now, as when the window has just opened.
+    void handleEvents();
+
+    [[nodiscard]] bool isStopped() const { return stopped; }
+
+    slideDef bar;
+    buttonObjDef stop;
+    graphWinDef window;
+
+private:
+    bool stopped = false;
+    std::uint32_t lastHandled = 0;
+};
+
 /// Shows how far long work has come, with a button that stops it. The window opens at the first report of
 /// work that is long enough to be worth it, and closes with the record. Meanwhile the other windows are
 /// redrawn but take no input.
@@ -23,15 +52,9 @@ public:
     [[nodiscard]] bool update(std::int64_t done, std::int64_t total);
 
 private:
-    void handleEvents();
-
     std::string title;
     std::int64_t shownFrom;
-    bool stopped = false;
-    std::uint32_t lastHandled = 0;
-    slideDef bar;
-    buttonObjDef stop;
-    graphWinDef window;
+    progressLoop loop;
 };
 
 } // namespace vandrel

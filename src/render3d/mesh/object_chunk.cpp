@@ -49,26 +49,74 @@ void writeInts(byteWriter& out, std::span<const int> values) {
     }
 }
 
+/// A float as a file holds it: 0 and -0 differ, and a NaN equals itself.
+struct storedFloatDef {
+    const float& value;
+
+    bool operator==(const storedFloatDef& other) const {
+        return std::bit_cast<std::uint32_t>(value) == std::bit_cast<std::uint32_t>(other.value);
+    }
+};
+
+struct storedVectorDef {
+    const vector3dDef& value;
+
+    bool operator==(const storedVectorDef& other) const {
+        return storedFloatDef{value.x} == storedFloatDef{other.value.x} &&
+               storedFloatDef{value.y} == storedFloatDef{other.value.y} &&
+               storedFloatDef{value.z} == storedFloatDef{other.value.z};
+    }
+};
+
+storedVectorDef storedPoint(const point3dDef& point) {
+    return {point.local};
+}
+
+std::array<int, 4> storedEdge(const segmentDef& edge) {
+    return {edge.p1, edge.face1, edge.p2, edge.face2};
+}
+
+std::tuple<storedVectorDef, storedFloatDef> storedBound(const boundingSphereDef& sphere) {
+    return {{sphere.center.local}, {sphere.radius}};
+}
+
+const cornerArray<texelDef> noTexels;
+
+/// All that a file holds of a face, in the order written. The writer writes this and undo compares it, so
+/// whatever is stored is compared. The colour index is not stored: it is taken from red, green and blue. A
+/// face without a texture stores neither its slot nor its texels.
+auto storedFace(const face3dDef& face) {
+    const materialDef& m = face.material;
+    const bool textured = face.textureNumber >= 0;
+    return std::tuple<const drawMode&, const cornerArray<int>&, storedVectorDef, storedFloatDef,
+                      std::tuple<const int&, const int&, const int&, const int&, const int&, const int&>,
+                      const cornerArray<int>&, int, const cornerArray<texelDef>&>(
+        face.drawFunc, face.vertexIndexes, {face.normal.local}, {face.D},
+        std::tie(m.ambient, m.diffuse, m.specular, m.r, m.g, m.b), face.normalIndexes,
+        textured ? face.textureNumber : noTexture, textured ? face.texturePos : noTexels);
+}
+
 void write3dFaceChunk(byteWriter& out, const face3dDef& face) {
+    const auto [drawFunc, corners, normal, distance, material, normalIndexes, textureNumber, texels] =
+        storedFace(face);
     writeChunk(out, faceTag, [&] {
-        out.i32(static_cast<int>(face.drawFunc));
-        out.i32(face.nbPoints());
-        writeInts(out, face.vertexIndexes);
+        out.i32(static_cast<int>(drawFunc));
+        out.i32(countOf(corners));
+        writeInts(out, corners);
         writeChunk(out, planeTag, [&] {
-            writeVector(out, face.normal.local);
-            out.f32(face.D);
+            writeVector(out, normal.value);
+            out.f32(distance.value);
         });
-        const materialDef& m = face.material;
         writeChunk(out, materialTag, [&] {
-            writeInts(out, std::array{m.ambient, m.diffuse, m.specular, m.r, m.g, m.b});
+            std::apply([&](auto... values) { writeInts(out, std::array{values...}); }, material);
         });
-        if (!face.normalIndexes.empty()) {
-            writeChunk(out, normalIndexesTag, [&] { writeInts(out, face.normalIndexes); });
+        if (!normalIndexes.empty()) {
+            writeChunk(out, normalIndexesTag, [&] { writeInts(out, normalIndexes); });
         }
-        if (face.textureNumber >= 0) {
+        if (textureNumber != noTexture) {
             writeChunk(out, texturePosTag, [&] {
-                out.i32(face.textureNumber);
-                for (const texelDef texel : face.texturePos) {
+                out.i32(textureNumber);
+                for (const texelDef texel : texels) {
                     writeInts(out, std::array{texel.u, texel.v});
                 }
             });
@@ -76,46 +124,20 @@ void write3dFaceChunk(byteWriter& out, const face3dDef& face) {
     });
 }
 
-/// Equal as written: 0 and -0 differ, and a NaN equals itself.
-bool sameBits(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-
-bool sameBits(const vector3dDef& a, const vector3dDef& b) {
-    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
-}
-
-bool sameStoredPoint(const point3dDef& a, const point3dDef& b) {
-    return sameBits(a.local, b.local);
-}
-
-/// What `write3dFaceChunk` writes: the colour index is taken from red, green and blue when read.
-bool sameStoredFace(const face3dDef& a, const face3dDef& b) {
-    const materialDef& m = a.material;
-    const materialDef& n = b.material;
-    const bool textured = a.textureNumber >= 0;
-    return a.drawFunc == b.drawFunc && a.vertexIndexes == b.vertexIndexes &&
-           sameBits(a.normal.local, b.normal.local) && sameBits(a.D, b.D) &&
-           std::tie(m.ambient, m.diffuse, m.specular, m.r, m.g, m.b) ==
-               std::tie(n.ambient, n.diffuse, n.specular, n.r, n.g, n.b) &&
-           a.normalIndexes == b.normalIndexes && textured == (b.textureNumber >= 0) &&
-           (!textured || (a.textureNumber == b.textureNumber && a.texturePos == b.texturePos));
-}
-
 template <class WriteTextures>
 void writeObject(byteWriter& out, const obj3dDef& obj, WriteTextures writeTextures) {
-    const auto writePoint = [&](const point3dDef& point) { writeVector(out, point.local); };
+    const auto writePoint = [&](const point3dDef& point) { writeVector(out, storedPoint(point).value); };
     writeChunk(out, object3dTag, [&] {
         writeList(out, verticesTag, obj.vertices, writePoint);
         writeList(out, facesTag, obj.faces, [&](const face3dDef& face) { write3dFaceChunk(out, face); });
         writeListUnlessEmpty(out, normalsTag, obj.normals, writePoint);
-        writeListUnlessEmpty(out, edgesTag, obj.segments, [&](const segmentDef& edge) {
-            writeInts(out, std::array{edge.p1, edge.face1, edge.p2, edge.face2});
-        });
+        writeListUnlessEmpty(out, edgesTag, obj.segments,
+                             [&](const segmentDef& edge) { writeInts(out, storedEdge(edge)); });
         writeTextures();
         writeListUnlessEmpty(out, boundsTag, obj.bounds, [&](const boundingSphereDef& sphere) {
-            writeVector(out, sphere.center.local);
-            out.f32(sphere.radius);
+            const auto [center, radius] = storedBound(sphere);
+            writeVector(out, center.value);
+            out.f32(radius.value);
         });
     });
 }
@@ -242,12 +264,12 @@ void writeNamed3dObjectChunk(byteWriter& out, const obj3dDef& obj, const texture
 }
 
 bool storedAlike(const obj3dDef& a, const obj3dDef& b) {
-    return std::ranges::equal(a.vertices, b.vertices, sameStoredPoint) &&
-           std::ranges::equal(a.faces, b.faces, sameStoredFace) &&
-           std::ranges::equal(a.normals, b.normals, sameStoredPoint) && a.segments == b.segments &&
-           std::ranges::equal(a.bounds, b.bounds, [](const boundingSphereDef& s, const boundingSphereDef& t) {
-               return sameBits(s.center.local, t.center.local) && sameBits(s.radius, t.radius);
-           });
+    const auto alike = [](const auto& these, const auto& those, auto stored) {
+        return std::ranges::equal(these, those, {}, stored, stored);
+    };
+    return alike(a.vertices, b.vertices, storedPoint) && alike(a.faces, b.faces, storedFace) &&
+           alike(a.normals, b.normals, storedPoint) && alike(a.segments, b.segments, storedEdge) &&
+           alike(a.bounds, b.bounds, storedBound);
 }
 
 obj3dPtr read3dObjectChunk(byteReader& payload) {

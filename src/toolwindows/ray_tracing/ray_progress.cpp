@@ -1,12 +1,9 @@
 #include "toolwindows/ray_tracing/ray_progress.h"
 
-#include "base/core/clock.h"
 #include "base/image/raster_ops.h"
+#include "gui/dialogs/progress_window.h"
 #include "gui/graphics/draw.h"
 #include "gui/graphics/screen_image.h"
-#include "gui/toolkit/graph_win.h"
-#include "gui/widgets/button.h"
-#include "gui/widgets/slide.h"
 #include "render3d/raytrace/ray_tracer.h"
 #include "toolwindows/ray_tracing/fit_to_screen.h"
 
@@ -15,30 +12,28 @@ namespace {
 
 constexpr sizeDef surround = {20, 85};
 constexpr int smallestWidth = 170;
-constexpr int buttonWidth = 70;
-constexpr int perMilleStep = 10;
-constexpr std::uint32_t longestSilence = 50; // milliseconds
 
 class rayProgressWindow {
 public:
     explicit rayProgressWindow(const rasterDef& output) : output(output) {
         const sizeDef shown = fitToScreen(output, surround);
         const int width = std::max(shown.width + surround.width, smallestWidth);
+        constexpr int buttonWidth = progressLoop::stopWidth;
         const int gap = (width - 2 * buttonWidth) / 3;
         const auto buttonAt = [&](int x) {
             return graphObjDef{.y = shown.height + 55, .x = x, .width = buttonWidth, .height = buttonHeight};
         };
         image = {.head = {.y = 10, .x = 10, .width = shown.width, .height = shown.height},
                  .draw = [this] { drawPicture(); }};
-        bar = {.head = {.y = shown.height + 20, .x = 10, .width = width - 20, .height = 25}};
-        stop = {.head = buttonAt(gap), .label = "Stop", .callback = [this] { stopped = true; }};
+        loop.bar.head = {.y = shown.height + 20, .x = 10, .width = width - 20, .height = 25};
+        loop.stop.head = buttonAt(gap);
         hide = {.head = buttonAt(2 * gap + buttonWidth), .label = "Hide", .callback = [this] {
                     hidden = !hidden;
                 }};
-        addObjects(window, image, bar, stop, hide);
-        addWindow(window, placement::centre, placement::centre, "Ray Tracing", width,
+        addObjects(loop.window, image, loop.bar, loop.stop, hide);
+        addWindow(loop.window, placement::centre, placement::centre, "Ray Tracing", width,
                   shown.height + surround.height);
-        handleEvents();
+        loop.handleEvents();
     }
 
     /// From here on other threads may write the picture, and only its whole rows can be read.
@@ -54,15 +49,7 @@ public:
             }
             shownRows = wholeRows;
         }
-        const int perMille = saturate((std::int64_t{y} * output.width + x) * 1000 / countOf(output.pixels));
-        if (perMille > bar.value + perMilleStep) {
-            bar.value = perMille;
-            objDraw(bar);
-            handleEvents();
-        } else if (getTime() - lastHandled >= longestSilence) {
-            handleEvents();
-        }
-        return !stopped;
+        return loop.advance(saturate((std::int64_t{y} * output.width + x) * 1000 / countOf(output.pixels)));
     }
 
 private:
@@ -73,7 +60,7 @@ private:
             drawRows(0, readable);
         }
         if (readable < image.head.height) {
-            setDrawWindow(window.id);
+            setDrawWindow(loop.window.id);
             setColor(colors::black);
             putRectangle(image.head.x, image.head.y + readable, image.head.x + image.head.width - 1,
                          image.head.y + image.head.height - 1);
@@ -81,30 +68,18 @@ private:
     }
 
     void drawRows(int first, int count) const {
-        setDrawWindow(window.id);
+        setDrawWindow(loop.window.id);
         putImage(rasterToImage(*subRaster(output, 0, first, image.head.width, count)), image.head.x,
                  image.head.y + first);
     }
 
-    // Input for any other window could change the meshes under the tracer.
-    void handleEvents() {
-        if (pumpEvents(window.id) == loopAction::stop) {
-            stopped = true;
-        }
-        lastHandled = getTime();
-    }
-
     const rasterDef& output;
-    bool stopped = false;
     bool hidden = false;
     bool isTracing = false;
     int shownRows = 0; ///< Drawn, or passed over while hidden.
-    std::uint32_t lastHandled = 0;
     userObjDef image;
-    slideDef bar;
-    buttonObjDef stop;
     buttonObjDef hide;
-    graphWinDef window;
+    progressLoop loop; ///< Last, so that its window closes before the objects in it go.
 };
 
 } // namespace

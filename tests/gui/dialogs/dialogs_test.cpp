@@ -3,6 +3,7 @@
 #include "gui/dialogs/color_dialogs.h"
 #include "gui/dialogs/file_selector.h"
 #include "gui/dialogs/palette_editor.h"
+#include "gui/dialogs/progress_window.h"
 #include "gui/dialogs/prompts.h"
 #include "gui/widgets/button.h"
 #include "gui/widgets/labels.h"
@@ -11,9 +12,13 @@
 #include "gui/widgets/select_list.h"
 #include "support/base/scratch_dir.h"
 #include "support/gui/show_objects.h"
+#include "support/gui/virtual_desktop.h"
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <tuple>
 
 namespace vandrel {
@@ -280,6 +285,38 @@ TEST(askArray, scrollsATableTallerThanTheScreenAndKeepsEditsOnCancel) {
     EXPECT_EQ(cell.borders, cellBorder::right | cellBorder::bottom);
     EXPECT_EQ(cell.alignment, cellAlignment::left);
     EXPECT_EQ(cell.backgroundColor, colors::black);
+}
+
+TEST(progressWindow, opensForLongWorkOnlyAndItsStopEndsTheWork) {
+    const auto count = [](std::int64_t steps, std::int64_t shownFrom) {
+        progressWindow progress("Counting", shownFrom);
+        std::int64_t done = 0;
+        while (done < steps && progress.update(done, steps)) {
+            ++done;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return done;
+    };
+    std::atomic<std::int64_t> reached = 0;
+    guiDriver gui;
+    gui.whileBusy([&] {
+        gui.run([&] { reached = count(100'000, 100'000); });
+        ASSERT_TRUE(eventually([&] { return gui.windowTitled("Counting") != noWindow; }));
+        gui.useWindow(gui.windowTitled("Counting"));
+        gui.clickButton("Stop");
+    });
+    gui.waitUntilIdle();
+    EXPECT_GT(reached, 0);
+    EXPECT_LT(reached, 100'000);
+    EXPECT_EQ(gui.windowCount(), 0);
+
+    // Shorter work than the window is worth runs to its end unseen.
+    gui.whileBusy([&] {
+        gui.run([&] { reached = count(200, 201); });
+        EXPECT_EQ(gui.windowTitled("Counting"), noWindow);
+    });
+    gui.waitUntilIdle();
+    EXPECT_EQ(reached, 200);
 }
 
 } // namespace
