@@ -7,7 +7,6 @@
 
 #include <GL/osmesa.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <cstdlib>
 #include <optional>
@@ -147,9 +146,8 @@ double edgeSeconds(obj3dDef& obj) {
 }
 
 double copySeconds(obj3dDef& obj) {
-    // All copies stay, so that each gets fresh memory whatever its size.
-    std::vector<obj3dPtr> copies;
-    return bestSeconds([&] { copies.push_back(dupObj3d(obj)); });
+    obj3dPtr copy;
+    return bestSeconds([&] { copy = dupObj3d(obj); }, [&] { copy.reset(); });
 }
 
 // Down to the pages, which go back to the system.
@@ -157,7 +155,7 @@ double freeSeconds(obj3dDef& obj) {
     std::optional<obj3dDef> copy;
     const auto release = [&] {
         copy.reset();
-        malloc_trim(0);
+        returnFreedMemory();
     };
     return bestSeconds(release, [&] { copy = obj; });
 }

@@ -1,6 +1,7 @@
 #include "bench/support/figures.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -36,12 +37,17 @@ figureTable::figureTable(std::initializer_list<figureDef> figures) {
     }
 }
 
+void returnFreedMemory() {
+    malloc_trim(0);
+}
+
 double bestSeconds(const std::function<void()>& work, const std::function<void()>& prepare) {
     double best = std::numeric_limits<double>::infinity();
     for (int round = 0; round < timingRounds; ++round) {
         if (prepare) {
             prepare();
         }
+        returnFreedMemory();
         const auto start = std::chrono::steady_clock::now();
         work();
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
