@@ -104,14 +104,20 @@ std::string povScene(const rayTraceSceneDef& scene) {
     return text;
 }
 
-double povTraceSeconds(const rayTraceSceneDef& scene) {
-    const scratchDir folder;
-    putFile("scene.pov", povScene(scene));
-    const std::string log = runTool(fmt::format("povray scene.pov +W{} +H{} +WT{} -A -D -F -V 2>&1",
-                                                scene.output->width, scene.output->height, scene.threads));
+/// The trace time that POV-Ray reports in `log`, or 0.
+double povTraceTime(const std::string& log) {
     std::smatch match;
     const bool found = std::regex_search(log, match, std::regex(R"(Trace Time:[^(]*\(([0-9.]+) seconds)"));
     return found ? typedFloat(match.str(1)) : 0;
+}
+
+/// As many runs as ours, and the same statistic.
+double povTraceSeconds(const rayTraceSceneDef& scene) {
+    const scratchDir folder;
+    putFile("scene.pov", povScene(scene));
+    const std::string command = fmt::format("povray scene.pov +W{} +H{} +WT{} -A -D -F -V 2>&1",
+                                            scene.output->width, scene.output->height, scene.threads);
+    return bestReading([&] { return povTraceTime(runTool(command)); });
 }
 
 /// Both on `threads` threads.

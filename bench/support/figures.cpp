@@ -41,9 +41,16 @@ void returnFreedMemory() {
     malloc_trim(0);
 }
 
-double bestSeconds(const std::function<void()>& work, const std::function<void()>& prepare) {
+double bestReading(const std::function<double()>& reading) {
     double best = std::numeric_limits<double>::infinity();
     for (int round = 0; round < timingRounds; ++round) {
+        best = std::min(best, reading());
+    }
+    return best;
+}
+
+double bestSeconds(const std::function<void()>& work, const std::function<void()>& prepare) {
+    return bestReading([&] {
         if (prepare) {
             prepare();
         }
@@ -51,9 +58,8 @@ double bestSeconds(const std::function<void()>& work, const std::function<void()
         const auto start = std::chrono::steady_clock::now();
         work();
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        best = std::min(best, elapsed.count());
-    }
-    return best;
+        return elapsed.count();
+    });
 }
 
 } // namespace vandrel
