@@ -151,6 +151,7 @@ double edgeSeconds(obj3dDef& obj) {
     return bestSeconds([&] { initSegObj3d(obj); });
 }
 
+// The copy before goes first, so that at either size a copy takes pages just given back to the system.
 double copySeconds(obj3dDef& obj) {
     obj3dPtr copy;
     return bestSeconds([&] { copy = dupObj3d(obj); }, [&] { copy.reset(); });
