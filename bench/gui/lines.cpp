@@ -40,21 +40,29 @@ double putLineOverPlainStepping() {
     });
 
     std::vector<std::uint32_t> pixels(width * height);
-    const double plain = bestSeconds([&] {
+    const auto stepAll = [&] {
         for (const lineDef& line : lines) {
             stepIntoArray(pixels.data(), line);
         }
         benchmark::DoNotOptimize(pixels.data());
-    });
-
-    guiDriver gui;
-    gui.run([] { openWindow(placement::centre, placement::centre, "Lines", width, height, {}); });
+    };
     const auto drawAll = [&] {
         for (const auto& [x1, y1, x2, y2] : lines) {
             putLine(x1, y1, x2, y2);
         }
     };
-    return bestSeconds([&] { gui.run(drawAll); }) / plain;
+
+    // Both on the program thread, where drawing happens, neither with the hand-over to it, and both leaving
+    // the same white lines.
+    guiDriver gui;
+    double ratio = 0;
+    gui.run([&] {
+        openWindow(placement::centre, placement::centre, "Lines", width, height, {});
+        setColor(colors::white);
+        const double plain = bestSeconds(stepAll);
+        ratio = bestSeconds(drawAll) / plain;
+    });
+    return ratio;
 }
 
 const figureTable figures = {

@@ -7,7 +7,6 @@
 
 #include <GL/osmesa.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <cstdlib>
 #include <optional>
@@ -105,14 +104,20 @@ std::string povScene(const rayTraceSceneDef& scene) {
     return text;
 }
 
-double povTraceSeconds(const rayTraceSceneDef& scene) {
-    const scratchDir folder;
-    putFile("scene.pov", povScene(scene));
-    const std::string log = runTool(fmt::format("povray scene.pov +W{} +H{} +WT{} -A -D -F -V 2>&1",
-                                                scene.output->width, scene.output->height, scene.threads));
+/// The trace time that POV-Ray reports in `log`, or 0.
+double povTraceTime(const std::string& log) {
     std::smatch match;
     const bool found = std::regex_search(log, match, std::regex(R"(Trace Time:[^(]*\(([0-9.]+) seconds)"));
     return found ? typedFloat(match.str(1)) : 0;
+}
+
+/// As many runs as ours, and the same statistic.
+double povTraceSeconds(const rayTraceSceneDef& scene) {
+    const scratchDir folder;
+    putFile("scene.pov", povScene(scene));
+    const std::string command = fmt::format("povray scene.pov +W{} +H{} +WT{} -A -D -F -V 2>&1",
+                                            scene.output->width, scene.output->height, scene.threads);
+    return bestReading([&] { return povTraceTime(runTool(command)); });
 }
 
 /// Both on `threads` threads.
@@ -146,10 +151,10 @@ double edgeSeconds(obj3dDef& obj) {
     return bestSeconds([&] { initSegObj3d(obj); });
 }
 
+// The copy before goes first, so that at either size a copy takes pages just given back to the system.
 double copySeconds(obj3dDef& obj) {
-    // All copies stay, so that each gets fresh memory whatever its size.
-    std::vector<obj3dPtr> copies;
-    return bestSeconds([&] { copies.push_back(dupObj3d(obj)); });
+    obj3dPtr copy;
+    return bestSeconds([&] { copy = dupObj3d(obj); }, [&] { copy.reset(); });
 }
 
 // Down to the pages, which go back to the system.
@@ -157,7 +162,7 @@ double freeSeconds(obj3dDef& obj) {
     std::optional<obj3dDef> copy;
     const auto release = [&] {
         copy.reset();
-        malloc_trim(0);
+        returnFreedMemory();
     };
     return bestSeconds(release, [&] { copy = obj; });
 }

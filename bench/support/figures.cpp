@@ -1,6 +1,7 @@
 #include "bench/support/figures.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -36,18 +37,29 @@ figureTable::figureTable(std::initializer_list<figureDef> figures) {
     }
 }
 
-double bestSeconds(const std::function<void()>& work, const std::function<void()>& prepare) {
+void returnFreedMemory() {
+    malloc_trim(0);
+}
+
+double bestReading(const std::function<double()>& reading) {
     double best = std::numeric_limits<double>::infinity();
     for (int round = 0; round < timingRounds; ++round) {
+        best = std::min(best, reading());
+    }
+    return best;
+}
+
+double bestSeconds(const std::function<void()>& work, const std::function<void()>& prepare) {
+    return bestReading([&] {
         if (prepare) {
             prepare();
         }
+        returnFreedMemory();
         const auto start = std::chrono::steady_clock::now();
         work();
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        best = std::min(best, elapsed.count());
-    }
-    return best;
+        return elapsed.count();
+    });
 }
 
 } // namespace vandrel

@@ -18,7 +18,16 @@ struct figureTable {
     figureTable(std::initializer_list<figureDef> figures);
 };
 
-/// The shortest of a few timings of `work`, in seconds. `prepare` runs untimed before each.
+/// Gives the pages of every freed block back to the system. Otherwise a small case would reuse pages that
+/// earlier work freed while a large one takes fresh pages, which cost far more to touch the first time.
+void returnFreedMemory();
+
+/// The lowest of a few readings, one from each call of `reading`: the number of runs and the statistic of
+/// every timing here, ours or another program's.
+double bestReading(const std::function<double()>& reading);
+
+/// The shortest of a few timings of `work`, in seconds. `prepare` runs untimed before each, and then the
+/// freed memory goes back to the system, so that every timed run, whatever its size, starts from fresh pages.
 double bestSeconds(const std::function<void()>& work, const std::function<void()>& prepare = {});
 
 } // namespace vandrel
