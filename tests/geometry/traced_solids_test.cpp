@@ -53,7 +53,7 @@ TEST(TracedSolids, AClosedMeshShowsNoHoleInsideItsOutline) {
                        {"sphere 64", build3dSphere(64)},
                        {"cube subdivided once", subdividedCube(1)},
                        {"cube subdivided twice", subdividedCube(2)}};
-    const vector3dDef eyes[] = {{0, 0, 40}, {23, 31, -17}, {-35, 8, 19}, {4, -40, 3}};
+    const vector3dDef eyes[] = {{0, 0, 40}, {23, 31, -17}, {-35, 8, 19}, {4, -40, 3}, {-2300, 1700, 3100}};
     const std::pair<int, int> sizes[] = {{640, 480}, {1600, 1200}};
     for (const caseDef& shown : cases) {
         for (const vector3dDef eye : eyes) {
@@ -62,7 +62,8 @@ TEST(TracedSolids, AClosedMeshShowsNoHoleInsideItsOutline) {
                 scene.objects = {shown.obj.get()};
                 const vector3dDef direction = vectorNorm(-eye);
                 scene.camera = {eye, direction, upDirectionFor(direction)};
-                scene.focal = 1.5F;
+                // The mesh fills about the same share of every picture.
+                scene.focal = 1.5F * vectorLen(eye) / 40;
                 scene.backgroundColor = backdrop;
                 scene.output = newRaster(width, height);
                 rayTracing(scene);

@@ -65,5 +65,28 @@ TEST(RayHit, AFaceThatIsNotFlatIsHitOnTheTrianglesOfItsFan) {
     EXPECT_FALSE(rayHitFace(warped->faces[0], *warped, {{10.01F, 5, 50}, {0, 0, -1}}));
 }
 
+// A ray that passes a bounding sphere's centre closer than its radius meets the sphere however far it comes
+// from, and one that passes further misses it.
+TEST(RayHit, ABoundingSphereIsMetAsFarOffAsNear) {
+    obj3dDef obj;
+    obj.bounds = {{.center = {.local = {3, -2, 1}}, .radius = 10}};
+    const vector3dDef sides[] = {{0, 0, 1}, {1, 2, 3}, {-3, 1, -2}, {0, -1, 0}};
+    for (const float distance : {100.0F, 4000.0F, 100'000.0F}) {
+        for (const vector3dDef side : sides) {
+            const vector3dDef towards = vectorNorm(side);
+            const vector3dDef across = vectorNorm(vectorCross(towards, {1, 0.5F, 0.25F}));
+            const vector3dDef eye = obj.bounds[0].center.local + distance * towards;
+            for (const float passing : {0.0F, 9.9F, 10.1F}) {
+                const vector3dDef aim = obj.bounds[0].center.local + passing * across;
+                EXPECT_EQ(rayHitBounds(obj, {eye, vectorNorm(aim - eye)}), passing < 10)
+                    << distance << " along " << side.x << ", " << side.y << ", " << side.z << " passing "
+                    << passing;
+            }
+            EXPECT_FALSE(rayHitBounds(obj, {eye, towards})) << "a sphere wholly behind the ray";
+        }
+    }
+    EXPECT_TRUE(rayHitBounds(obj, {{5, -1, 2}, vectorNorm({1, 1, 1})})) << "from inside";
+}
+
 } // namespace
 } // namespace vandrel

@@ -13,12 +13,16 @@ double sideOf(rayPlaceDef from, rayPlaceDef to) {
     return static_cast<double>(from.u) * to.v - static_cast<double>(from.v) * to.u;
 }
 
+/// Whether the ray passes nearer the centre than the radius, in front of its origin or from inside. The
+/// distance is taken across the ray, since the difference of the squares along it loses the few units that
+/// matter to a far origin.
 bool rayHitSphere(const boundingSphereDef& sphere, const rayDef& ray) {
     const vector3dDef offset = ray.origin - sphere.center.local;
-    const float b = 2 * vectorDot(offset, ray.direction);
-    const float c = vectorDot(offset, offset) - floatSquare(sphere.radius);
-    const float discriminant = b * b - 4 * c;
-    return discriminant > 0 && std::sqrt(discriminant) - b > 0;
+    const float along = vectorDot(offset, ray.direction);
+    const vector3dDef across = offset - along * ray.direction;
+    const float squaredRadius = floatSquare(sphere.radius);
+    return vectorDot(across, across) < squaredRadius &&
+           (along < 0 || vectorDot(offset, offset) < squaredRadius);
 }
 
 } // namespace
