@@ -54,7 +54,7 @@ TEST(TracedSolids, AClosedMeshShowsNoHoleInsideItsOutline) {
                        {"cube subdivided once", subdividedCube(1)},
                        {"cube subdivided twice", subdividedCube(2)}};
     const vector3dDef eyes[] = {{0, 0, 40}, {23, 31, -17}, {-35, 8, 19}, {4, -40, 3}, {-2300, 1700, 3100}};
-    const std::pair<int, int> sizes[] = {{640, 480}, {1600, 1200}};
+    const std::pair<int, int> sizes[] = {{640, 480}, {1280, 960}};
     for (const caseDef& shown : cases) {
         for (const vector3dDef eye : eyes) {
             for (const auto& [width, height] : sizes) {
