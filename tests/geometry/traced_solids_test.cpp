@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace vandrel {
@@ -67,8 +68,11 @@ TEST(TracedSolids, AClosedMeshShowsNoHoleInsideItsOutline) {
                 scene.backgroundColor = backdrop;
                 scene.output = newRaster(width, height);
                 rayTracing(scene);
-                EXPECT_EQ(holesIn(*scene.output), 0)
-                    << shown.name << " from " << eye.x << ", " << eye.y << ", " << eye.z << " at " << width;
+                const std::string seen = shown.name + " from " + std::to_string(eye.x) + ", " +
+                                         std::to_string(eye.y) + ", " + std::to_string(eye.z) + " at " +
+                                         std::to_string(width);
+                EXPECT_EQ(holesIn(*scene.output), 0) << seen;
+                EXPECT_LT(std::ranges::count(scene.output->pixels, backdrop), width * height * 4 / 5) << seen;
             }
         }
     }
