@@ -1,4 +1,6 @@
 #include "render3d/raytrace/ray_hit.h"
+#include "render3d/raytrace/ray_tracer.h"
+#include "render3d/scene/camera.h"
 #include "support/render3d/sample_meshes.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +65,34 @@ TEST(RayHit, AFaceThatIsNotFlatIsHitOnTheTrianglesOfItsFan) {
         EXPECT_NEAR(hit->point.z, aimed.z, 1e-5F) << aimed.x << ", " << aimed.y;
     }
     EXPECT_FALSE(rayHitFace(warped->faces[0], *warped, {{10.01F, 5, 50}, {0, 0, -1}}));
+}
+
+// A mirror reflects about the face's normal, which is not that of the triangle of a face that is not flat:
+// seen at a slant, the mirrored ray can run into the triangle that it leaves. It must not meet its own face
+// again, so that every pixel of a lone mirror in the void shows its colour and the background alone.
+TEST(RayHit, AMirroredRayLeavesItsFace) {
+    // A ridge along the diagonal from corner 0 to 2, which no ray from one triangle can meet the other
+    // across.
+    const obj3dPtr mirror = meshOf({{0, 0, 0}, {10, 0, 0}, {10, 10, -3}, {0, 10, 0}}, {{0, 1, 2, 3}});
+    mirror->faces[0].material = {.ambient = 200, .specular = 255, .r = 200, .g = 0, .b = 0};
+    rayTraceSceneDef scene;
+    scene.objects = {mirror.get()};
+    scene.backgroundColor = 0x0000C8;
+    scene.output = newRaster(120, 90);
+    // Trunc(200 x 200 / 255) red, and all of the blue background in the mirror.
+    constexpr rgbValue expected = 0x9C00C8;
+    for (const vector3dDef eye : {vector3dDef{5, -30, 3}, {-30, 4, 4}, {30, 30, 2}, {5, 5, 30}}) {
+        const vector3dDef direction = vectorNorm(vector3dDef{5, 5, -1} - eye);
+        scene.camera = {eye, direction, upDirectionFor(direction)};
+        scene.focal = vectorLen(eye) / 8;
+        rayTracing(scene);
+        const auto isMirror = [](rgbValue pixel) { return pixel != 0x0000C8U; };
+        EXPECT_GT(std::ranges::count_if(scene.output->pixels, isMirror), 120 * 90 / 40) << eye.x;
+        EXPECT_EQ(std::ranges::count_if(scene.output->pixels,
+                                        [&](rgbValue pixel) { return isMirror(pixel) && pixel != expected; }),
+                  0)
+            << eye.x << ", " << eye.y << ", " << eye.z;
+    }
 }
 
 // A ray that passes a bounding sphere's centre closer than its radius meets the sphere however far it comes

@@ -54,7 +54,7 @@ rayFrame::rayFrame(const rayDef& ray) : traced(ray) {
 }
 
 std::optional<rayHitDef> rayHitFace(const face3dDef& face, const obj3dDef& obj, const rayFrame& frame) {
-    if (!canBeHit(face)) {
+    if (!canBeHit(face) || &face == frame.ray().leaving) {
         return std::nullopt;
     }
     const rayPlaceDef first = frame.place(obj.cornerPosition(face, 0));

@@ -11,6 +11,9 @@ namespace vandrel {
 struct rayDef {
     vector3dDef origin;
     vector3dDef direction; ///< Of length 1.
+    /// The face that the ray leaves, if any, which it cannot meet again: its triangles need not face the way
+    /// that the face's normal does, about which a mirror turns the ray.
+    const face3dDef* leaving = nullptr;
 };
 
 struct rayHitDef {
@@ -75,9 +78,9 @@ private:
     return face.nbPoints() >= 3 && face.normal.local != vector3dDef{};
 }
 
-/// Where the ray meets the front of `face`, taken as the fan of triangles from its first corner, each with
-/// its own plane and side. The verdict on a side or corner that faces share is the same for all of them, so a
-/// ray cannot pass between the faces of a closed mesh.
+/// Where the ray meets the front of `face` other than the one it leaves, taken as the fan of triangles from
+/// its first corner, each with its own plane and side. The verdict on a side or corner that faces share is
+/// the same for all of them, so a ray cannot pass between the faces of a closed mesh.
 [[nodiscard]] std::optional<rayHitDef> rayHitFace(const face3dDef& face, const obj3dDef& obj,
                                                   const rayFrame& frame);
 
