@@ -13,9 +13,6 @@ constexpr extent3dDef emptyBox = {{infinity, infinity, infinity}, {-infinity, -i
 
 // Of the largest coordinate; about a hundred times the rounding of a float.
 constexpr float relativeMargin = 1e-5F;
-// A face test's second look reaches a little outside the face's box, and its hits must still lie in the
-// tree's.
-static_assert(relativeMargin >= 4 * nearMissShare);
 
 // Space is halved down to this depth and the face count from there on, which bounds the depth of a tree.
 constexpr int spatialSplitDepth = 32;
@@ -32,13 +29,9 @@ boxSidesDef sidesOf(const extent3dDef& box) {
     return {box.min.x, box.min.y, box.min.z, box.max.x, box.max.y, box.max.z};
 }
 
-/// Around all points where `face` can be hit; none when its data is not finite. Hits lie in the stored plane,
-/// which leaves the box of the corners when the face is warped or its D is stale.
+/// Around all points where `face` can be hit, which lie in the triangles of its corners; none when a corner
+/// is not finite.
 std::optional<extent3dDef> hitBox(const face3dDef& face, const obj3dDef& obj) {
-    const vector3dDef normal = face.normal.local;
-    if (!isFinite(normal)) {
-        return std::nullopt;
-    }
     // In locals, which the compiler keeps in registers.
     vector3dDef low = emptyBox.min;
     vector3dDef high = emptyBox.max;
@@ -50,23 +43,7 @@ std::optional<extent3dDef> hitBox(const face3dDef& face, const obj3dDef& obj) {
         low = vectorMin(low, position);
         high = vectorMax(high, position);
     }
-    const projectionAxesDef axes = projectionAxesOf(normal);
-    vector3dDef boxLow = emptyBox.min;
-    vector3dDef boxHigh = emptyBox.max;
-    for (const float u : {low[axes.u], high[axes.u]}) {
-        for (const float v : {low[axes.v], high[axes.v]}) {
-            vector3dDef lifted;
-            lifted[axes.u] = u;
-            lifted[axes.v] = v;
-            lifted[axes.dropped] = (face.D - normal[axes.u] * u - normal[axes.v] * v) / normal[axes.dropped];
-            if (!isFinite(lifted)) {
-                return std::nullopt;
-            }
-            boxLow = vectorMin(boxLow, lifted);
-            boxHigh = vectorMax(boxHigh, lifted);
-        }
-    }
-    return extent3dDef{boxLow, boxHigh};
+    return extent3dDef{low, high};
 }
 
 // Two lanes, which the compiler keeps in one register and works on at once.
@@ -148,7 +125,7 @@ std::vector<faceTree::boxedFaceDef> faceTree::boxedFaces(int first, int end,
     faces.reserve(end - first);
     for (int index = first; index < end; ++index) {
         const face3dDef& face = obj->faces[index];
-        if (face.nbPoints() < 3 || face.normal.local == vector3dDef{}) {
+        if (!canBeHit(face)) {
             continue;
         }
         if (const auto box = hitBox(face, *obj)) {
@@ -231,11 +208,15 @@ void faceTree::pad(float margin) {
 /// to the margin, a box starts strictly before any hit in it.
 template <class OnHit>
 void faceTree::search(const rayDef& ray, const float& limit, OnHit onHit) const {
+    if (!rayHitBounds(*obj, ray)) {
+        return;
+    }
+    const rayFrame frame(ray);
     const auto endsSearch = [&](int face) {
-        const auto hit = rayHitFace(obj->faces[face], *obj, ray);
+        const auto hit = rayHitFace(obj->faces[face], *obj, frame);
         return hit && !onHit(*hit);
     };
-    if (!rayHitBounds(*obj, ray) || std::ranges::any_of(unboxedFaces, endsSearch) || nodes.empty()) {
+    if (std::ranges::any_of(unboxedFaces, endsSearch) || nodes.empty()) {
         return;
     }
     if (nodes.size() == 1) {

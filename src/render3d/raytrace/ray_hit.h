@@ -1,7 +1,6 @@
 #pragma once
 
-// The intersection tests. They compare exactly, without tolerances; only where to look again at a near miss
-// is chosen with a margin.
+// The intersection tests. They compare exactly, without tolerances.
 
 #include "render3d/mesh/obj3d.h"
 
@@ -12,6 +11,9 @@ namespace vandrel {
 struct rayDef {
     vector3dDef origin;
     vector3dDef direction; ///< Of length 1.
+    /// The face that the ray leaves, if any, which it cannot meet again: its triangles need not face the way
+    /// that the face's normal does, about which a mirror turns the ray.
+    const face3dDef* leaving = nullptr;
 };
 
 struct rayHitDef {
@@ -24,7 +26,7 @@ struct rayHitDef {
     float beta = 0;  ///< The weight of `corner` + 1.
 };
 
-/// The plane in which a face is tested: the axis along which its normal is longest is dropped.
+/// The plane in which a face is seen best: the axis along which its normal is longest is dropped.
 struct projectionAxesDef {
     int u = 0;
     int v = 0;
@@ -36,14 +38,56 @@ struct projectionAxesDef {
 /// Whether the ray starts in or passes through a bounding sphere of `obj`. Only then can it hit the mesh.
 [[nodiscard]] bool rayHitBounds(const obj3dDef& obj, const rayDef& ray);
 
-/// Where a face test looks again, along the ray, at a hit point that rounding put beside the face: this share
-/// of the largest coordinate of the ray's origin and the point.
-inline constexpr float nearMissShare = 2e-6F;
+/// Where a corner lies as a ray sees it: across the ray, which passes through (0, 0), and along it.
+struct rayPlaceDef {
+    float u = 0;
+    float v = 0;
+    float along = 0; ///< From the origin of the ray, along the axis that it follows most.
+};
 
-/// Where the ray meets the front of `face`, taken as a fan of triangles in its stored plane. A ray through a
-/// side or corner that faces share hits one of them.
+/// Space moved to a ray's origin and sheared so that the ray runs along one axis, made once for all the
+/// faces that the ray is tested against.
+class rayFrame {
+public:
+    explicit rayFrame(const rayDef& ray);
+
+    [[nodiscard]] const rayDef& ray() const { return traced; }
+
+    /// Where `position` lands depends on it alone, so every face around a corner sees the corner in the same
+    /// place.
+    [[nodiscard]] rayPlaceDef place(vector3dDef position) const {
+        const vector3dDef moved = position - traced.origin;
+        return {.u = moved[axes.u] - shearU * moved[axes.dropped],
+                .v = moved[axes.v] - shearV * moved[axes.dropped],
+                .along = moved[axes.dropped]};
+    }
+
+    /// The distance along the ray to a point `along` from its origin.
+    [[nodiscard]] double distanceOf(double along) const { return along * inverseAlong; }
+
+private:
+    rayDef traced;
+    projectionAxesDef axes;
+    float shearU;
+    float shearV;
+    double inverseAlong;
+};
+
+/// A face of fewer than three corners, or with no normal, has no front that a ray could meet.
+[[nodiscard]] inline bool canBeHit(const face3dDef& face) {
+    return face.nbPoints() >= 3 && face.normal.local != vector3dDef{};
+}
+
+/// Where the ray meets the front of `face` other than the one it leaves, taken as the fan of triangles from
+/// its first corner, each with its own plane and side. The verdict on a side or corner that faces share is
+/// the same for all of them, so a ray cannot pass between the faces of a closed mesh.
 [[nodiscard]] std::optional<rayHitDef> rayHitFace(const face3dDef& face, const obj3dDef& obj,
-                                                  const rayDef& ray);
+                                                  const rayFrame& frame);
+
+[[nodiscard]] inline std::optional<rayHitDef> rayHitFace(const face3dDef& face, const obj3dDef& obj,
+                                                         const rayDef& ray) {
+    return rayHitFace(face, obj, rayFrame(ray));
+}
 
 /// A way to find what rays hit in a scene. The tracer calls it from many threads at once, so its searches
 /// only read.

@@ -137,7 +137,9 @@ rayColorDef rayCast(const rayTraceSceneDef& scene, const hitFinder& finder, poin
     const auto specular = static_cast<float>(material.specular);
     const float mirrorWeight = specular * weight / fullScale;
     if (depth < std::min(scene.maxDepth, deepestReflection) && mirrorWeight >= faintestReflection) {
-        const rayDef mirrored = {hit->point, ray.direction - 2 * vectorDot(ray.direction, normal) * normal};
+        const rayDef mirrored = {.origin = hit->point,
+                                 .direction = ray.direction - 2 * vectorDot(ray.direction, normal) * normal,
+                                 .leaving = hit->face};
         color += rayCast(scene, finder, pixel, mirrored, mirrorWeight, depth + 1) * (specular / fullScale);
     }
     return color;
