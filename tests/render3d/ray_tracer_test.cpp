@@ -406,8 +406,7 @@ std::vector<std::pair<vector3dDef, std::vector<int>>> meetingPoints(const obj3dD
     return points;
 }
 
-// Each face rounds a hit point on its own; still a ray through a corner or along a side of a closed mesh must
-// not slip between the faces there.
+// A ray through a corner or along a side of a closed mesh must not slip between the faces that meet there.
 TEST_F(RayTracer, RaysWhereFacesMeetHitAClosedMesh) {
     // More faces than a tree builds on one thread.
     add(sampleSphere(4400), {.rows = makeRotateMatrix(10, 20, 30).rows});
