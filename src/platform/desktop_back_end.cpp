@@ -73,7 +73,7 @@ public:
         send([this, id] {
             windows.remove_if([id](const desktopWindow& window) { return window.id() == id; });
             if (!windows.empty()) {
-                windows.back().raise();
+                windows.back().takeFocus();
             }
         });
     }

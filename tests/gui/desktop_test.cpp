@@ -80,6 +80,23 @@ TEST_F(desktopTest, ADialogOpenedOnThePressGetsItsKeysAndTheNextClickWorks) {
     expectSaved("cube\ncube à coller+shift\n");
 }
 
+// Without a window manager nobody hands the keyboard on when a dialog closes: the program must.
+TEST(desktopWithoutWindowManager, KeysStillArriveAfterADialogCloses) {
+    const scratchDir folder;
+    const virtualDesktop desktop(windowManagerKind::none);
+    childProcess demo{{builtProgram("desktop_demo")}};
+    desktop.moveTo("Demo", overTool);
+    desktop.send("click 1");
+    desktop.awaitFocus("Question");
+    desktop.send("type cube");
+    desktop.send("key Return");
+    ASSERT_TRUE(eventually([&] { return !desktop.hasWindow("Question"); }));
+    desktop.moveTo("Demo", overInput);
+    desktop.send("key End type s");
+    desktop.click("Demo", overSave);
+    EXPECT_TRUE(eventually([&] { return fileContents("saved") == "cubes\n"; })) << fileContents("saved");
+}
+
 TEST(desktop, WithoutADisplayTheProgramSaysSoAndFails) {
     const scratchDir folder;
     EXPECT_THAT(runTool("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " +
