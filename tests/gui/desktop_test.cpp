@@ -80,6 +80,16 @@ TEST_F(desktopTest, ADialogOpenedOnThePressGetsItsKeysAndTheNextClickWorks) {
     expectSaved("cube\ncube à coller+shift\n");
 }
 
+// The keypad's keys are named for what they do with Num Lock off; with it on the same keys type digits.
+TEST_F(desktopTest, TheKeypadTypesWithNumLockOnAndMovesWithItOff) {
+    desktop.moveTo("Demo", overInput);
+    desktop.send("key Num_Lock KP_Home KP_Left KP_Delete");
+    desktop.send("key Num_Lock KP_Home KP_Delete KP_End KP_Left");
+    desktop.send("key Num_Lock KP_Insert Num_Lock");
+    desktop.click("Demo", overSave);
+    expectSaved("40.\n");
+}
+
 // Without a window manager nobody hands the keyboard on when a dialog closes: the program must.
 TEST(desktopWithoutWindowManager, KeysStillArriveAfterADialogCloses) {
     const scratchDir folder;
