@@ -28,24 +28,41 @@ void keepInsideText(inputObjDef& input) {
         characterAround(input.text, insideDomain(input.firstShown, 0, countOf(input.text))).first;
 }
 
+/// Columns count characters, places count bytes.
+int cursorColumn(const inputObjDef& input) {
+    const int bytes = std::max(input.cursor - input.firstShown, 0);
+    return countChars(std::string_view(input.text).substr(input.firstShown, bytes));
+}
+
+int charsAhead(const inputObjDef& input, int from, int characters) {
+    return from + bytesOfChars(std::string_view(input.text).substr(from), characters);
+}
+
+int charsBack(const inputObjDef& input, int from, int characters) {
+    for (; characters > 0 && from > 0; --characters) {
+        from -= lengthBefore(input.text, from);
+    }
+    return from;
+}
+
 void stepRight(inputObjDef& input, int bytes = 1) {
     input.cursor = std::min(input.cursor + bytes, countOf(input.text));
-    if (input.cursor - input.firstShown > cursorReach(input)) {
-        input.firstShown += cursorReach(input) / 2;
+    if (cursorColumn(input) > cursorReach(input)) {
+        input.firstShown = charsAhead(input, input.firstShown, cursorReach(input) / 2);
     }
 }
 
 void stepLeft(inputObjDef& input, int bytes = 1) {
     input.cursor = std::max(input.cursor - bytes, 0);
     if (input.cursor <= input.firstShown) {
-        input.firstShown = std::max(0, input.firstShown - cursorReach(input) / 2);
+        input.firstShown = charsBack(input, input.firstShown, cursorReach(input) / 2);
     }
 }
 
 void goToEnd(inputObjDef& input) {
     input.cursor = countOf(input.text);
-    if (input.cursor - input.firstShown > cursorReach(input)) {
-        input.firstShown = std::max(0, input.cursor - cursorReach(input) / 2);
+    if (cursorColumn(input) > cursorReach(input)) {
+        input.firstShown = charsBack(input, input.cursor, cursorReach(input) / 2);
     }
 }
 
@@ -131,7 +148,7 @@ void inputDraw(inputObjDef& input) {
     putBlackText(std::string_view(input.text).substr(input.firstShown), box.x + textIndent,
                  box.y + box.height - 6);
     if (input.active && !input.text.empty()) {
-        const int cursorX = box.x + textIndent + (input.cursor - input.firstShown) * charWidth;
+        const int cursorX = box.x + textIndent + cursorColumn(input) * charWidth;
         putLine(cursorX, box.y + 4, cursorX, box.y + box.height - 4);
     }
     endClip();
@@ -144,7 +161,7 @@ loopAction inputEvent(inputObjDef& input, const eventDef& event) {
     keepInsideText(input);
     bool entered = false;
     if (event.type == eventType::press) {
-        input.cursor = (event.x - input.head.x - 3) / charWidth + input.firstShown;
+        input.cursor = charsAhead(input, input.firstShown, (event.x - input.head.x - 3) / charWidth);
     } else if (event.key == keys::paste) {
         entered = paste(input);
     } else if (event.key == keys::enter) {
