@@ -149,8 +149,16 @@ TEST(inputLine, showsEachCharacterInOneCell) {
 
 TEST(textObject, wrapsAtSpacesOrOneCharacterPastItsWidth) {
     const std::pair<const char*, int> cases[] = {
-        {"", 0},      {"hello world", 2},       {"12345678", 1},   {"123456789", 2},
-        {"end\n", 2}, {"12345678 12345678", 2}, {"a 123456789", 3}};
+        {"", 0},
+        {"hello world", 2},
+        {"12345678", 1},
+        {"123456789", 2},
+        {"end\n", 2},
+        {"12345678 12345678", 2},
+        {"a 123456789", 3},
+        // A character of several bytes is one character.
+        {"\u00E9\u20AC\U0001F600\u00E9\u20AC\U0001F600\u00E9\u20AC", 1},
+        {"\u00E9\u20AC\U0001F600\u00E9\u20AC\U0001F600\u00E9\u20AC\U0001F600", 2}};
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(textNbLines({.head = {.width = 50}, .text = text}), lines) << text;
     }
