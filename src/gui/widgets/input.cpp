@@ -20,8 +20,8 @@ int cursorReach(const inputObjDef& input) {
     return input.head.width / charWidth - 1;
 }
 
-/// The owner may have shortened the text, and a click or a scroll counts bytes: the cursor moves on to the
-/// end of the character that it would split, and the first character shown is shown whole.
+/// The owner may have shortened the text or set a place inside a character: the cursor moves on to the end
+/// of the character that it would split, and the first character shown is shown whole.
 void keepInsideText(inputObjDef& input) {
     input.cursor = characterAround(input.text, insideDomain(input.cursor, 0, countOf(input.text))).second;
     input.firstShown =
