@@ -66,6 +66,25 @@ void goToEnd(inputObjDef& input) {
     }
 }
 
+int announcedLength(unsigned char lead) {
+    return lead >= 0xF8 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+/// A character typed byte by byte is taken whole or not at all: its first byte only when all of them fit, the
+/// others only after a first byte that was taken.
+bool fitsWhole(const inputObjDef& input, unsigned char byte) {
+    const int room = maxInputLength - countOf(input.text);
+    if ((byte & 0xC0) != 0x80) {
+        return room >= announcedLength(byte);
+    }
+    for (int start = input.cursor - 1; start >= std::max(input.cursor - 3, 0); --start) {
+        if (const unsigned char lead = input.text[start]; (lead & 0xC0) != 0x80) {
+            return room > 0 && announcedLength(lead) > input.cursor - start;
+        }
+    }
+    return false;
+}
+
 void applyKey(inputObjDef& input, keyCode key) {
     switch (key) {
     case keys::backspace: {
@@ -90,28 +109,33 @@ void applyKey(inputObjDef& input, keyCode key) {
         goToEnd(input);
         break;
     default:
-        if (isTextKey(key) && countOf(input.text) < maxInputLength) {
+        if (isTextKey(key) && fitsWhole(input, static_cast<unsigned char>(key))) {
             input.text.insert(input.cursor, 1, static_cast<char>(key));
             stepRight(input);
         }
     }
 }
 
-/// Types the clipboard's bytes up to a RETURN, and tells whether there was one.
+/// Types the clipboard's characters up to a RETURN, as many as fit whole, and tells whether there was one.
 bool paste(inputObjDef& input) {
-    for (const unsigned char byte : getClipboard().value_or("")) {
-        if (byte == keys::enter) {
-            return true;
-        }
+    const std::string clipboard = getClipboard().value_or("");
+    const std::string_view line = std::string_view(clipboard).substr(0, clipboard.find(keys::enter));
+    const int room = maxInputLength - countOf(input.text);
+    for (const unsigned char byte :
+         line.substr(0, characterAround(line, std::min(room, countOf(line))).first)) {
         applyKey(input, byte);
     }
-    return false;
+    return line.size() < clipboard.size();
 }
 
 } // namespace
 
+std::string_view inputPart(std::string_view text) {
+    return text.substr(0, characterAround(text, std::min(maxInputLength, countOf(text))).first);
+}
+
 void inputObjDef::setText(std::string_view newText) {
-    text = std::string(newText.substr(0, maxInputLength));
+    text = std::string(inputPart(newText));
     firstShown = 0;
     cursor = std::min(cursor, cursorReach(*this));
     objDraw(*this);
@@ -184,7 +208,7 @@ std::string numberText(double value) {
 
 inputObjDef inputLine(int x, int y, int width, std::string_view text, callbackFunc<> callback) {
     return {.head = {.y = y, .x = x, .width = width, .height = inputHeight()},
-            .text = std::string(text.substr(0, maxInputLength)),
+            .text = std::string(inputPart(text)),
             .callback = std::move(callback)};
 }
 

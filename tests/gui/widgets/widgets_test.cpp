@@ -147,6 +147,29 @@ TEST(inputLine, showsEachCharacterInOneCell) {
     EXPECT_EQ(inkedCells(gui.pixels(), textX, baseline, cursorColumn, white), std::string(cursorColumn, '#'));
 }
 
+TEST(inputLine, keepsOnlyWholeCharactersWithinItsLimit) {
+    const std::string nearlyFull(maxInputLength - 1, 'a');
+    inputObjDef line = inputLine(10, 10, 100, nearlyFull + "\u00E9b");
+    EXPECT_EQ(line.text, nearlyFull);
+    guiDriver gui;
+    showObjects(gui, line);
+    gui.run([&] { line.setText(nearlyFull + "\u20AC"); });
+    EXPECT_EQ(line.text, nearlyFull);
+
+    gui.run([&] { line.setText(""); });
+    gui.run([] { setClipboard(std::string(maxInputLength - 2, 'a') + "\U0001F600\u00E9"); });
+    gui.click(line);
+    gui.key(keys::paste);
+    EXPECT_EQ(line.text, std::string(maxInputLength - 2, 'a'));
+
+    // Typed byte by byte: what does not fit whole is left out, and what fits is taken.
+    gui.type("\u20AC\u00E9");
+    EXPECT_EQ(line.text, std::string(maxInputLength - 2, 'a') + "\u00E9");
+    gui.key(keys::backspace);
+    gui.type("\U0001F600xy");
+    EXPECT_EQ(line.text, std::string(maxInputLength - 2, 'a') + "xy");
+}
+
 TEST(textObject, wrapsAtSpacesOrOneCharacterPastItsWidth) {
     const std::pair<const char*, int> cases[] = {
         {"", 0},
