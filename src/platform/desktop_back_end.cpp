@@ -73,7 +73,7 @@ public:
         send([this, id] {
             windows.remove_if([id](const desktopWindow& window) { return window.id() == id; });
             if (!windows.empty()) {
-                windows.back().raise();
+                windows.back().takeFocus();
             }
         });
     }
@@ -213,7 +213,7 @@ private:
     }
 
     void handleKey(const SDL_KeyboardEvent& event) {
-        const SDL_Keycode key = event.keysym.sym;
+        const SDL_Keycode key = mainKeyOf(event.keysym);
         const unsigned bit = heldBitOfDesktopKey(key);
         heldKeys = event.state == SDL_PRESSED ? heldKeys | bit : heldKeys & ~bit;
         listener->heldKeysChanged(heldKeys);

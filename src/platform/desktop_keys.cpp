@@ -1,6 +1,30 @@
 #include "platform/desktop_keys.h"
 
+#include <algorithm>
+
 namespace vandrel {
+namespace {
+
+struct keypadMoveDef {
+    SDL_Keycode keypad = SDLK_UNKNOWN;
+    SDL_Keycode main = SDLK_UNKNOWN;
+};
+
+// The keypad's 5 moves nowhere, and its Enter and operators are the same with Num Lock on or off.
+constexpr keypadMoveDef keypadMoves[] = {
+    {SDLK_KP_0, SDLK_INSERT},      {SDLK_KP_1, SDLK_END},  {SDLK_KP_2, SDLK_DOWN},
+    {SDLK_KP_3, SDLK_PAGEDOWN},    {SDLK_KP_4, SDLK_LEFT}, {SDLK_KP_6, SDLK_RIGHT},
+    {SDLK_KP_7, SDLK_HOME},        {SDLK_KP_8, SDLK_UP},   {SDLK_KP_9, SDLK_PAGEUP},
+    {SDLK_KP_PERIOD, SDLK_DELETE},
+};
+
+} // namespace
+
+SDL_Keycode mainKeyOf(const SDL_Keysym& keysym) {
+    const bool typesDigits = (keysym.mod & KMOD_NUM) != 0 && (keysym.mod & KMOD_SHIFT) == 0;
+    const auto move = std::ranges::find(keypadMoves, keysym.sym, &keypadMoveDef::keypad);
+    return typesDigits || move == std::end(keypadMoves) ? keysym.sym : move->main;
+}
 
 std::optional<namedKey> namedKeyOf(SDL_Keycode key) {
     if (key >= SDLK_F1 && key <= SDLK_F12) {

@@ -2,9 +2,13 @@
 
 #include "platform/back_end.h"
 
-#include <SDL_keycode.h>
+#include <SDL_keyboard.h>
 
 namespace vandrel {
+
+/// The main key that a keypad key stands for while it moves rather than types: with Num Lock off, or with
+/// Shift held, when the desktop types no digit either. Any other key stands for itself.
+[[nodiscard]] SDL_Keycode mainKeyOf(const SDL_Keysym& keysym);
 
 /// None for a key that types a character or means nothing to the program.
 [[nodiscard]] std::optional<namedKey> namedKeyOf(SDL_Keycode key);

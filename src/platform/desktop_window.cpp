@@ -41,6 +41,11 @@ desktopWindow::desktopWindow(const windowRequestDef& request, const desktopWindo
     raise();
 }
 
+void desktopWindow::takeFocus() {
+    raise();
+    SDL_SetWindowInputFocus(window);
+}
+
 // The desktop tells the frame's borders only once the window is shown.
 void desktopWindow::keepFrameOnScreen() {
     if (std::exchange(frameChecked, true)) {

@@ -22,6 +22,9 @@ public:
     [[nodiscard]] SDL_Window* handle() const { return window; }
 
     void raise() { SDL_RaiseWindow(window); }
+    /// Raises the window and gives it the keyboard, which a closing window may leave with none when no
+    /// window manager hands it on.
+    void takeFocus();
     void resize(int width, int height) { SDL_SetWindowSize(window, width, height); }
     void expose() { exposed = true; }
     /// Moves the window back where its frame crosses the edge of the screen; once, when first shown.

@@ -1,29 +1,8 @@
 #include "platform/utf8.h"
 
 #include <algorithm>
-#include <array>
 
 namespace vandrel {
-
-decodedCharDef firstChar(std::string_view text) {
-    constexpr std::array<char32_t, 5> lowestOfLength = {0, 0, 0x80, 0x800, 0x10000};
-    const unsigned char lead = text.front();
-    const decodedCharDef singleByte = {.code = lead};
-    const int length = lead >= 0xF8 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (length == 1 || length > std::ssize(text)) {
-        return singleByte;
-    }
-    char32_t code = lead & (0x7F >> length);
-    for (const unsigned char byte : text.substr(1, length - 1)) {
-        if ((byte & 0xC0) != 0x80) {
-            return singleByte;
-        }
-        code = code << 6 | (byte & 0x3F);
-    }
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code < lowestOfLength[length] || code > 0x10FFFF || surrogate ? singleByte
-                                                                         : decodedCharDef{code, length};
-}
 
 int lastCharLength(std::string_view text) {
     constexpr int longest = 4;
@@ -33,6 +12,14 @@ int lastCharLength(std::string_view text) {
         }
     }
     return 1;
+}
+
+int bytesOfChars(std::string_view text, int characters) {
+    int bytes = 0;
+    for (; characters > 0 && bytes < std::ssize(text); --characters) {
+        bytes += firstChar(text.substr(bytes)).length;
+    }
+    return bytes;
 }
 
 int lengthBefore(std::string_view text, int at) {

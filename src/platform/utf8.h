@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,7 +13,38 @@ struct decodedCharDef {
 };
 
 /// The first character of a text that is not empty. A byte that starts no valid sequence is read as Latin-1.
-[[nodiscard]] decodedCharDef firstChar(std::string_view text);
+[[nodiscard]] constexpr decodedCharDef firstChar(std::string_view text) {
+    constexpr std::array<char32_t, 5> lowestOfLength = {0, 0, 0x80, 0x800, 0x10000};
+    const unsigned char lead = text.front();
+    const decodedCharDef singleByte = {.code = lead};
+    const int length = lead >= 0xF8 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length == 1 || length > std::ssize(text)) {
+        return singleByte;
+    }
+    char32_t code = lead & (0x7F >> length);
+    for (const unsigned char byte : text.substr(1, length - 1)) {
+        if ((byte & 0xC0) != 0x80) {
+            return singleByte;
+        }
+        code = code << 6 | (byte & 0x3F);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code < lowestOfLength[length] || code > 0x10FFFF || surrogate ? singleByte
+                                                                         : decodedCharDef{code, length};
+}
+
+/// The characters of `text`, as `firstChar` reads them: the columns that it takes on the screen.
+[[nodiscard]] constexpr int countChars(std::string_view text) {
+    int count = 0;
+    for (; !text.empty(); ++count) {
+        text.remove_prefix(firstChar(text).length);
+    }
+    return count;
+}
+
+/// The bytes of the first `characters` characters of `text`; all of them when it has fewer. A column of the
+/// screen becomes a place in the text.
+[[nodiscard]] int bytesOfChars(std::string_view text, int characters);
 
 /// The length of the last character of a text that is not empty, as `firstChar` reads the text.
 [[nodiscard]] int lastCharLength(std::string_view text);

@@ -80,6 +80,33 @@ TEST_F(desktopTest, ADialogOpenedOnThePressGetsItsKeysAndTheNextClickWorks) {
     expectSaved("cube\ncube à coller+shift\n");
 }
 
+// The keypad's keys are named for what they do with Num Lock off; with it on the same keys type digits.
+TEST_F(desktopTest, TheKeypadTypesWithNumLockOnAndMovesWithItOff) {
+    desktop.moveTo("Demo", overInput);
+    desktop.send("key Num_Lock KP_Home KP_Left KP_Delete");
+    desktop.send("key Num_Lock KP_Home KP_Delete KP_End KP_Left");
+    desktop.send("key Num_Lock KP_Insert Num_Lock");
+    desktop.click("Demo", overSave);
+    expectSaved("40.\n");
+}
+
+// Without a window manager nobody hands the keyboard on when a dialog closes: the program must.
+TEST(desktopWithoutWindowManager, KeysStillArriveAfterADialogCloses) {
+    const scratchDir folder;
+    const virtualDesktop desktop(windowManagerKind::none);
+    childProcess demo{{builtProgram("desktop_demo")}};
+    desktop.moveTo("Demo", overTool);
+    desktop.send("click 1");
+    desktop.awaitFocus("Question");
+    desktop.send("type cube");
+    desktop.send("key Return");
+    ASSERT_TRUE(eventually([&] { return !desktop.hasWindow("Question"); }));
+    desktop.moveTo("Demo", overInput);
+    desktop.send("key End type s");
+    desktop.click("Demo", overSave);
+    EXPECT_TRUE(eventually([&] { return fileContents("saved") == "cubes\n"; })) << fileContents("saved");
+}
+
 TEST(desktop, WithoutADisplayTheProgramSaysSoAndFails) {
     const scratchDir folder;
     EXPECT_THAT(runTool("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " +

@@ -73,7 +73,7 @@ void putString(std::string_view text, int x, int y) {
         const auto [code, length] = firstChar(text);
         putGlyph(scope, code < glyphs.size() ? glyphs[code] : missingGlyph, left, top);
         text.remove_prefix(length);
-        left += length * charWidth;
+        left += charWidth;
     }
 }
 

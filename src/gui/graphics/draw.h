@@ -7,12 +7,13 @@
 #include "gui/core/window.h"
 #include "platform/font.h"
 #include "platform/surface.h"
+#include "platform/utf8.h"
 
 #include <string_view>
 
 namespace vandrel {
 
-/// Text lies on a grid of one cell for each byte.
+/// Text lies on a grid of one cell for each character, however many bytes it takes.
 constexpr int charWidth = glyphWidth;
 constexpr int lineHeight = 15;
 
@@ -26,12 +27,12 @@ struct sizeDef {
 /// An index outside the cube gives white.
 void setColor(colorIndex color);
 
-/// `y` is the bottom line of the text. A UTF-8 sequence shows as one glyph followed by blank cells.
+/// `y` is the bottom line of the text. A character outside Latin-1 shows as a box.
 void putString(std::string_view text, int x, int y);
 void putChar(char character, int x, int y);
 
 [[nodiscard]] constexpr sizeDef stringSize(std::string_view text) {
-    return {static_cast<int>(text.size()) * charWidth, lineHeight - 3};
+    return {countChars(text) * charWidth, lineHeight - 3};
 }
 
 void putPixel(int x, int y);

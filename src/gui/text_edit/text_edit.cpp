@@ -17,16 +17,10 @@ int cursorPosition(const textEditDef& edit) {
     return edit.layout.positionOf(edit.cursor);
 }
 
-/// Columns count bytes: a place inside a character moves on to its end.
-textPlaceDef wholeCharacterPlace(const textEditDef& edit, textPlaceDef place) {
-    const int position = edit.layout.positionOf(place);
-    const auto [start, end] = characterAround(edit.text, position);
-    return start == position ? place : edit.layout.placeOf(end);
-}
-
+/// The cursor keeps its column on the screen.
 void moveLines(textEditDef& edit, int count) {
-    edit.cursor =
-        wholeCharacterPlace(edit, edit.layout.clamped({edit.cursor.line + count, edit.cursor.column}));
+    const int line = edit.layout.clamped({edit.cursor.line + count, 0}).line;
+    edit.cursor = textEditPlaceAtColumn(edit, line, textEditColumnOf(edit, edit.cursor));
 }
 
 /// Scrolls by `step` lines toward a cursor that has left the view.
@@ -126,8 +120,9 @@ int tabWidth(const textEditDef& edit) {
     }
     const displayLineDef& line = edit.layout.lines[edit.cursor.line - 1];
     const std::string_view above = std::string_view(edit.text).substr(line.start, line.length);
-    const std::size_t word = above.find_first_not_of(' ', above.find(' ', edit.cursor.column));
-    return word == std::string_view::npos ? tabBlanks : static_cast<int>(word) - edit.cursor.column;
+    const int column = textEditColumnOf(edit, edit.cursor);
+    const std::size_t word = above.find_first_not_of(' ', above.find(' ', bytesOfChars(above, column)));
+    return word == std::string_view::npos ? tabBlanks : countChars(above.substr(0, word)) - column;
 }
 
 void markSelection(textEditDef& edit) {
@@ -200,8 +195,8 @@ void handleKey(textEditDef& edit, keyCode key) {
 
 textPlaceDef placeAt(const textEditDef& edit, const eventDef& event) {
     const graphObjDef area = textEditArea(edit);
-    return wholeCharacterPlace(edit, edit.layout.clamped({edit.firstLine + (event.y - area.y) / lineHeight,
-                                                          (event.x - area.x) / charWidth}));
+    const int line = edit.layout.clamped({edit.firstLine + (event.y - area.y) / lineHeight, 0}).line;
+    return textEditPlaceAtColumn(edit, line, (event.x - area.x) / charWidth);
 }
 
 void beginDrag(textEditDef& edit, const eventDef& press) {

@@ -54,24 +54,22 @@ textPlaceDef textLayoutDef::paragraphEnd(textPlaceDef place) const {
 
 textLayoutDef layOutText(std::string_view text, int lineCapacity) {
     textLayoutDef layout{.lineCapacity = lineCapacity};
+    int columns = 0; ///< Of the last line, which counts its length in bytes.
+    const auto startLine = [&](int position, bool wrapped) {
+        layout.lines.back().wrapped = wrapped;
+        layout.lines.push_back({.start = position});
+        columns = 0;
+    };
     for (int position = 0; position < countOf(text);) {
         if (text[position] == '\n') {
-            layout.lines.push_back({.start = ++position});
+            startLine(++position, false);
             continue;
         }
-        // A character of several bytes takes as many columns, and is not cut at the end of a line.
         const int length = firstChar(text.substr(position)).length;
-        if (displayLineDef& line = layout.lines.back();
-            line.length > 0 && line.length + length > lineCapacity) {
-            line.wrapped = true;
-            layout.lines.push_back({.start = position});
-        }
-        displayLineDef& line = layout.lines.back();
-        line.length += length;
+        layout.lines.back().length += length;
         position += length;
-        if (line.length >= lineCapacity) {
-            line.wrapped = true;
-            layout.lines.push_back({.start = position});
+        if (++columns >= lineCapacity) {
+            startLine(position, true);
         }
     }
     return layout;

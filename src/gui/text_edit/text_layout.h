@@ -6,7 +6,8 @@
 
 namespace vandrel {
 
-/// A place between characters. The end of a wrapped line and the start of the next are one text position.
+/// A place between characters; the column counts bytes. The end of a wrapped line and the start of the next
+/// are one text position.
 struct textPlaceDef {
     int line = 0;
     int column = 0;
@@ -16,7 +17,7 @@ struct textPlaceDef {
 
 struct displayLineDef {
     int start = 0;
-    int length = 0;       ///< Without a closing newline.
+    int length = 0;       ///< In bytes, without a closing newline.
     bool wrapped = false; ///< Its paragraph goes on in the next line.
 };
 
@@ -40,7 +41,8 @@ struct textLayoutDef {
     [[nodiscard]] textPlaceDef paragraphEnd(textPlaceDef place) const;
 };
 
-/// Ends a line after a newline or after `lineCapacity` characters, which must be positive.
+/// Ends a line after a newline or after `lineCapacity` characters, which must be positive; a character of
+/// several bytes is one of them.
 [[nodiscard]] textLayoutDef layOutText(std::string_view text, int lineCapacity);
 
 } // namespace vandrel

@@ -139,7 +139,7 @@ void textEditReplace(textEditDef& edit, searchResultDef match, std::string_view 
 void textEditGoto(textEditDef& edit, int column, int line) {
     if (line >= 1 && line < edit.layout.nbLine()) {
         const auto newlines = static_cast<int>(std::ranges::count(edit.text, '\n'));
-        edit.cursor = edit.layout.clamped({std::min(line, newlines), column});
+        edit.cursor = textEditPlaceAtColumn(edit, std::min(line, newlines), column);
         edit.firstLine = line - 1;
         textEditDraw(edit);
         edit.updateFunc();

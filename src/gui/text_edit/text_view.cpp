@@ -2,6 +2,7 @@
 
 #include "base/core/numbers.h"
 #include "gui/widgets/paint.h"
+#include "platform/utf8.h"
 
 #include <utility>
 
@@ -30,8 +31,17 @@ void followWidth(textEditDef& edit) {
     }
 }
 
+std::string_view lineText(const textEditDef& edit, int line) {
+    const displayLineDef& shown = edit.layout.lines[line];
+    return std::string_view(edit.text).substr(shown.start, shown.length);
+}
+
 int columnX(const graphObjDef& area, int column) {
     return area.x + 3 + column * charWidth;
+}
+
+int placeX(const textEditDef& edit, const graphObjDef& area, textPlaceDef place) {
+    return columnX(area, textEditColumnOf(edit, place));
 }
 
 void drawLine(const textEditDef& edit, const graphObjDef& area, int line) {
@@ -40,14 +50,14 @@ void drawLine(const textEditDef& edit, const graphObjDef& area, int line) {
     if (edit.selection && line >= edit.selection->start.line && line <= edit.selection->end.line) {
         const auto [start, end] = *edit.selection;
         setColor(edit.selColor);
-        putRectangle(columnX(area, line == start.line ? start.column : 0), top,
-                     line == end.line ? columnX(area, end.column) - 1 : area.x + area.width, bottom);
+        putRectangle(line == start.line ? placeX(edit, area, start) : columnX(area, 0), top,
+                     line == end.line ? placeX(edit, area, end) - 1 : area.x + area.width, bottom);
     }
-    const displayLineDef& shown = edit.layout.lines[line];
     setColor(edit.textColor);
-    putString(std::string_view(edit.text).substr(shown.start, shown.length), columnX(area, 0), bottom);
+    putString(lineText(edit, line), columnX(area, 0), bottom);
     if (line == edit.cursor.line) {
-        putLine(columnX(area, edit.cursor.column), top, columnX(area, edit.cursor.column), bottom);
+        const int cursorX = placeX(edit, area, edit.cursor);
+        putLine(cursorX, top, cursorX, bottom);
     }
 }
 
@@ -64,6 +74,14 @@ void textEditUpdate(textEditDef& edit) {
             edit.selection.reset();
         }
     }
+}
+
+int textEditColumnOf(const textEditDef& edit, textPlaceDef place) {
+    return countChars(lineText(edit, place.line).substr(0, place.column));
+}
+
+textPlaceDef textEditPlaceAtColumn(const textEditDef& edit, int line, int column) {
+    return {line, bytesOfChars(lineText(edit, line), column)};
 }
 
 graphObjDef textEditArea(const textEditDef& edit) {

@@ -44,6 +44,11 @@ struct textEditDef {
 /// Cuts the text into lines anew, and keeps cursor and selection inside it.
 void textEditUpdate(textEditDef& edit);
 
+/// Where a place shows, and the place shown at a column of a line that exists: a column of the screen holds
+/// one character, however many bytes it takes.
+[[nodiscard]] int textEditColumnOf(const textEditDef& edit, textPlaceDef place);
+[[nodiscard]] textPlaceDef textEditPlaceAtColumn(const textEditDef& edit, int line, int column);
+
 [[nodiscard]] graphObjDef textEditArea(const textEditDef& edit);
 [[nodiscard]] int textEditVisibleLines(const textEditDef& edit);
 [[nodiscard]] scrollObjDef textEditScrollBar(const textEditDef& edit);

@@ -119,7 +119,8 @@ void drawCell(const arrayCellDef& cell, const graphObjDef& box, std::optional<in
                                                                        : (lineHeight + box.height) / 2);
     setColor(cell.textColor);
     if (cursor) {
-        putLine(x + *cursor * charWidth, baseline + 1, x + *cursor * charWidth, baseline - lineHeight - 1);
+        const int cursorX = x + textWidth(std::string_view(cell.text).substr(0, *cursor));
+        putLine(cursorX, baseline + 1, cursorX, baseline - lineHeight - 1);
     }
     putString(cell.text, x, baseline);
 }

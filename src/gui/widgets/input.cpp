@@ -20,33 +20,69 @@ int cursorReach(const inputObjDef& input) {
     return input.head.width / charWidth - 1;
 }
 
-/// The owner may have shortened the text, and a click or a scroll counts bytes: the cursor moves on to the
-/// end of the character that it would split, and the first character shown is shown whole.
+/// The owner may have shortened the text or set a place inside a character: the cursor moves on to the end
+/// of the character that it would split, and the first character shown is shown whole.
 void keepInsideText(inputObjDef& input) {
     input.cursor = characterAround(input.text, insideDomain(input.cursor, 0, countOf(input.text))).second;
     input.firstShown =
         characterAround(input.text, insideDomain(input.firstShown, 0, countOf(input.text))).first;
 }
 
+/// Columns count characters, places count bytes.
+int cursorColumn(const inputObjDef& input) {
+    const int bytes = std::max(input.cursor - input.firstShown, 0);
+    return countChars(std::string_view(input.text).substr(input.firstShown, bytes));
+}
+
+int charsAhead(const inputObjDef& input, int from, int characters) {
+    return from + bytesOfChars(std::string_view(input.text).substr(from), characters);
+}
+
+int charsBack(const inputObjDef& input, int from, int characters) {
+    for (; characters > 0 && from > 0; --characters) {
+        from -= lengthBefore(input.text, from);
+    }
+    return from;
+}
+
 void stepRight(inputObjDef& input, int bytes = 1) {
     input.cursor = std::min(input.cursor + bytes, countOf(input.text));
-    if (input.cursor - input.firstShown > cursorReach(input)) {
-        input.firstShown += cursorReach(input) / 2;
+    if (cursorColumn(input) > cursorReach(input)) {
+        input.firstShown = charsAhead(input, input.firstShown, cursorReach(input) / 2);
     }
 }
 
 void stepLeft(inputObjDef& input, int bytes = 1) {
     input.cursor = std::max(input.cursor - bytes, 0);
     if (input.cursor <= input.firstShown) {
-        input.firstShown = std::max(0, input.firstShown - cursorReach(input) / 2);
+        input.firstShown = charsBack(input, input.firstShown, cursorReach(input) / 2);
     }
 }
 
 void goToEnd(inputObjDef& input) {
     input.cursor = countOf(input.text);
-    if (input.cursor - input.firstShown > cursorReach(input)) {
-        input.firstShown = std::max(0, input.cursor - cursorReach(input) / 2);
+    if (cursorColumn(input) > cursorReach(input)) {
+        input.firstShown = charsBack(input, input.cursor, cursorReach(input) / 2);
     }
+}
+
+int announcedLength(unsigned char lead) {
+    return lead >= 0xF8 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+/// A character typed byte by byte is taken whole or not at all: its first byte only when all of them fit, the
+/// others only after a first byte that was taken.
+bool fitsWhole(const inputObjDef& input, unsigned char byte) {
+    const int room = maxInputLength - countOf(input.text);
+    if ((byte & 0xC0) != 0x80) {
+        return room >= announcedLength(byte);
+    }
+    for (int start = input.cursor - 1; start >= std::max(input.cursor - 3, 0); --start) {
+        if (const unsigned char lead = input.text[start]; (lead & 0xC0) != 0x80) {
+            return room > 0 && announcedLength(lead) > input.cursor - start;
+        }
+    }
+    return false;
 }
 
 void applyKey(inputObjDef& input, keyCode key) {
@@ -73,28 +109,33 @@ void applyKey(inputObjDef& input, keyCode key) {
         goToEnd(input);
         break;
     default:
-        if (isTextKey(key) && countOf(input.text) < maxInputLength) {
+        if (isTextKey(key) && fitsWhole(input, static_cast<unsigned char>(key))) {
             input.text.insert(input.cursor, 1, static_cast<char>(key));
             stepRight(input);
         }
     }
 }
 
-/// Types the clipboard's bytes up to a RETURN, and tells whether there was one.
+/// Types the clipboard's characters up to a RETURN, as many as fit whole, and tells whether there was one.
 bool paste(inputObjDef& input) {
-    for (const unsigned char byte : getClipboard().value_or("")) {
-        if (byte == keys::enter) {
-            return true;
-        }
+    const std::string clipboard = getClipboard().value_or("");
+    const std::string_view line = std::string_view(clipboard).substr(0, clipboard.find(keys::enter));
+    const int room = maxInputLength - countOf(input.text);
+    for (const unsigned char byte :
+         line.substr(0, characterAround(line, std::min(room, countOf(line))).first)) {
         applyKey(input, byte);
     }
-    return false;
+    return line.size() < clipboard.size();
 }
 
 } // namespace
 
+std::string_view inputPart(std::string_view text) {
+    return text.substr(0, characterAround(text, std::min(maxInputLength, countOf(text))).first);
+}
+
 void inputObjDef::setText(std::string_view newText) {
-    text = std::string(newText.substr(0, maxInputLength));
+    text = std::string(inputPart(newText));
     firstShown = 0;
     cursor = std::min(cursor, cursorReach(*this));
     objDraw(*this);
@@ -131,7 +172,7 @@ void inputDraw(inputObjDef& input) {
     putBlackText(std::string_view(input.text).substr(input.firstShown), box.x + textIndent,
                  box.y + box.height - 6);
     if (input.active && !input.text.empty()) {
-        const int cursorX = box.x + textIndent + (input.cursor - input.firstShown) * charWidth;
+        const int cursorX = box.x + textIndent + cursorColumn(input) * charWidth;
         putLine(cursorX, box.y + 4, cursorX, box.y + box.height - 4);
     }
     endClip();
@@ -144,7 +185,7 @@ loopAction inputEvent(inputObjDef& input, const eventDef& event) {
     keepInsideText(input);
     bool entered = false;
     if (event.type == eventType::press) {
-        input.cursor = (event.x - input.head.x - 3) / charWidth + input.firstShown;
+        input.cursor = charsAhead(input, input.firstShown, (event.x - input.head.x - 3) / charWidth);
     } else if (event.key == keys::paste) {
         entered = paste(input);
     } else if (event.key == keys::enter) {
@@ -167,7 +208,7 @@ std::string numberText(double value) {
 
 inputObjDef inputLine(int x, int y, int width, std::string_view text, callbackFunc<> callback) {
     return {.head = {.y = y, .x = x, .width = width, .height = inputHeight()},
-            .text = std::string(text.substr(0, maxInputLength)),
+            .text = std::string(inputPart(text)),
             .callback = std::move(callback)};
 }
 

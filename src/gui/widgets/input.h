@@ -9,6 +9,9 @@ namespace vandrel {
 
 constexpr int maxInputLength = 1023;
 
+/// What an input line keeps of `text`: the whole characters that fit in `maxInputLength` bytes.
+[[nodiscard]] std::string_view inputPart(std::string_view text);
+
 /// One line of text. It takes keys while the pointer is over it, and calls back on RETURN.
 struct inputObjDef {
     graphObjDef head;

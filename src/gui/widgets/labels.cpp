@@ -2,6 +2,7 @@
 
 #include "base/core/numbers.h"
 #include "gui/widgets/paint.h"
+#include "platform/utf8.h"
 
 #include <optional>
 #include <vector>
@@ -14,7 +15,7 @@ namespace {
 /// crosses `width`, or at the last space up to there.
 std::string_view takeLine(std::optional<std::string_view>& rest, int width) {
     const std::string_view text = *rest;
-    const std::size_t overflow = std::max(width, 0) / charWidth + 1;
+    const std::size_t overflow = bytesOfChars(text, std::max(width, 0) / charWidth + 1);
     const std::size_t paragraphEnd = std::min(text.find('\n'), text.size());
     if (paragraphEnd <= overflow) {
         rest = paragraphEnd < text.size() ? std::optional(text.substr(paragraphEnd + 1)) : std::nullopt;

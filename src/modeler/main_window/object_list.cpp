@@ -9,6 +9,7 @@
 #include "modeler/animation/joint_values.h"
 #include "modeler/main_window/list_rows.h"
 #include "modeler/main_window/modeler.h"
+#include "platform/utf8.h"
 
 namespace vandrel {
 namespace {
@@ -42,7 +43,8 @@ void drawRow(const listRowDef& row, const graphObjDef& area, int baseline) {
     constexpr int half = lineHeight / 2;
     const int characters = std::max((area.width - lineHeight) / charWidth, 0);
     setColor(row.color);
-    putString(std::string_view(row.text).substr(0, characters), area.x + row.indent * charWidth, baseline);
+    putString(std::string_view(row.text).substr(0, bytesOfChars(row.text, characters)),
+              area.x + row.indent * charWidth, baseline);
     if (row.disc) {
         setColor(*row.disc);
         putDisc(area.x + area.width - half - 1, baseline - half - 1, half - 2, half - 2);

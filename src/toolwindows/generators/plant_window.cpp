@@ -60,7 +60,7 @@ struct plantWinDef {
         typed.deltaAngle = deltaAngle.floatValue();
         typed.angleRandom = angleRandom.intValue();
         // A stored axiom may be longer than its field can show.
-        if (!axiom.text.empty() && axiom.text != lsystem.axiom.substr(0, maxInputLength)) {
+        if (!axiom.text.empty() && axiom.text != inputPart(lsystem.axiom)) {
             typed.axiom = axiom.text;
         }
         return typed;

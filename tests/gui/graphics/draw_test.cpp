@@ -185,12 +185,14 @@ TEST_F(drawTest, AnImageOfPartOfARasterIsThatOfTheCutOutPart) {
     }
 }
 
-TEST_F(drawTest, TextTakesOneCellForEachByteAboveItsBottomLine) {
-    const rasterDef text = drawn([] { putString("Agé|", 10, 20); });
+TEST_F(drawTest, TextTakesOneCellForEachCharacterAboveItsBottomLine) {
+    const rasterDef text = drawn([] { putString("Agé€\U0001F600|", 10, 20); });
     EXPECT_TRUE(text == drawn([] {
-                    const clipScope cells(10, 20 - lineHeight + 1, 10 + 5 * charWidth - 1, 20);
+                    const clipScope cells(10, 20 - lineHeight + 1, 10 + 6 * charWidth - 1, 20);
                     putString("Ag\xE9", 10, 20);
-                    putChar('|', 10 + 4 * charWidth, 20);
+                    putString("\uFFFF", 10 + 3 * charWidth, 20);
+                    putString("\uFFFF", 10 + 4 * charWidth, 20);
+                    putChar('|', 10 + 5 * charWidth, 20);
                 }));
     EXPECT_GT(std::ranges::count(text.pixels, white), 40);
 }

@@ -1,8 +1,10 @@
+#include "gui/graphics/draw.h"
 #include "gui/text_edit/text_edit.h"
 #include "support/base/scratch_dir.h"
 #include "support/gui/show_objects.h"
+#include "support/gui/text_cells.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace vandrel {
 namespace {
@@ -10,6 +12,8 @@ namespace {
 /// Five characters a line, four lines.
 constexpr graphObjDef narrow{.width = 66, .height = 66};
 constexpr graphObjDef wide{.width = 300, .height = 66};
+
+constexpr rgbValue white = 0xFFFFFF;
 
 pointDef pointOf(textPlaceDef place) {
     return {5 + 7 * place.column, 10 + 15 * place.line};
@@ -36,7 +40,7 @@ TEST(textEdit, keysChangeTheTextAtTheCursor) {
         // Each character stays whole: "\u00E9" is one character of two bytes.
         {"a\u00E9", {0, 3}, {keys::backspace}, "a"},
         {"\u00E9a", {0, 0}, {keys::del}, "a"},
-        {"a\u00E9b", {0, 3}, {keys::left, 'x'}, "ax\u00E9b"},
+        {"a\u00E9b", {0, 2}, {keys::left, 'x'}, "ax\u00E9b"},
         {"a\u00E9b", {0, 1}, {keys::right, 'x'}, "a\u00E9xb"},
         {"a\u00E9b", {0, 2}, {'x'}, "a\u00E9xb"},
         {"ab\n\u00E9c", {0, 1}, {keys::down, 'x'}, "ab\n\u00E9xc"},
@@ -44,6 +48,11 @@ TEST(textEdit, keysChangeTheTextAtTheCursor) {
         {"abcd\u00E9", {0, 4}, {keys::right, keys::right, 'x'}, "abcd\u00E9x"},
         {"abcd\u00E9", {1, 2}, {keys::left, keys::left, keys::backspace}, "abc\u00E9"},
         {"", {0, 0}, {0xC3, 0xA9, keys::backspace, 'x'}, "x"},
+        // Columns on the screen count characters.
+        {"\u00E9\u00E9c\nabcd", {0, 2}, {keys::down, 'x'}, "\u00E9\u00E9c\nabxcd"},
+        {"abcd\n\u20AC\U0001F600c", {1, 2}, {keys::up, 'x'}, "abxcd\n\u20AC\U0001F600c"},
+        {"\u00E9 b\n", {1, 0}, {keys::tab, 'c'}, "\u00E9 b\n  c"},
+        {"\u20AC\u20ACab", {0, 3}, {'x'}, "\u20AC\u20ACaxb"},
     };
     textEditDef edit = makeTextEdit(narrow, "");
     guiDriver gui;
@@ -57,6 +66,38 @@ TEST(textEdit, keysChangeTheTextAtTheCursor) {
         EXPECT_EQ(edit.text, row.expected);
         EXPECT_EQ(edit.modified, edit.text != row.text) << row.expected;
     }
+}
+
+// Characters of two, three and four bytes each take one cell, in drawing, stepping and wrapping.
+TEST(textEdit, showsEachCharacterInOneCell) {
+    textEditDef edit =
+        makeTextEdit(wide, "Caf\u00E9\u20AC\U0001F600x\n\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9");
+    guiDriver gui;
+    showObjects(gui, edit);
+    const graphObjDef area = textEditArea(edit);
+    const int textX = area.x + 3;
+    const auto cursorAt = [&] {
+        return blackColumns(gui.pixels(), area.x, area.x + area.width, area.y + 1, area.y + lineHeight);
+    };
+    EXPECT_EQ(inkedCells(gui.pixels(), textX, area.y + lineHeight, 9, white), "#######..");
+    gui.click(pointOf({0, 0}));
+    for (int column = 0; column <= 7; ++column) {
+        EXPECT_THAT(cursorAt(), testing::ElementsAre(textX + column * charWidth)) << column;
+        gui.key(keys::right);
+    }
+
+    gui.drag(pointOf({0, 3}), pointOf({0, 5}));
+    EXPECT_EQ(textEditGetSelected(edit), "\u00E9\u20AC");
+    std::string selected;
+    for (int cell = 0; cell < 9; ++cell) {
+        selected += gui.pixel({textX + cell * charWidth + 3, area.y + 1}) == 0xCCCCFF ? '#' : '.';
+    }
+    EXPECT_EQ(selected, "...##....");
+
+    gui.run([&] { edit.head.width = narrow.width; });
+    gui.run([&] { textEditDraw(edit); });
+    EXPECT_EQ(edit.layout.nbLine(), 4);
+    EXPECT_EQ(inkedCells(gui.pixels(), textX, area.y + 4 * lineHeight, 5, white), "##...");
 }
 
 TEST(textEdit, selectsScrollsAndHonoursReadOnly) {

@@ -16,6 +16,7 @@
 #include "gui/widgets/tool_group.h"
 #include "platform/utf8.h"
 #include "support/gui/show_objects.h"
+#include "support/gui/text_cells.h"
 
 #include <gmock/gmock.h>
 
@@ -100,16 +101,87 @@ TEST(inputLine, keepsEachCharacterWholeWhereverItIsClickedOrScrolled) {
     EXPECT_EQ(line.text, "éxa");
 
     gui.key(keys::end);
-    gui.type("bééééé");
+    gui.type("béééééééééééé");
     ASSERT_GT(line.firstShown, 0);
     const std::string shown = line.text.substr(line.firstShown);
     EXPECT_EQ(validUtf8(shown), shown);
 }
 
+// Characters of two, three and four bytes each take one cell, and the cursor steps over them cell by cell.
+TEST(inputLine, showsEachCharacterInOneCell) {
+    inputObjDef line = inputLine(10, 10, 100);
+    guiDriver gui;
+    showObjects(gui, line);
+    gui.click(line);
+    gui.type("Caf\u00E9\u20AC\U0001F600x");
+    gui.key(keys::home);
+    const int textX = line.head.x + 6;
+    const int baseline = line.head.y + line.head.height - 6;
+    const auto cursorAt = [&] {
+        return blackColumns(gui.pixels(), line.head.x + 3, line.head.x + line.head.width - 3, line.head.y + 4,
+                            line.head.y + line.head.height - 4);
+    };
+    EXPECT_EQ(inkedCells(gui.pixels(), textX, baseline, 9, white), "#######..");
+    for (int column = 0; column <= 7; ++column) {
+        EXPECT_THAT(cursorAt(), ElementsAre(textX + column * charWidth)) << column;
+        gui.key(keys::right);
+    }
+
+    gui.key(keys::home);
+    for (int step = 0; step < 4; ++step) {
+        gui.key(keys::right);
+    }
+    gui.key(keys::backspace);
+    EXPECT_EQ(line.text, "Caf\u20AC\U0001F600x");
+    EXPECT_THAT(cursorAt(), ElementsAre(textX + 3 * charWidth));
+    gui.click({textX + 5 * charWidth + 1, line.head.y + 5});
+    gui.type("y");
+    EXPECT_EQ(line.text, "Caf\u20AC\U0001F600yx");
+
+    // Scrolled along, the line shows a glyph in every cell up to the cursor.
+    gui.key(keys::end);
+    gui.type("\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9");
+    ASSERT_THAT(cursorAt(), testing::SizeIs(1));
+    const int cursorColumn = (cursorAt().front() - textX) / charWidth;
+    EXPECT_GT(cursorColumn, 5);
+    EXPECT_EQ(inkedCells(gui.pixels(), textX, baseline, cursorColumn, white), std::string(cursorColumn, '#'));
+}
+
+TEST(inputLine, keepsOnlyWholeCharactersWithinItsLimit) {
+    const std::string nearlyFull(maxInputLength - 1, 'a');
+    inputObjDef line = inputLine(10, 10, 100, nearlyFull + "\u00E9b");
+    EXPECT_EQ(line.text, nearlyFull);
+    guiDriver gui;
+    showObjects(gui, line);
+    gui.run([&] { line.setText(nearlyFull + "\u20AC"); });
+    EXPECT_EQ(line.text, nearlyFull);
+
+    gui.run([&] { line.setText(""); });
+    gui.run([] { setClipboard(std::string(maxInputLength - 2, 'a') + "\U0001F600\u00E9"); });
+    gui.click(line);
+    gui.key(keys::paste);
+    EXPECT_EQ(line.text, std::string(maxInputLength - 2, 'a'));
+
+    // Typed byte by byte: what does not fit whole is left out, and what fits is taken.
+    gui.type("\u20AC\u00E9");
+    EXPECT_EQ(line.text, std::string(maxInputLength - 2, 'a') + "\u00E9");
+    gui.key(keys::backspace);
+    gui.type("\U0001F600xy");
+    EXPECT_EQ(line.text, std::string(maxInputLength - 2, 'a') + "xy");
+}
+
 TEST(textObject, wrapsAtSpacesOrOneCharacterPastItsWidth) {
     const std::pair<const char*, int> cases[] = {
-        {"", 0},      {"hello world", 2},       {"12345678", 1},   {"123456789", 2},
-        {"end\n", 2}, {"12345678 12345678", 2}, {"a 123456789", 3}};
+        {"", 0},
+        {"hello world", 2},
+        {"12345678", 1},
+        {"123456789", 2},
+        {"end\n", 2},
+        {"12345678 12345678", 2},
+        {"a 123456789", 3},
+        // A character of several bytes is one character.
+        {"\u00E9\u20AC\U0001F600\u00E9\u20AC\U0001F600\u00E9\u20AC", 1},
+        {"\u00E9\u20AC\U0001F600\u00E9\u20AC\U0001F600\u00E9\u20AC\U0001F600", 2}};
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(textNbLines({.head = {.width = 50}, .text = text}), lines) << text;
     }
@@ -283,6 +355,23 @@ TEST(cellArray, keepsEachCharacterWhole) {
     gui.key(keys::left);
     gui.type("\b");
     EXPECT_EQ(table.array.cell(0, 0).text, "axb");
+}
+
+TEST(cellArray, stepsOverEachCharacterOneCellAtATime) {
+    arrayObjDef table{.head = {.width = 300, .height = 200}, .array = makeArray(1, 1, 80, 20, {})};
+    guiDriver gui;
+    showObjects(gui, table);
+    gui.click({200, 100});
+    gui.type("Caf\u00E9\u20AC\U0001F600x");
+    // The cell's box starts 3 pixels in, and its cursor reaches over the glyphs of a centred line.
+    const auto cursorAt = [&] { return blackColumns(gui.pixels(), 4, 82, 6, 20); };
+    ASSERT_THAT(cursorAt(), testing::SizeIs(1));
+    const int end = cursorAt().front();
+    for (int column = 6; column >= 0; --column) {
+        gui.key(keys::left);
+        EXPECT_THAT(cursorAt(), ElementsAre(end - (7 - column) * charWidth)) << column;
+    }
+    EXPECT_EQ(inkedCells(gui.pixels(), end - 7 * charWidth, 20, 7, white), "#######");
 }
 
 } // namespace

@@ -58,6 +58,35 @@ TEST_F(objectTools, TheListSelectsHidesAndScrolls) {
     EXPECT_TRUE(newer.visible);
 }
 
+// A glyph is a run of columns with ink, and the row shows as many of them as fit, whatever their bytes.
+TEST_F(objectTools, TheListShowsAsManyCharactersOfSeveralBytesAsOfOne) {
+    const graphObjDef& list = win3d().objectList.head;
+    const int top = list.y + 3;
+    const auto glyphsShown = [&](const std::string& name) {
+        change([&] { cube.record.name = name; });
+        const rasterDef shown = gui.pixels();
+        const rgbValue background = shown.at(list.x + 4, top);
+        int runs = 0;
+        bool inRun = false;
+        for (int x = list.x + 4; x < list.x + list.width - scrollBarThickness - 3; ++x) {
+            bool inked = false;
+            for (int y = top; y < top + lineHeight; ++y) {
+                inked = inked || shown.at(x, y) != background;
+            }
+            runs += inked && !inRun ? 1 : 0;
+            inRun = inked;
+        }
+        return runs;
+    };
+    std::string accented;
+    for (int count = 0; count < 60; ++count) {
+        accented += "\u00E9";
+    }
+    const int plain = glyphsShown(std::string(60, 'e'));
+    EXPECT_GT(plain, 10);
+    EXPECT_EQ(glyphsShown(accented), plain);
+}
+
 TEST_F(objectTools, CommandsOnObjectsEndAHalfAppliedLatticeButSpareABlobInTheMaking) {
     openDeformNet();
     chooseMenuItem(gui, "Edit", "Move ...");

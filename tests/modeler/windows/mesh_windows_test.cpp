@@ -243,7 +243,7 @@ TEST_F(modelerWindows, statisticsCountRenameAndShowTheConstruction) {
 
 TEST_F(modelerWindows, treeIsLaidOutAndItsNodesMoveOnTheGrid) {
     int clicked = -1;
-    tree = {.nodes = {{.label = "a\nabc", .shape = nodeShape::ellipse, .children = {1, 2, 3}},
+    tree = {.nodes = {{.label = "a\n\u00E9b\u20AC", .shape = nodeShape::ellipse, .children = {1, 2, 3}},
                       {},
                       {.label = "push", .shape = nodeShape::button},
                       {.label = "choice", .shape = nodeShape::diamond}},

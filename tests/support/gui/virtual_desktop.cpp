@@ -96,7 +96,7 @@ double childProcess::cpuSeconds() const {
     return used.tv_sec + used.tv_nsec / 1e9;
 }
 
-virtualDesktop::virtualDesktop() {
+virtualDesktop::virtualDesktop(windowManagerKind manager) {
     // The server picks a free display, so that tests can run side by side.
     server.emplace(std::vector<std::string>{
         "sh", "-c",
@@ -110,6 +110,9 @@ virtualDesktop::virtualDesktop() {
     setenv("LSAN_OPTIONS", ("suppressions=" + std::filesystem::absolute("foreign.leaks").string()).c_str(),
            1);
 
+    if (manager == windowManagerKind::none) {
+        return;
+    }
     putFile("openbox.xml", R"(<openbox_config xmlns="http://openbox.org/3.4/rc">
         <keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>
         <mouse><context name="Client">
@@ -137,8 +140,12 @@ std::string virtualDesktop::awaitWindow(const std::string& title) const {
     return window;
 }
 
+std::string virtualDesktop::focusedWindow() const {
+    return ask("xdotool getwindowfocus getwindowname");
+}
+
 void virtualDesktop::awaitFocus(const std::string& title) const {
-    require([&] { return ask("xdotool getwindowfocus getwindowname") == title; }, "the focus of " + title);
+    require([&] { return focusedWindow() == title; }, "the focus of " + title);
 }
 
 void virtualDesktop::send(const std::string& command) const {

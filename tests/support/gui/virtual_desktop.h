@@ -1,6 +1,6 @@
 #pragma once
 
-// A real X server with a window manager, for tests that use a built program as a user would.
+// A real X server, with or without a window manager, for tests that use a built program as a user would.
 
 #include "base/draw/polygon.h"
 #include "base/image/raster.h"
@@ -38,11 +38,14 @@ private:
     std::optional<int> waitStatus;
 };
 
-/// Xvfb at 1024 x 768 with openbox; DISPLAY names it while it lives. Needs a `scratchDir` around it. Windows
-/// are named by their titles and waited for; one that never comes throws, which fails the test.
+enum class windowManagerKind { openbox, none };
+
+/// Xvfb at 1024 x 768, with openbox unless asked otherwise; DISPLAY names it while it lives. Needs a
+/// `scratchDir` around it. Windows are named by their titles and waited for; one that never comes throws,
+/// which fails the test.
 class virtualDesktop {
 public:
-    virtualDesktop();
+    explicit virtualDesktop(windowManagerKind manager = windowManagerKind::openbox);
 
     [[nodiscard]] bool hasWindow(const std::string& title) const;
 
@@ -55,6 +58,9 @@ public:
     void moveTo(const std::string& title, pointDef at) const;
     void click(const std::string& title, pointDef at) const;
     void resize(const std::string& title, int width, int height) const;
+
+    /// The window that has the keyboard; empty when none has it.
+    [[nodiscard]] std::string focusedWindow() const;
 
     /// Asks the window manager to close the window that has the keyboard, as its close box does.
     void pressCloseBox() const;

@@ -2,6 +2,7 @@
 
 #include "base/core/numbers.h"
 #include "gui/graphics/draw.h"
+#include "platform/utf8.h"
 
 #include <ranges>
 
@@ -16,7 +17,7 @@ void measureLabel(treeNodeDef& node) {
     node.widestLine = 0;
     for (const auto line : std::views::split(node.label, '\n')) {
         ++node.lineCount;
-        node.widestLine = std::max(node.widestLine, countOf(line));
+        node.widestLine = std::max(node.widestLine, countChars(std::string_view(line.begin(), line.end())));
     }
 }
 
