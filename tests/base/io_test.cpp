@@ -229,9 +229,24 @@ TEST(FileReasons, ASaveSaysWhyItFailed) {
         EXPECT_FALSE(file.commit()) << path;
         return reasonWords(file.reason());
     };
-    EXPECT_EQ(saveReason("absent/file"), "The folder does not exist.");
-    EXPECT_EQ(saveReason("."), "The file cannot be written over: it is a folder.");
-    EXPECT_EQ(saveReason("/dev/null"), "The file cannot be written over: it is not a plain file.");
+    fs::create_directory("locked");
+    fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+    // The superuser writes in any folder whatever its permissions, so that case cannot fail for it.
+    const bool permissionsHold = geteuid() != 0;
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {"absent/file", "The folder does not exist.", true},
+        {"kept/file", "The folder does not exist.", true},
+        {"/proc/vandrel-test", "Writing failed: no such file or directory.", true},
+        {"locked/file", "Writing in the folder is not allowed.", permissionsHold},
+        {".", "The file cannot be written over: it is a folder.", true},
+        {"/dev/null", "The file cannot be written over: it is not a plain file.", true},
+    };
+    for (const auto& [path, words, applies] : cases) {
+        if (applies) {
+            EXPECT_EQ(saveReason(path), words) << path;
+        }
+    }
+    fs::permissions("locked", fs::perms::owner_all);
 
     outputFile file("kept");
     fillTheDisk();
@@ -245,6 +260,20 @@ TEST(FileReasons, ASaveSaysWhyItFailed) {
     unfit.fail();
     EXPECT_FALSE(saveFile("kept", unfit, &why));
     EXPECT_EQ(reasonWords(why), "This format cannot hold the data.");
+}
+
+TEST(FileReasons, ASystemRefusalOfAWriteIsToldApartFromOthers) {
+    const scratchDir folder;
+    const std::pair<int, std::string> cases[] = {
+        {EROFS, "The disk is read-only."},
+        {EDQUOT, "The disk is full."},
+        {EPERM, "Writing in the folder is not allowed."},
+        {ENOENT, "Writing failed: no such file or directory."},
+        {EIO, "Writing failed: input/output error."},
+    };
+    for (const auto& [error, words] : cases) {
+        EXPECT_EQ(reasonWords(writeFault(error, folder.path("file"))), words) << error;
+    }
 }
 
 TEST(FileNames, TheSuffixLiesInTheLastComponent) {

@@ -1,10 +1,13 @@
 #include "base/io/file_reason.h"
 
 #include <fmt/format.h>
+#include <locale.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace vandrel {
 namespace {
@@ -94,6 +97,11 @@ bool looksLikeText(byteSpan bytes) {
            std::ranges::count_if(start, isControl) * 100 <= std::ssize(start);
 }
 
+bool isFolder(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 } // namespace
 
 std::string fileLook(byteSpan bytes) {
@@ -134,25 +142,30 @@ fileReasonDef damagedAt(const byteReader& in) {
 }
 
 std::string errorWords(int error) {
-    std::string words = std::strerror(error);
+    static const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t{});
+    std::string words = english != locale_t{} ? strerror_l(error, english) : std::strerror(error);
     if (!words.empty() && words[0] >= 'A' && words[0] <= 'Z') {
         words[0] = static_cast<char>(words[0] - 'A' + 'a');
     }
     return words;
 }
 
-fileReasonDef writeFault(int error) {
+fileReasonDef writeFault(int error, const std::string& target) {
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    const bool isMissing = (error == ENOENT || error == ENOTDIR) && !isFolder(folder.empty() ? "." : folder);
     switch (error) {
     case ENOSPC:
     case EDQUOT:
         return {.fault = fileFault::diskFull};
     case ENOENT:
     case ENOTDIR:
-        return {.fault = fileFault::folderMissing};
+        return isMissing ? fileReasonDef{.fault = fileFault::folderMissing}
+                         : fileReasonDef{.fault = fileFault::writeFailed, .detail = errorWords(error)};
     case EACCES:
     case EPERM:
-    case EROFS:
         return {.fault = fileFault::folderNotWritable};
+    case EROFS:
+        return {.fault = fileFault::readOnlyDisk};
     case 0:
         return {.fault = fileFault::writeFailed};
     default:
@@ -179,11 +192,13 @@ std::string reasonWords(const fileReasonDef& reason) {
     case fileFault::folderMissing:
         return "The folder does not exist.";
     case fileFault::folderNotWritable:
-        return "The folder cannot be written.";
+        return "Writing in the folder is not allowed.";
     case fileFault::notWritable:
         return "The file cannot be written over" + after + ".";
     case fileFault::diskFull:
         return "The disk is full.";
+    case fileFault::readOnlyDisk:
+        return "The disk is read-only.";
     case fileFault::writeFailed:
         return "Writing failed" + after + ".";
     case fileFault::unknownSuffix:

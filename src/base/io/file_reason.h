@@ -18,9 +18,10 @@ enum class fileFault : std::uint8_t {
     damaged,       ///< `detail` says where, when the reader knows.
     noFaces,       ///< Read whole, but nothing became a face; `detail` says what was found and what is taken.
     folderMissing, ///< The folder to write into does not exist.
-    folderNotWritable, ///< The folder to write into refuses new files.
+    folderNotWritable, ///< The folder to write into does not allow new files to this user.
     notWritable,       ///< The file to replace cannot be written over; `detail` says why.
     diskFull,
+    readOnlyDisk,  ///< The folder lies on a file system that is mounted read-only.
     writeFailed,   ///< `detail` says why, when known.
     unknownSuffix, ///< `detail` lists the suffixes that are written.
     tooLarge,      ///< The data does not fit the format.
@@ -55,10 +56,12 @@ inline void setReason(fileReasonDef* where, fileReasonDef reason) {
 /// A file whose reader `in` failed: damaged, at the byte where it ran out.
 [[nodiscard]] fileReasonDef damagedAt(const byteReader& in);
 
-/// The system's words for an error number, as part of a sentence: "permission denied".
+/// The system's words for an error number, as part of a sentence: "permission denied". In English whatever
+/// the locale, like the rest of the program's words.
 [[nodiscard]] std::string errorWords(int error);
 
-/// Why a write failed with the system's `error` number.
-[[nodiscard]] fileReasonDef writeFault(int error);
+/// Why writing `target` failed with the system's `error` number. A folder that exists is not called missing,
+/// whatever the number: some, such as those of /proc, answer that no such file can be made.
+[[nodiscard]] fileReasonDef writeFault(int error, const std::string& target);
 
 } // namespace vandrel
