@@ -170,6 +170,7 @@ TEST(FileReasons, ALoadSaysWhyItFailed) {
     putFile("letter", "Dear reader,\nthank you.");
     putFile("short", "dword   \0\0\0\4\1\2"s);
     putFile("wrong", "dword   \0\0\0\1\1"s);
+    putFile("header", "dword   \0\0"s);
     putFile("empty", "");
     const std::pair<std::string, std::string> cases[] = {
         {"absent", "The file does not exist."},
@@ -180,6 +181,8 @@ TEST(FileReasons, ALoadSaysWhyItFailed) {
         {"empty", "It is not a file of this kind: it looks like an empty file."},
         {"short", "It is damaged or cut short at byte 14 of the 16 that it should hold."},
         {"wrong", "It is damaged or cut short at byte 12."},
+        // Cut in the header: nothing yet tells how long the file should be.
+        {"header", "It is damaged or cut short at byte 10."},
     };
     for (const auto& [path, words] : cases) {
         EXPECT_EQ(loadReason(path), words) << path;

@@ -108,6 +108,21 @@ TEST_F(readers, everyRefusalSaysWhy) {
     }
 }
 
+TEST_F(readers, aCutFileSaysWhereItBreaksOffAndNoUntrueSize) {
+    const std::string whole = formatFor("x.3ds").make(*triangleCube());
+    const std::string half = whole.substr(0, whole.size() / 2);
+    const std::pair<std::string, std::string> cases[] = {
+        {half, fmt::format("It is damaged or cut short at byte {} of the {} that it should hold.",
+                           half.size(), whole.size())},
+        {whole.substr(0, 4), "It is damaged or cut short at byte 4."},
+    };
+    for (const auto& [cut, words] : cases) {
+        fileReasonDef why;
+        EXPECT_TRUE(importAll("cut.3ds", cut, {.why = &why}).empty()) << cut.size();
+        EXPECT_EQ(reasonWords(why), words);
+    }
+}
+
 TEST_F(readers, aFileWithoutFacesSaysWhatItHolds) {
     const std::pair<std::string, std::string> cases[] = {
         {"lwo", "It holds no face: it has 8 points but no polygon."},

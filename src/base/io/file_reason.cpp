@@ -134,11 +134,13 @@ fileReasonDef damagedAt(const byteReader& in) {
     if (in.ok()) {
         return {.fault = fileFault::damaged};
     }
-    const bool isCut = in.neededSize() > in.size();
-    return {.fault = fileFault::damaged,
-            .detail =
-                isCut ? fmt::format("at byte {} of the {} that it should hold", in.size(), in.neededSize())
-                      : fmt::format("at byte {}", in.failurePosition())};
+    // The size that a cut file should have is known only from a block whose size it gives.
+    const std::string detail =
+        in.neededSize() > in.size()
+            ? fmt::format("at byte {} of the {} that it should hold", in.size(), in.neededSize())
+        : in.ranPastEnd() ? fmt::format("at byte {}", in.size())
+                          : fmt::format("at byte {}", in.failurePosition());
+    return {.fault = fileFault::damaged, .detail = detail};
 }
 
 std::string errorWords(int error) {

@@ -292,7 +292,7 @@ bool parse3ds(data3dsDef& data, byteSpan bytes) {
     const bool isMain = static_cast<chunkId>(file.u16Little()) == chunkId::main;
     const std::size_t length = file.u32Little();
     if (!isMain || length < chunkHeaderSize) {
-        setReason(data.hooks.why, otherKind(bytes));
+        setReason(data.hooks.why, isMain && !file.ok() ? damagedAt(file) : otherKind(bytes));
         return false;
     }
     byteReader contents = file.section(length - chunkHeaderSize);
@@ -302,7 +302,8 @@ bool parse3ds(data3dsDef& data, byteSpan bytes) {
         }
     });
     if (!contents.ok()) {
-        setReason(data.hooks.why, damagedAt(contents));
+        // A main chunk longer than the file fails the file's reader, which knows where the file ends.
+        setReason(data.hooks.why, damagedAt(file.ok() ? contents : file));
     }
     return contents.ok();
 }

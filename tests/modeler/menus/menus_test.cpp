@@ -171,6 +171,7 @@ TEST_F(menus, AFailedLoadOrSaveSaysWhy) {
     chooseWithFile("Save as", "work.3de");
     const std::string whole = fileContents("work.3de");
     putFile("cut.3de", whole.substr(0, whole.size() / 2));
+    putFile("headless.3de", whole.substr(0, 10));
     putFile("letter.3de", "Dear reader");
     ASSERT_TRUE(save3dObject("box.3do", newest().mesh));
     putFile("lines.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nl 1 2\nl 2 3\np 1\n");
@@ -185,6 +186,7 @@ TEST_F(menus, AFailedLoadOrSaveSaysWhy) {
         {"Load", "cut.3de", "Load",
          fmt::format("It is damaged or cut short at byte {} of the {} that it should hold.", whole.size() / 2,
                      whole.size())},
+        {"Load", "headless.3de", "Load", "It is damaged or cut short at byte 10."},
         {"Load", "box.3do", "Load", "It is not a file of this kind: it looks like a 3D object (.3do)."},
         {"Import from 3do", "work.3de", "Import",
          "It is not a file of this kind: it looks like a 3D document (.3de)."},
