@@ -131,9 +131,7 @@ TEST_F(readers, aFileWithoutFacesSaysWhatItHolds) {
          "geometry that is read."},
         {"raw", "It holds no face: no line holds the nine numbers of a triangle."},
         {"3ds", "It holds no face: it has no object with usable triangles."},
-        {"md2",
-         "It is not a file of this kind: it looks like a Quake 2 model of version 7, where only version 8 "
-         "is read."},
+        {"md2", "It is a Quake 2 model of version 7, and only version 8 is read."},
     };
     const obj3dPtr cube = triangleCube();
     const std::map<std::string, std::string> files = {

@@ -130,6 +130,11 @@ fileReasonDef otherKind(byteSpan bytes) {
     return {.fault = fileFault::otherKind, .detail = fileLook(bytes)};
 }
 
+fileReasonDef otherVariant(std::string_view form, std::string_view readForm) {
+    return {.fault = fileFault::otherVariant,
+            .detail = fmt::format("{}, and only {} is read", form, readForm)};
+}
+
 fileReasonDef damagedAt(const byteReader& in) {
     if (in.ok()) {
         return {.fault = fileFault::damaged};
@@ -187,6 +192,8 @@ std::string reasonWords(const fileReasonDef& reason) {
         return "The file cannot be read" + after + ".";
     case fileFault::otherKind:
         return "It is not a file of this kind" + (detail.empty() ? "" : ": it looks like " + detail) + ".";
+    case fileFault::otherVariant:
+        return "It is " + detail + ".";
     case fileFault::damaged:
         return "It is damaged or cut short" + (detail.empty() ? "" : " " + detail) + ".";
     case fileFault::noFaces:

@@ -15,6 +15,8 @@ enum class fileFault : std::uint8_t {
     missing,       ///< No file of that name.
     unreadable,    ///< `detail` says why, when known.
     otherKind,     ///< `detail` names what the file looks like, when known.
+    otherVariant,  ///< Of the reader's family but a form it does not read; `detail` says which and what is
+                   ///< read.
     damaged,       ///< `detail` says where, when the reader knows.
     noFaces,       ///< Read whole, but nothing became a face; `detail` says what was found and what is taken.
     folderMissing, ///< The folder to write into does not exist.
@@ -52,6 +54,10 @@ inline void setReason(fileReasonDef* where, fileReasonDef reason) {
 
 /// A file that is not of the kind its reader takes.
 [[nodiscard]] fileReasonDef otherKind(byteSpan bytes);
+
+/// A file of the family that its reader takes, in a form that it does not read: "`form`, and only `readForm`
+/// is read".
+[[nodiscard]] fileReasonDef otherVariant(std::string_view form, std::string_view readForm);
 
 /// A file whose reader `in` failed: damaged, at the byte where it ran out.
 [[nodiscard]] fileReasonDef damagedAt(const byteReader& in);

@@ -175,6 +175,8 @@ TEST_F(menus, AFailedLoadOrSaveSaysWhy) {
     putFile("letter.3de", "Dear reader");
     ASSERT_TRUE(save3dObject("box.3do", newest().mesh));
     putFile("lines.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nl 1 2\nl 2 3\np 1\n");
+    putFile("later.lwo", "FORM\0\0\0\4LWO2"s);
+    putFile("picture.lwo", "FORM\0\0\0\4ILBM"s);
     putFile("world.wrl", "#VRML V2.0 utf8\nShape { geometry Box {} }\n");
     putFile("plan.dxf",
             "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n0\nLINE\n8\n0\n0\nCIRCLE\n8\n0\n0\nENDSEC\n0\nEOF\n");
@@ -193,7 +195,11 @@ TEST_F(menus, AFailedLoadOrSaveSaysWhy) {
         {"Save as", "nowhere/work.3de", "Save", "The folder does not exist."},
         {"Import from 3ds", "letter.3de", "Import",
          "It is not a file of this kind: it looks like a text file."},
-        {"Import from Vrml", "world.wrl", "Import", "It is not a file of this kind: it looks like VRML 2.0."},
+        {"Import from Vrml", "world.wrl", "Import", "It is VRML 2.0, and only VRML 1.0 is read."},
+        {"Import from LightWave", "later.lwo", "Import",
+         "It is LightWave LWO2, and only LightWave LWOB is read."},
+        {"Import from LightWave", "picture.lwo", "Import",
+         "It is not a file of this kind: it looks like an IFF picture."},
         {"Import from WaveFront", "lines.obj", "Import",
          "It holds no face: it has 3 vertices, 2 lines and 1 point, and only faces (\"f\") are read."},
         {"Import from AutoCAD", "plan.dxf", "Import",
