@@ -288,6 +288,27 @@ TEST(FileNames, TheSuffixLiesInTheLastComponent) {
     }
 }
 
+TEST(FileNames, AModelsNameForAFileIsFoundBesideItThenHereInAnyCase) {
+    const scratchDir folder;
+    fs::create_directories("model/Maps");
+    for (const char* path : {"model/Maps/Wood.tga", "model/stone.TGA", "stone.tga", "here.tga"}) {
+        putFile(path, "x");
+    }
+    const std::string absolute = folder.path("here.tga");
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"MAPS/WOOD.TGA", {"model/Maps/Wood.tga"}},
+        {"stone.TGA", {"model/stone.TGA", "stone.tga"}},
+        {"HERE.tga", {"here.tga"}},
+        {absolute, {absolute}},
+        {"absent.tga", {}},
+        {"Maps", {}},
+        {"", {}},
+    };
+    for (const auto& [name, found] : cases) {
+        EXPECT_EQ(filesNamedBy(name, "model/m.3ds"), found) << name;
+    }
+}
+
 TEST(OperationLog, WritesWholeLinesAtOnceBetweenItsBanners) {
     const scratchDir folder;
     const struct {

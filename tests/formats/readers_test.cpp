@@ -5,6 +5,7 @@
 #include "formats/readers/text_scan.h"
 #include "formats/readers/wavefront_reader.h"
 #include "render3d/mesh/object_chunk.h"
+#include "render3d/texture/midmap.h"
 #include "render3d/scanline/frame.h"
 #include "render3d/scanline/lib3d.h"
 #include "render3d/scene/camera.h"
@@ -325,6 +326,57 @@ TEST_F(readers, studioMaterialsGiveColoursTexelsAndOneBackFace) {
         EXPECT_THAT(faces[1].vertexIndexes, ElementsAre(2, 1, 0));
         EXPECT_EQ(faces[1].texturePos[0], (texelDef{7, 0}));
         EXPECT_EQ(meshes.at(1).mesh->faces[0].drawFunc, drawMode::flat);
+    }
+}
+
+/// A 3D Studio file of two objects in two materials, both textured with the image named `texture`.
+std::string studioTwiceTextured(const std::string& texture) {
+    std::string file;
+    for (const char* name : {"oak", "elm"}) {
+        file += studioChunk(0xAFFF, studioChunk(0xA000, terminated(name)) +
+                                        studioChunk(0xA200, studioChunk(0xA300, terminated(texture))));
+    }
+    const std::string mapping = studioChunk(0x4140, littleWords({3}) + littleFloats({0, 0, 1, 0, 0.5, 1}));
+    for (const char* name : {"oak", "elm"}) {
+        const std::string group = studioChunk(0x4130, terminated(name) + littleWords({1, 0}));
+        file += studioObject(name, *triangleAround({}), group, mapping);
+    }
+    return studioFile(file);
+}
+
+TEST_F(readers, studioTexturesAreFoundBesideTheModelInAnyCaseAndAskedForOncePerName) {
+    const std::string file = studioTwiceTextured("IMAGE1.TGA");
+    std::filesystem::create_directory("elsewhere");
+    const struct {
+        std::vector<std::pair<std::string, int>> images; ///< Where each lies, and the size of its side.
+        int side;                                        ///< Of the texture that the faces get; 0 for none.
+        int asked;
+    } cases[] = {
+        {{{"models/IMAGE1.TGA", 8}}, 8, 0},    {{{"models/image1.tga", 8}}, 8, 0},
+        {{{"Image1.TGA", 4}}, 4, 0},           {{{"models/Image1.tga", 8}, {"IMAGE1.TGA", 4}}, 8, 0},
+        {{{"elsewhere/IMAGE1.TGA", 4}}, 0, 1}, {{}, 0, 1},
+    };
+    for (const auto& [images, side, asked] : cases) {
+        SCOPED_TRACE(images.empty() ? "none" : images.front().first);
+        for (const auto& [path, size] : images) {
+            ASSERT_TRUE(writeTgaFile(sampleTexture(0xFF0000, 0x0000FF, size), path));
+        }
+        int questions = 0;
+        const auto search = [&](const std::string& name) {
+            EXPECT_EQ(name, "IMAGE1.TGA");
+            ++questions;
+            return std::optional<std::string>();
+        };
+        const importedMeshesDef meshes = importAll("models/m.3ds", file, {.findTexture = search});
+        ASSERT_EQ(meshes.size(), 2U);
+        for (const namedMeshDef& named : meshes) {
+            const obj3dDef& mesh = *named.mesh;
+            EXPECT_EQ(mesh.textures.empty() ? 0 : mesh.textures.at(0)->width(), side) << named.name;
+        }
+        EXPECT_EQ(questions, asked);
+        for (const auto& [path, size] : images) {
+            std::filesystem::remove(path);
+        }
     }
 }
 
