@@ -193,6 +193,7 @@ TEST_F(menus, AFailedLoadOrSaveSaysWhy) {
         {"Import from 3do", "work.3de", "Import",
          "It is not a file of this kind: it looks like a 3D document (.3de)."},
         {"Save as", "nowhere/work.3de", "Save", "The folder does not exist."},
+        {"Save as", "/proc/work.3de", "Save", "Writing failed: no such file or directory."},
         {"Import from 3ds", "letter.3de", "Import",
          "It is not a file of this kind: it looks like a text file."},
         {"Import from Vrml", "world.wrl", "Import", "It is VRML 2.0, and only VRML 1.0 is read."},
