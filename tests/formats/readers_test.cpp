@@ -5,10 +5,10 @@
 #include "formats/readers/text_scan.h"
 #include "formats/readers/wavefront_reader.h"
 #include "render3d/mesh/object_chunk.h"
-#include "render3d/texture/midmap.h"
 #include "render3d/scanline/frame.h"
 #include "render3d/scanline/lib3d.h"
 #include "render3d/scene/camera.h"
+#include "render3d/texture/midmap.h"
 #include "support/base/damage.h"
 #include "support/base/scratch_dir.h"
 #include "support/formats/model_files.h"
@@ -112,14 +112,17 @@ TEST_F(readers, everyRefusalSaysWhy) {
 TEST_F(readers, aCutFileSaysWhereItBreaksOffAndNoUntrueSize) {
     const std::string whole = formatFor("x.3ds").make(*triangleCube());
     const std::string half = whole.substr(0, whole.size() / 2);
-    const std::pair<std::string, std::string> cases[] = {
-        {half, fmt::format("It is damaged or cut short at byte {} of the {} that it should hold.",
-                           half.size(), whole.size())},
-        {whole.substr(0, 4), "It is damaged or cut short at byte 4."},
+    const std::string lightwave = formatFor("x.lwo").make(*triangleCube());
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"cut.3ds", half,
+         fmt::format("It is damaged or cut short at byte {} of the {} that it should hold.", half.size(),
+                     whole.size())},
+        {"cut.3ds", whole.substr(0, 4), "It is damaged or cut short at byte 4."},
+        {"cut.lwo", lightwave.substr(0, 10), "It is damaged or cut short at byte 10."},
     };
-    for (const auto& [cut, words] : cases) {
+    for (const auto& [path, cut, words] : cases) {
         fileReasonDef why;
-        EXPECT_TRUE(importAll("cut.3ds", cut, {.why = &why}).empty()) << cut.size();
+        EXPECT_TRUE(importAll(path, cut, {.why = &why}).empty()) << path << cut.size();
         EXPECT_EQ(reasonWords(why), words);
     }
 }

@@ -125,8 +125,9 @@ importedMeshesDef loadLwo3dObject(const std::string& path, const importHooksDef&
     const std::uint32_t formSize = file.u32();
     if (const std::string_view type = asText(file.bytes(idSize)); !isForm || type != "LWOB") {
         const bool isLightwave = isForm && (type == "LWO2" || type == "LWLO");
-        return refuseImport(hooks, isLightwave ? otherVariant(fileLook(*bytes), "LightWave LWOB")
-                                               : otherKind(*bytes));
+        return refuseImport(hooks, isForm && !file.ok() ? damagedAt(file)
+                                   : isLightwave        ? otherVariant(fileLook(*bytes), "LightWave LWOB")
+                                                        : otherKind(*bytes));
     }
     lwoLoadDef state;
     while (!file.atEnd()) {
