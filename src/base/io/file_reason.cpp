@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <locale.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -97,11 +96,6 @@ bool looksLikeText(byteSpan bytes) {
            std::ranges::count_if(start, isControl) * 100 <= std::ssize(start);
 }
 
-bool isFolder(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 } // namespace
 
 std::string fileLook(byteSpan bytes) {
@@ -159,7 +153,8 @@ std::string errorWords(int error) {
 
 fileReasonDef writeFault(int error, const std::string& target) {
     const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-    const bool isMissing = (error == ENOENT || error == ENOTDIR) && !isFolder(folder.empty() ? "." : folder);
+    std::error_code unknown;
+    const bool isMissing = !std::filesystem::is_directory(folder.empty() ? "." : folder, unknown);
     switch (error) {
     case ENOSPC:
     case EDQUOT:
