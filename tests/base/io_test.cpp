@@ -241,6 +241,8 @@ TEST(FileReasons, ASaveSaysWhyItFailed) {
         {"kept/file", "The folder does not exist.", true},
         {"/proc/vandrel-test", "Writing failed: no such file or directory.", true},
         {"locked/file", "Writing in the folder is not allowed.", permissionsHold},
+        // Refused to the superuser too.
+        {"/sys/vandrel-test", "Writing in the folder is not allowed.", true},
         {".", "The file cannot be written over: it is a folder.", true},
         {"/dev/null", "The file cannot be written over: it is not a plain file.", true},
     };
