@@ -221,18 +221,23 @@ TEST_F(menus, AFailedLoadOrSaveSaysWhy) {
     EXPECT_EQ(document.fileName, folder.path("work.3de"));
 }
 
-TEST_F(menus, AStudioTextureChosenInItsPlaceSaysWhyItCannotBeRead) {
-    const std::string material =
-        studioChunk(0xAFFF, studioChunk(0xA000, terminated("skin")) +
-                                studioChunk(0xA200, studioChunk(0xA300, terminated("wood.tga"))));
-    const std::string group = studioChunk(0x4130, terminated("skin") + littleWords({1, 0}));
-    putFile("skinned.3ds", studioFile(material + studioObject("box", *triangleCube(), group)));
+TEST_F(menus, AStudioTextureChosenInItsPlaceSaysWhyItCannotBeReadOnceForTwoMaterials) {
+    std::string materials;
+    std::string groups;
+    for (const char* name : {"skin", "bark"}) {
+        materials +=
+            studioChunk(0xAFFF, studioChunk(0xA000, terminated(name)) +
+                                    studioChunk(0xA200, studioChunk(0xA300, terminated("wood.tga"))));
+        groups += studioChunk(0x4130, terminated(name) + littleWords({1, groups.empty() ? 0 : 1}));
+    }
+    putFile("skinned.3ds", studioFile(materials + studioObject("box", *triangleCube(), groups)));
     putFile("letter.tga", "Dear reader");
     chooseWithFile("Import from 3ds", "skinned.3ds");
     EXPECT_EQ(readWarning(gui, "3ds load"), "Can't found the texture file : wood.tga\n Search for the file.");
     gui.fillInput(0, "letter.tga\r");
     EXPECT_EQ(readWarning(gui, "3ds load"),
               "Loading failed :\nletter.tga\nIt is not a file of this kind: it looks like a text file.");
+    EXPECT_EQ(gui.title(), "3D Modeler");
     ASSERT_EQ(document.objects.nbElem(), 1);
     EXPECT_EQ(newest().mesh.textureOf(newest().mesh.faces[0]), nullptr);
 }
