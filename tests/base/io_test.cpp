@@ -170,6 +170,7 @@ TEST(FileReasons, ALoadSaysWhyItFailed) {
     putFile("letter", "Dear reader,\nthank you.");
     putFile("short", "dword   \0\0\0\4\1\2"s);
     putFile("wrong", "dword   \0\0\0\1\1"s);
+    putFile("header", "dword   \0\0"s);
     putFile("empty", "");
     const std::pair<std::string, std::string> cases[] = {
         {"absent", "The file does not exist."},
@@ -180,6 +181,8 @@ TEST(FileReasons, ALoadSaysWhyItFailed) {
         {"empty", "It is not a file of this kind: it looks like an empty file."},
         {"short", "It is damaged or cut short at byte 14 of the 16 that it should hold."},
         {"wrong", "It is damaged or cut short at byte 12."},
+        // Cut in the header: nothing yet tells how long the file should be.
+        {"header", "It is damaged or cut short at byte 10."},
     };
     for (const auto& [path, words] : cases) {
         EXPECT_EQ(loadReason(path), words) << path;
@@ -229,9 +232,26 @@ TEST(FileReasons, ASaveSaysWhyItFailed) {
         EXPECT_FALSE(file.commit()) << path;
         return reasonWords(file.reason());
     };
-    EXPECT_EQ(saveReason("absent/file"), "The folder does not exist.");
-    EXPECT_EQ(saveReason("."), "The file cannot be written over: it is a folder.");
-    EXPECT_EQ(saveReason("/dev/null"), "The file cannot be written over: it is not a plain file.");
+    fs::create_directory("locked");
+    fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+    // The superuser writes in any folder whatever its permissions, so that case cannot fail for it.
+    const bool permissionsHold = geteuid() != 0;
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {"absent/file", "The folder does not exist.", true},
+        {"kept/file", "The folder does not exist.", true},
+        {"/proc/vandrel-test", "Writing failed: no such file or directory.", true},
+        {"locked/file", "Writing in the folder is not allowed.", permissionsHold},
+        // Refused to the superuser too.
+        {"/sys/vandrel-test", "Writing in the folder is not allowed.", true},
+        {".", "The file cannot be written over: it is a folder.", true},
+        {"/dev/null", "The file cannot be written over: it is not a plain file.", true},
+    };
+    for (const auto& [path, words, applies] : cases) {
+        if (applies) {
+            EXPECT_EQ(saveReason(path), words) << path;
+        }
+    }
+    fs::permissions("locked", fs::perms::owner_all);
 
     outputFile file("kept");
     fillTheDisk();
@@ -247,12 +267,47 @@ TEST(FileReasons, ASaveSaysWhyItFailed) {
     EXPECT_EQ(reasonWords(why), "This format cannot hold the data.");
 }
 
+TEST(FileReasons, ASystemRefusalOfAWriteIsToldApartFromOthers) {
+    const scratchDir folder;
+    const std::pair<int, std::string> cases[] = {
+        {EROFS, "The disk is read-only."},
+        {EDQUOT, "The disk is full."},
+        {EPERM, "Writing in the folder is not allowed."},
+        {ENOENT, "Writing failed: no such file or directory."},
+        {EIO, "Writing failed: input/output error."},
+    };
+    for (const auto& [error, words] : cases) {
+        EXPECT_EQ(reasonWords(writeFault(error, folder.path("file"))), words) << error;
+    }
+}
+
 TEST(FileNames, TheSuffixLiesInTheLastComponent) {
     const std::array<std::string, 2> cases[] = {
         {"a.b", ".c"}, {"dir.d/file", ""}, {"", ".hidden"}, {std::string(2000, 'x'), ".3de"}};
     for (const auto& [stem, suffix] : cases) {
         EXPECT_EQ(fileWithoutSuffix(stem + suffix), stem);
         EXPECT_EQ(fileSuffix(stem + suffix), suffix);
+    }
+}
+
+TEST(FileNames, AModelsNameForAFileIsFoundBesideItThenHereInAnyCase) {
+    const scratchDir folder;
+    fs::create_directories("model/Maps");
+    for (const char* path : {"model/Maps/Wood.tga", "model/stone.TGA", "stone.tga", "here.tga"}) {
+        putFile(path, "x");
+    }
+    const std::string absolute = folder.path("here.tga");
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"MAPS/WOOD.TGA", {"model/Maps/Wood.tga"}},
+        {"stone.TGA", {"model/stone.TGA", "stone.tga"}},
+        {"HERE.tga", {"here.tga"}},
+        {absolute, {absolute}},
+        {"absent.tga", {}},
+        {"Maps", {}},
+        {"", {}},
+    };
+    for (const auto& [name, found] : cases) {
+        EXPECT_EQ(filesNamedBy(name, "model/m.3ds"), found) << name;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "render3d/scanline/frame.h"
 #include "render3d/scanline/lib3d.h"
 #include "render3d/scene/camera.h"
+#include "render3d/texture/midmap.h"
 #include "support/base/damage.h"
 #include "support/base/refused_threads.h"
 #include "support/base/scratch_dir.h"
@@ -110,6 +111,24 @@ TEST_F(readers, everyRefusalSaysWhy) {
     }
 }
 
+TEST_F(readers, aCutFileSaysWhereItBreaksOffAndNoUntrueSize) {
+    const std::string whole = formatFor("x.3ds").make(*triangleCube());
+    const std::string half = whole.substr(0, whole.size() / 2);
+    const std::string lightwave = formatFor("x.lwo").make(*triangleCube());
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"cut.3ds", half,
+         fmt::format("It is damaged or cut short at byte {} of the {} that it should hold.", half.size(),
+                     whole.size())},
+        {"cut.3ds", whole.substr(0, 4), "It is damaged or cut short at byte 4."},
+        {"cut.lwo", lightwave.substr(0, 10), "It is damaged or cut short at byte 10."},
+    };
+    for (const auto& [path, cut, words] : cases) {
+        fileReasonDef why;
+        EXPECT_TRUE(importAll(path, cut, {.why = &why}).empty()) << path << cut.size();
+        EXPECT_EQ(reasonWords(why), words);
+    }
+}
+
 TEST_F(readers, aFileWithoutFacesSaysWhatItHolds) {
     const std::pair<std::string, std::string> cases[] = {
         {"lwo", "It holds no face: it has 8 points but no polygon."},
@@ -118,9 +137,7 @@ TEST_F(readers, aFileWithoutFacesSaysWhatItHolds) {
          "geometry that is read."},
         {"raw", "It holds no face: no line holds the nine numbers of a triangle."},
         {"3ds", "It holds no face: it has no object with usable triangles."},
-        {"md2",
-         "It is not a file of this kind: it looks like a Quake 2 model of version 7, where only version 8 "
-         "is read."},
+        {"md2", "It is a Quake 2 model of version 7, and only version 8 is read."},
     };
     const obj3dPtr cube = triangleCube();
     const std::map<std::string, std::string> files = {
@@ -314,6 +331,57 @@ TEST_F(readers, studioMaterialsGiveColoursTexelsAndOneBackFace) {
         EXPECT_THAT(faces[1].vertexIndexes, ElementsAre(2, 1, 0));
         EXPECT_EQ(faces[1].texturePos[0], (texelDef{7, 0}));
         EXPECT_EQ(meshes.at(1).mesh->faces[0].drawFunc, drawMode::flat);
+    }
+}
+
+/// A 3D Studio file of two objects in two materials, both textured with the image named `texture`.
+std::string studioTwiceTextured(const std::string& texture) {
+    std::string file;
+    for (const char* name : {"oak", "elm"}) {
+        file += studioChunk(0xAFFF, studioChunk(0xA000, terminated(name)) +
+                                        studioChunk(0xA200, studioChunk(0xA300, terminated(texture))));
+    }
+    const std::string mapping = studioChunk(0x4140, littleWords({3}) + littleFloats({0, 0, 1, 0, 0.5, 1}));
+    for (const char* name : {"oak", "elm"}) {
+        const std::string group = studioChunk(0x4130, terminated(name) + littleWords({1, 0}));
+        file += studioObject(name, *triangleAround({}), group, mapping);
+    }
+    return studioFile(file);
+}
+
+TEST_F(readers, studioTexturesAreFoundBesideTheModelInAnyCaseAndAskedForOncePerName) {
+    const std::string file = studioTwiceTextured("IMAGE1.TGA");
+    std::filesystem::create_directory("elsewhere");
+    const struct {
+        std::vector<std::pair<std::string, int>> images; ///< Where each lies, and the size of its side.
+        int side;                                        ///< Of the texture that the faces get; 0 for none.
+        int asked;
+    } cases[] = {
+        {{{"models/IMAGE1.TGA", 8}}, 8, 0},    {{{"models/image1.tga", 8}}, 8, 0},
+        {{{"Image1.TGA", 4}}, 4, 0},           {{{"models/Image1.tga", 8}, {"IMAGE1.TGA", 4}}, 8, 0},
+        {{{"elsewhere/IMAGE1.TGA", 4}}, 0, 1}, {{}, 0, 1},
+    };
+    for (const auto& [images, side, asked] : cases) {
+        SCOPED_TRACE(images.empty() ? "none" : images.front().first);
+        for (const auto& [path, size] : images) {
+            ASSERT_TRUE(writeTgaFile(sampleTexture(0xFF0000, 0x0000FF, size), path));
+        }
+        int questions = 0;
+        const auto search = [&](const std::string& name) {
+            EXPECT_EQ(name, "IMAGE1.TGA");
+            ++questions;
+            return std::optional<std::string>();
+        };
+        const importedMeshesDef meshes = importAll("models/m.3ds", file, {.findTexture = search});
+        ASSERT_EQ(meshes.size(), 2U);
+        for (const namedMeshDef& named : meshes) {
+            const obj3dDef& mesh = *named.mesh;
+            EXPECT_EQ(mesh.textures.empty() ? 0 : mesh.textures.at(0)->width(), side) << named.name;
+        }
+        EXPECT_EQ(questions, asked);
+        for (const auto& [path, size] : images) {
+            std::filesystem::remove(path);
+        }
     }
 }
 

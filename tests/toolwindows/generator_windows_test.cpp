@@ -207,7 +207,7 @@ TEST_F(TextWindow, AFailedLoadKeepsTheFontAndOnlyEnteredNumbersCount) {
           {"cut.ttf", "It is damaged or cut short."}}) {
         load(file);
         EXPECT_EQ(gui.title(), "Load TTF Font");
-        EXPECT_EQ(gui.nth<textObjDef>().text, std::string("Can't load ttf file\n") + words);
+        EXPECT_EQ(gui.nth<textObjDef>().text, std::string("Can't load ttf file\n") + file + "\n" + words);
         answerDialog(gui);
     }
     EXPECT_EQ(inputText(gui, 0), "tiny.ttf");

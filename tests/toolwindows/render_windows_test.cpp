@@ -76,7 +76,7 @@ TEST(Preview, RemembersTheDrawTypeAndSavesItsOwnPicture) {
     gui.click(view);
     gui.key('s');
     chooseFile(gui, "missing/cube.pcx");
-    EXPECT_EQ(readWarning(gui, "Save Raster"), "Saving failed\nThe folder does not exist.");
+    EXPECT_EQ(readWarning(gui, "Save Raster"), "Saving failed\nmissing/cube.pcx\nThe folder does not exist.");
     gui.click({50, 50}, pointerButton::secondary);
     gui.clickButton("Textured");
 }
@@ -280,7 +280,8 @@ TEST(RasterWindow, FitsTheScreenAndSavesTheWholeImage) {
 
     gui.clickButton("Save ...");
     chooseFile(gui, "image.bmp");
-    EXPECT_EQ(readWarning(gui, "Save Raster"), "Saving failed\nThe name must end in .pcx, .tga or .jpg.");
+    EXPECT_EQ(readWarning(gui, "Save Raster"),
+              "Saving failed\nimage.bmp\nThe name must end in .pcx, .tga or .jpg.");
     gui.clickButton("Save ...");
     chooseFile(gui, "image.tga");
     gui.clickButton("Ok");

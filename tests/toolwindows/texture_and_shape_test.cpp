@@ -71,8 +71,9 @@ TEST_F(TextureList, AddsAnImageShowsItsLevelsAndSavesItUnchanged) {
     EXPECT_EQ(runTool("compare -metric AE sky.tga copy.tga null: 2>&1").front(), '0');
     gui.clickButton("Save ...");
     answerDialog(gui, {"copy.png"});
-    EXPECT_EQ(readWarning(gui, "Save Texture"),
-              "Can't save the image (.pcx, .tga or .jpg)\nThe name must end in .pcx, .tga or .jpg.");
+    EXPECT_EQ(
+        readWarning(gui, "Save Texture"),
+        "Can't save the image (.pcx, .tga or .jpg)\ncopy.png\nThe name must end in .pcx, .tga or .jpg.");
     putFile("letter.tga", "Dear reader");
     gui.clickButton("Add");
     answerDialog(gui, {"letter.tga"});

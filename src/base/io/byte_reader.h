@@ -35,8 +35,13 @@ public:
     /// Where in the whole file the first failed read began, for telling the user.
     [[nodiscard]] std::size_t failurePosition() const { return failedAt; }
 
-    /// How long a reader over the whole file found that the file should be; 0 when no read ran past its end.
-    [[nodiscard]] std::size_t neededSize() const { return origin == 0 ? neededEnd : 0; }
+    /// Whether a read of a reader over the whole file ran past its end, which is then where the file was cut.
+    [[nodiscard]] bool ranPastEnd() const { return origin == 0 && neededEnd > 0; }
+
+    /// How long a reader over the whole file found that the file should be, from a block whose size the file
+    /// gives that ran past its end; 0 otherwise. A plain value that ran past tells only where the file ends,
+    /// not how long it should be.
+    [[nodiscard]] std::size_t neededSize() const { return origin == 0 && isDeclaredEnd ? neededEnd : 0; }
 
     /// Whether a stored `count` of items of `itemSize` bytes can be true. Ask before allocating for it.
     [[nodiscard]] bool holds(std::int64_t count, std::size_t itemSize) const {
@@ -83,6 +88,7 @@ public:
     /// A reader over the next `count` bytes; a failed one when there are fewer.
     byteReader section(std::size_t count) {
         const std::size_t start = origin + offset;
+        isDeclaredEnd = isDeclaredEnd || (!failed && count > remaining());
         byteReader inner(bytes(count));
         inner.origin = start;
         inner.failed = failed;
@@ -124,6 +130,7 @@ private:
     std::size_t origin = 0; ///< Of `all` in the bytes that a section was taken from.
     std::size_t failedAt = 0;
     std::size_t neededEnd = 0;
+    bool isDeclaredEnd = false; ///< `neededEnd` is the end of a section, not of a plain value.
     bool failed = false;
 };
 

@@ -1,9 +1,46 @@
 #include "base/io/file_names.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace vandrel {
 namespace {
+
+namespace fs = std::filesystem;
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+/// The entry of `folder` called `part`, or else the first in name order that differs from it only in case.
+std::optional<fs::path> entryIgnoringCase(const fs::path& folder, const fs::path& part) {
+    std::error_code error;
+    if (fs::exists(folder / part, error) || part == "." || part == "..") {
+        return folder / part;
+    }
+    std::optional<fs::path> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.empty() ? "." : folder, error)) {
+        const fs::path candidate = entry.path().filename();
+        if (sameIgnoringCase(candidate.native(), part.native()) &&
+            (!found || candidate < found->filename())) {
+            found = folder / candidate;
+        }
+    }
+    return found;
+}
+
+std::optional<fs::path> fileIgnoringCase(const fs::path& folder, const fs::path& name) {
+    std::optional<fs::path> path = name.has_root_path() ? name.root_path() : folder;
+    for (const fs::path& part : name.relative_path()) {
+        if (path = entryIgnoringCase(*path, part); !path) {
+            return std::nullopt;
+        }
+    }
+    std::error_code error;
+    return fs::is_regular_file(*path, error) ? path : std::nullopt;
+}
 
 std::size_t suffixStart(std::string_view path) {
     const std::size_t last = path.find_last_of("./");
@@ -24,6 +61,20 @@ std::string absolutePath(const std::string& path) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     return error ? path : absolute.string();
+}
+
+std::vector<std::string> filesNamedBy(std::string_view name, const std::string& modelPath) {
+    std::vector<std::string> found;
+    if (name.empty()) {
+        return found;
+    }
+    for (const fs::path& folder : {fs::path(modelPath).parent_path(), fs::path()}) {
+        const std::optional<fs::path> path = fileIgnoringCase(folder, fs::path(name));
+        if (path && std::ranges::find(found, path->string()) == found.end()) {
+            found.push_back(path->string());
+        }
+    }
+    return found;
 }
 
 } // namespace vandrel

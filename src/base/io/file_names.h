@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vandrel {
 
@@ -12,5 +13,10 @@ namespace vandrel {
 
 /// For a name that is kept: the file selector changes the current directory.
 [[nodiscard]] std::string absolutePath(const std::string& path);
+
+/// The files that a model's `name` for another file may mean, most likely first: beside the model at
+/// `modelPath`, then from the current directory. Files made on other systems name files in any case, so a
+/// part of the name that no file has exactly matches one that differs only in case. Empty when none exists.
+[[nodiscard]] std::vector<std::string> filesNamedBy(std::string_view name, const std::string& modelPath);
 
 } // namespace vandrel

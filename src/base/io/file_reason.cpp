@@ -1,10 +1,12 @@
 #include "base/io/file_reason.h"
 
 #include <fmt/format.h>
+#include <locale.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace vandrel {
 namespace {
@@ -122,37 +124,50 @@ fileReasonDef otherKind(byteSpan bytes) {
     return {.fault = fileFault::otherKind, .detail = fileLook(bytes)};
 }
 
+fileReasonDef otherVariant(std::string_view form, std::string_view readForm) {
+    return {.fault = fileFault::otherVariant,
+            .detail = fmt::format("{}, and only {} is read", form, readForm)};
+}
+
 fileReasonDef damagedAt(const byteReader& in) {
     if (in.ok()) {
         return {.fault = fileFault::damaged};
     }
-    const bool isCut = in.neededSize() > in.size();
-    return {.fault = fileFault::damaged,
-            .detail =
-                isCut ? fmt::format("at byte {} of the {} that it should hold", in.size(), in.neededSize())
-                      : fmt::format("at byte {}", in.failurePosition())};
+    // The size that a cut file should have is known only from a block whose size it gives.
+    const std::string detail =
+        in.neededSize() > in.size()
+            ? fmt::format("at byte {} of the {} that it should hold", in.size(), in.neededSize())
+        : in.ranPastEnd() ? fmt::format("at byte {}", in.size())
+                          : fmt::format("at byte {}", in.failurePosition());
+    return {.fault = fileFault::damaged, .detail = detail};
 }
 
 std::string errorWords(int error) {
-    std::string words = std::strerror(error);
+    static const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t{});
+    std::string words = english != locale_t{} ? strerror_l(error, english) : std::strerror(error);
     if (!words.empty() && words[0] >= 'A' && words[0] <= 'Z') {
         words[0] = static_cast<char>(words[0] - 'A' + 'a');
     }
     return words;
 }
 
-fileReasonDef writeFault(int error) {
+fileReasonDef writeFault(int error, const std::string& target) {
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    std::error_code unknown;
+    const bool isMissing = !std::filesystem::is_directory(folder.empty() ? "." : folder, unknown);
     switch (error) {
     case ENOSPC:
     case EDQUOT:
         return {.fault = fileFault::diskFull};
     case ENOENT:
     case ENOTDIR:
-        return {.fault = fileFault::folderMissing};
+        return isMissing ? fileReasonDef{.fault = fileFault::folderMissing}
+                         : fileReasonDef{.fault = fileFault::writeFailed, .detail = errorWords(error)};
     case EACCES:
     case EPERM:
-    case EROFS:
         return {.fault = fileFault::folderNotWritable};
+    case EROFS:
+        return {.fault = fileFault::readOnlyDisk};
     case 0:
         return {.fault = fileFault::writeFailed};
     default:
@@ -172,6 +187,8 @@ std::string reasonWords(const fileReasonDef& reason) {
         return "The file cannot be read" + after + ".";
     case fileFault::otherKind:
         return "It is not a file of this kind" + (detail.empty() ? "" : ": it looks like " + detail) + ".";
+    case fileFault::otherVariant:
+        return "It is " + detail + ".";
     case fileFault::damaged:
         return "It is damaged or cut short" + (detail.empty() ? "" : " " + detail) + ".";
     case fileFault::noFaces:
@@ -179,11 +196,13 @@ std::string reasonWords(const fileReasonDef& reason) {
     case fileFault::folderMissing:
         return "The folder does not exist.";
     case fileFault::folderNotWritable:
-        return "The folder cannot be written.";
+        return "Writing in the folder is not allowed.";
     case fileFault::notWritable:
         return "The file cannot be written over" + after + ".";
     case fileFault::diskFull:
         return "The disk is full.";
+    case fileFault::readOnlyDisk:
+        return "The disk is read-only.";
     case fileFault::writeFailed:
         return "Writing failed" + after + ".";
     case fileFault::unknownSuffix:

@@ -15,12 +15,15 @@ enum class fileFault : std::uint8_t {
     missing,       ///< No file of that name.
     unreadable,    ///< `detail` says why, when known.
     otherKind,     ///< `detail` names what the file looks like, when known.
+    otherVariant,  ///< Of the reader's family but a form it does not read; `detail` says which and what is
+                   ///< read.
     damaged,       ///< `detail` says where, when the reader knows.
     noFaces,       ///< Read whole, but nothing became a face; `detail` says what was found and what is taken.
     folderMissing, ///< The folder to write into does not exist.
-    folderNotWritable, ///< The folder to write into refuses new files.
+    folderNotWritable, ///< The folder to write into does not allow new files to this user.
     notWritable,       ///< The file to replace cannot be written over; `detail` says why.
     diskFull,
+    readOnlyDisk,  ///< The folder lies on a file system that is mounted read-only.
     writeFailed,   ///< `detail` says why, when known.
     unknownSuffix, ///< `detail` lists the suffixes that are written.
     tooLarge,      ///< The data does not fit the format.
@@ -52,13 +55,19 @@ inline void setReason(fileReasonDef* where, fileReasonDef reason) {
 /// A file that is not of the kind its reader takes.
 [[nodiscard]] fileReasonDef otherKind(byteSpan bytes);
 
+/// A file of the family that its reader takes, in a form that it does not read: "`form`, and only `readForm`
+/// is read".
+[[nodiscard]] fileReasonDef otherVariant(std::string_view form, std::string_view readForm);
+
 /// A file whose reader `in` failed: damaged, at the byte where it ran out.
 [[nodiscard]] fileReasonDef damagedAt(const byteReader& in);
 
-/// The system's words for an error number, as part of a sentence: "permission denied".
+/// The system's words for an error number, as part of a sentence: "permission denied". In English whatever
+/// the locale, like the rest of the program's words.
 [[nodiscard]] std::string errorWords(int error);
 
-/// Why a write failed with the system's `error` number.
-[[nodiscard]] fileReasonDef writeFault(int error);
+/// Why writing `target` failed with the system's `error` number. A folder that exists is not called missing,
+/// whatever the number: some, such as those of /proc, answer that no such file can be made.
+[[nodiscard]] fileReasonDef writeFault(int error, const std::string& target);
 
 } // namespace vandrel

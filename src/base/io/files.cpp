@@ -110,9 +110,10 @@ outputFile::outputFile(const std::string& path) : target(followLinks(path)) {
     } else if (replaces && !S_ISREG(old.st_mode)) {
         failWith({.fault = fileFault::notWritable, .detail = "it is not a plain file"});
     } else if (replaces && access(target.c_str(), W_OK) != 0) {
-        failWith({.fault = fileFault::notWritable, .detail = "it is read-only"});
+        failWith(errno == EROFS ? fileReasonDef{.fault = fileFault::readOnlyDisk}
+                                : fileReasonDef{.fault = fileFault::notWritable, .detail = "it is read-only"});
     } else if (descriptor = createBeside(target, temporary); descriptor < 0) {
-        failWith(writeFault(errno));
+        failWith(writeFault(errno, target));
     } else if (replaces) {
         fchmod(descriptor, old.st_mode & ACCESSPERMS);
     }
@@ -141,10 +142,10 @@ bool outputFile::finish() {
     if (descriptor >= 0) {
         flush();
         if (!failed && fsync(descriptor) != 0) {
-            failWith(writeFault(errno));
+            failWith(writeFault(errno, target));
         }
         if (close(std::exchange(descriptor, -1)) != 0 && !failed) {
-            failWith(writeFault(errno));
+            failWith(writeFault(errno, target));
         }
     }
     return !failed;
@@ -152,7 +153,7 @@ bool outputFile::finish() {
 
 bool outputFile::commit() {
     if (finish() && rename(temporary.c_str(), target.c_str()) != 0) {
-        failWith(writeFault(errno));
+        failWith(writeFault(errno, target));
     }
     if (!failed) {
         temporary.clear();
@@ -183,7 +184,7 @@ void outputFile::writeThrough(byteSpan data) {
         return ::write(descriptor, &data[done], data.size() - done);
     };
     if (!failed && !transferAll(data.size(), writeRest)) {
-        failWith(writeFault(errno));
+        failWith(writeFault(errno, target));
     }
     written += data.size();
     if (written - syncStarted >= syncStep) {
@@ -197,7 +198,7 @@ void outputFile::overwrite(std::size_t position, byteSpan data) {
         return pwrite(descriptor, &data[done], data.size() - done, static_cast<off_t>(position + done));
     };
     if (!failed && !transferAll(data.size(), writeRest)) {
-        failWith(writeFault(errno));
+        failWith(writeFault(errno, target));
     }
 }
 

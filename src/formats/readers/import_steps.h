@@ -4,6 +4,7 @@
 
 #include "base/image/raster.h"
 #include "base/io/byte_reader.h"
+#include "base/io/file_names.h"
 #include "formats/model_import.h"
 
 #include <filesystem>
@@ -40,14 +41,16 @@ std::string_view readTerminatedString(byteReader& in);
 /// Null for null and for a raster without pixels.
 [[nodiscard]] midmapPtr textureFrom(const rasterPtr& raster);
 
-/// Loads a file that a model names: by the name as it stands, or else from the model's folder. `load` is a
-/// loader that takes a path and where to say why it failed, which a missing texture need not say.
+/// Loads a file that a model names, as `filesNamedBy` finds it. `load` is a loader that takes a path and
+/// where to say why it failed, which a missing texture need not say.
 template <class Load>
 [[nodiscard]] auto loadNamedFile(std::string_view name, const std::string& modelPath, Load load) {
-    if (auto loaded = load(std::string(name), nullptr)) {
-        return loaded;
+    for (const std::string& path : filesNamedBy(name, modelPath)) {
+        if (auto loaded = load(path, nullptr)) {
+            return loaded;
+        }
     }
-    return load(std::filesystem::path(modelPath).parent_path() / name, nullptr);
+    return decltype(load(std::string(), nullptr)){};
 }
 
 } // namespace vandrel

@@ -123,8 +123,11 @@ importedMeshesDef loadLwo3dObject(const std::string& path, const importHooksDef&
     byteReader file(*bytes);
     const bool isForm = asText(file.bytes(idSize)) == "FORM";
     const std::uint32_t formSize = file.u32();
-    if (!isForm || asText(file.bytes(idSize)) != "LWOB") {
-        return refuseImport(hooks, otherKind(*bytes));
+    if (const std::string_view type = asText(file.bytes(idSize)); !isForm || type != "LWOB") {
+        const bool isLightwave = isForm && (type == "LWO2" || type == "LWLO");
+        return refuseImport(hooks, isForm && !file.ok() ? damagedAt(file)
+                                   : isLightwave        ? otherVariant(fileLook(*bytes), "LightWave LWOB")
+                                                        : otherKind(*bytes));
     }
     lwoLoadDef state;
     while (!file.atEnd()) {

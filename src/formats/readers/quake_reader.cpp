@@ -71,9 +71,8 @@ fileReasonDef whyNoSections(byteSpan bytes) {
     }
     const std::int32_t version = file.i32Little();
     if (file.ok() && version != md2Version) {
-        return {.fault = fileFault::otherKind,
-                .detail = fmt::format("a Quake 2 model of version {}, where only version {} is read", version,
-                                      md2Version)};
+        return otherVariant(fmt::format("a Quake 2 model of version {}", version),
+                            fmt::format("version {}", md2Version));
     }
     return {.fault = fileFault::damaged};
 }

@@ -67,6 +67,8 @@ struct data3dsDef {
     std::string path; ///< Absolute: searching for a texture changes the current directory.
     const importHooksDef& hooks;
     std::map<std::string_view, material3dsDef> materials;
+    /// By the name in the file, also where none was found, so that the user is asked once for each name.
+    std::map<std::string, midmapPtr, std::less<>> textures;
     importedMeshesDef meshes;
 };
 
@@ -114,7 +116,7 @@ rgbValue parseColor(byteReader& in) {
     return first.value_or(whiteRgb);
 }
 
-midmapPtr loadTexture(const data3dsDef& data, std::string_view name) {
+midmapPtr findTexture(const data3dsDef& data, std::string_view name) {
     rasterPtr image = loadNamedFile(name, data.path, loadRaster);
     if (!image && data.hooks.findTexture) {
         if (const std::optional<std::string> found = data.hooks.findTexture(std::string(name))) {
@@ -128,7 +130,15 @@ midmapPtr loadTexture(const data3dsDef& data, std::string_view name) {
     return textureFrom(image);
 }
 
-void parseMatTextureEntry(const data3dsDef& data, byteReader& in, material3dsDef& material) {
+midmapPtr loadTexture(data3dsDef& data, std::string_view name) {
+    auto known = data.textures.find(name);
+    if (known == data.textures.end()) {
+        known = data.textures.emplace(std::string(name), findTexture(data, name)).first;
+    }
+    return known->second;
+}
+
+void parseMatTextureEntry(data3dsDef& data, byteReader& in, material3dsDef& material) {
     std::string_view fileName;
     walkSubChunks(in, [&](chunkId id, byteReader& body) {
         if (id == chunkId::mapFileName) {
@@ -292,7 +302,7 @@ bool parse3ds(data3dsDef& data, byteSpan bytes) {
     const bool isMain = static_cast<chunkId>(file.u16Little()) == chunkId::main;
     const std::size_t length = file.u32Little();
     if (!isMain || length < chunkHeaderSize) {
-        setReason(data.hooks.why, otherKind(bytes));
+        setReason(data.hooks.why, isMain && !file.ok() ? damagedAt(file) : otherKind(bytes));
         return false;
     }
     byteReader contents = file.section(length - chunkHeaderSize);
@@ -302,7 +312,8 @@ bool parse3ds(data3dsDef& data, byteSpan bytes) {
         }
     });
     if (!contents.ok()) {
-        setReason(data.hooks.why, damagedAt(contents));
+        // A main chunk longer than the file fails the file's reader, which knows where the file ends.
+        setReason(data.hooks.why, damagedAt(file.ok() ? contents : file));
     }
     return contents.ok();
 }

@@ -186,7 +186,7 @@ importedMeshesDef loadVrml3dObjects(const std::string& path, const importHooksDe
     vrmlReadSeparator(state);
     // Later versions share the first line but hold their geometry in other nodes.
     if (state.meshes.empty() && !asText(*bytes).starts_with("#VRML V1.0")) {
-        return refuseImport(hooks, otherKind(*bytes));
+        return refuseImport(hooks, otherVariant(fileLook(*bytes), "VRML 1.0"));
     }
     if (state.meshes.empty()) {
         return refuseImport(hooks, {.fault = fileFault::noFaces,

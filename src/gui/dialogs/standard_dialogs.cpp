@@ -112,12 +112,18 @@ void askMultipleStrings(const std::string& title, std::span<multiStringDef> entr
     }
 }
 
+void warnFileFailed(const std::string& title, const std::string& message, const std::string& path,
+                    const fileReasonDef& why) {
+    const bool namesPath = message.find(path) != std::string::npos;
+    displayWarningMsg(title, withReason(namesPath ? message : message + "\n" + path, why));
+}
+
 void warnLoadingFailed(const std::string& title, const std::string& path, const fileReasonDef& why) {
-    displayWarningMsg(title, withReason("Loading failed :\n" + path, why));
+    warnFileFailed(title, "Loading failed :", path, why);
 }
 
 void warnSavingFailed(const std::string& title, const std::string& path, const fileReasonDef& why) {
-    displayWarningMsg(title, withReason("Saving failed :\n" + path, why));
+    warnFileFailed(title, "Saving failed :", path, why);
 }
 
 int displayWarningMsg(const std::string& title, const std::string& message, const std::string& button1,

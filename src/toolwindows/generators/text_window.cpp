@@ -147,7 +147,7 @@ struct ttfTextWinDef {
         fileReasonDef why;
         std::optional<ttfFontDef> loaded = readTtfFile(*path, &why);
         if (!loaded) {
-            displayWarningMsg("Load TTF Font", withReason("Can't load ttf file", why));
+            warnFileFailed("Load TTF Font", "Can't load ttf file", *path, why);
             return;
         }
         font = std::move(loaded);

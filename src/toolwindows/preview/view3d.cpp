@@ -68,7 +68,7 @@ bool moveCamera(view3dDef& view, keyCode key) {
 void savePicture(const view3dDef& view) {
     const std::optional<std::string> name = view.canvas ? askFile("*.pcx") : std::nullopt;
     if (fileReasonDef why; name && !writePcxFile(*canvasToRaster(*view.canvas), *name, &why)) {
-        displayWarningMsg("Save Raster", withReason("Saving failed", why));
+        warnFileFailed("Save Raster", "Saving failed", *name, why);
     }
 }
 

@@ -18,7 +18,7 @@ constexpr int smallestHeight = 70;
 void askToSave(const rasterDef& raster) {
     const std::optional<std::string> name = askFile("*.tga");
     if (fileReasonDef why; name && !saveRaster(raster, *name, &why)) {
-        displayWarningMsg("Save Raster", withReason("Saving failed", why));
+        warnFileFailed("Save Raster", "Saving failed", *name, why);
     }
 }
 

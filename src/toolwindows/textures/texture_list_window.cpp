@@ -203,7 +203,7 @@ struct textureListWinDef {
     void save(textureElemDef& texture) {
         const std::optional<std::string> path = askFile(imageFilter);
         if (fileReasonDef why; path && !saveRaster(texture.raster, *path, &why)) {
-            displayWarningMsg("Save Texture", withReason("Can't save the image (.pcx, .tga or .jpg)", why));
+            warnFileFailed("Save Texture", "Can't save the image (.pcx, .tga or .jpg)", *path, why);
         }
     }
 };

@@ -218,9 +218,12 @@ TEST_F(menus, AFailedLoadOrSaveSaysWhy) {
     chooseWithFile("Save as", "work.3de");
     const std::string whole = fileContents("work.3de");
     putFile("cut.3de", whole.substr(0, whole.size() / 2));
+    putFile("headless.3de", whole.substr(0, 10));
     putFile("letter.3de", "Dear reader");
     ASSERT_TRUE(save3dObject("box.3do", newest().mesh));
     putFile("lines.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nl 1 2\nl 2 3\np 1\n");
+    putFile("later.lwo", "FORM\0\0\0\4LWO2"s);
+    putFile("picture.lwo", "FORM\0\0\0\4ILBM"s);
     putFile("world.wrl", "#VRML V2.0 utf8\nShape { geometry Box {} }\n");
     putFile("plan.dxf",
             "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n0\nLINE\n8\n0\n0\nCIRCLE\n8\n0\n0\nENDSEC\n0\nEOF\n");
@@ -232,13 +235,19 @@ TEST_F(menus, AFailedLoadOrSaveSaysWhy) {
         {"Load", "cut.3de", "Load",
          fmt::format("It is damaged or cut short at byte {} of the {} that it should hold.", whole.size() / 2,
                      whole.size())},
+        {"Load", "headless.3de", "Load", "It is damaged or cut short at byte 10."},
         {"Load", "box.3do", "Load", "It is not a file of this kind: it looks like a 3D object (.3do)."},
         {"Import from 3do", "work.3de", "Import",
          "It is not a file of this kind: it looks like a 3D document (.3de)."},
         {"Save as", "nowhere/work.3de", "Save", "The folder does not exist."},
+        {"Save as", "/proc/work.3de", "Save", "Writing failed: no such file or directory."},
         {"Import from 3ds", "letter.3de", "Import",
          "It is not a file of this kind: it looks like a text file."},
-        {"Import from Vrml", "world.wrl", "Import", "It is not a file of this kind: it looks like VRML 2.0."},
+        {"Import from Vrml", "world.wrl", "Import", "It is VRML 2.0, and only VRML 1.0 is read."},
+        {"Import from LightWave", "later.lwo", "Import",
+         "It is LightWave LWO2, and only LightWave LWOB is read."},
+        {"Import from LightWave", "picture.lwo", "Import",
+         "It is not a file of this kind: it looks like an IFF picture."},
         {"Import from WaveFront", "lines.obj", "Import",
          "It holds no face: it has 3 vertices, 2 lines and 1 point, and only faces (\"f\") are read."},
         {"Import from AutoCAD", "plan.dxf", "Import",
@@ -259,18 +268,23 @@ TEST_F(menus, AFailedLoadOrSaveSaysWhy) {
     EXPECT_EQ(document.fileName, folder.path("work.3de"));
 }
 
-TEST_F(menus, AStudioTextureChosenInItsPlaceSaysWhyItCannotBeRead) {
-    const std::string material =
-        studioChunk(0xAFFF, studioChunk(0xA000, terminated("skin")) +
-                                studioChunk(0xA200, studioChunk(0xA300, terminated("wood.tga"))));
-    const std::string group = studioChunk(0x4130, terminated("skin") + littleWords({1, 0}));
-    putFile("skinned.3ds", studioFile(material + studioObject("box", *triangleCube(), group)));
+TEST_F(menus, AStudioTextureChosenInItsPlaceSaysWhyItCannotBeReadOnceForTwoMaterials) {
+    std::string materials;
+    std::string groups;
+    for (const char* name : {"skin", "bark"}) {
+        materials +=
+            studioChunk(0xAFFF, studioChunk(0xA000, terminated(name)) +
+                                    studioChunk(0xA200, studioChunk(0xA300, terminated("wood.tga"))));
+        groups += studioChunk(0x4130, terminated(name) + littleWords({1, groups.empty() ? 0 : 1}));
+    }
+    putFile("skinned.3ds", studioFile(materials + studioObject("box", *triangleCube(), groups)));
     putFile("letter.tga", "Dear reader");
     chooseWithFile("Import from 3ds", "skinned.3ds");
     EXPECT_EQ(readWarning(gui, "3ds load"), "Can't found the texture file : wood.tga\n Search for the file.");
     gui.fillInput(0, "letter.tga\r");
     EXPECT_EQ(readWarning(gui, "3ds load"),
               "Loading failed :\nletter.tga\nIt is not a file of this kind: it looks like a text file.");
+    EXPECT_EQ(gui.title(), "3D Modeler");
     ASSERT_EQ(document.objects.nbElem(), 1);
     EXPECT_EQ(newest().mesh.textureOf(newest().mesh.faces[0]), nullptr);
 }
