@@ -4,6 +4,7 @@
 #include "formats/dxf_colors.h"
 #include "formats/readers/text_scan.h"
 #include "formats/readers/wavefront_reader.h"
+#include "render3d/mesh/mesh_repair.h"
 #include "render3d/mesh/object_chunk.h"
 #include "render3d/scanline/frame.h"
 #include "render3d/scanline/lib3d.h"
@@ -462,6 +463,68 @@ TEST_F(readers, wavefrontFacesAtVerticesOutsideTheFileAreDroppedAndCounted) {
                       {.facesDropped = [&](int count) { dropped += count; }});
         EXPECT_EQ(mesh.nbFace(), kept) << face;
         EXPECT_EQ(dropped, 3 - kept) << face;
+    }
+}
+
+// Neighbouring corners at one vertex become one; a face that this leaves with fewer than three corners is
+// dropped, and counted where a reading tells what it left out. Foreign files, the mesh chunk of our own
+// files and the repair of a mesh answer alike.
+TEST_F(readers, everyReadingMergesRepeatedCornersAlike) {
+    struct caseDef {
+        std::vector<int> corners;
+        int keptCorners; ///< 0 when the face is dropped. Some readers turn the faces around.
+        double area;     ///< With the plain triangle beside it.
+    };
+    const caseDef cases[] = {
+        {{2, 2, 2}, 0, 0.5},  {{0, 1, 1, 0}, 0, 0.5},    {{3, 3}, 0, 0.5},
+        {{0, 1, 1, 2}, 3, 1}, {{3, 0, 1, 2, 3}, 4, 1.5}, {{0, 0, 2, 3, 3}, 3, 1},
+    };
+    const std::vector<vector3dDef> square = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    for (const caseDef& test : cases) {
+        const std::string corners = fmt::format("{}", fmt::join(test.corners, " "));
+        SCOPED_TRACE(corners);
+        const int faceCount = test.keptCorners == 0 ? 1 : 2;
+        const auto expectAnswer = [&](const obj3dDef& mesh, std::string_view path) {
+            SCOPED_TRACE(path);
+            EXPECT_TRUE(isSoundMesh(mesh));
+            std::vector<int> cornerCounts;
+            for (const face3dDef& face : mesh.faces) {
+                cornerCounts.push_back(face.nbPoints());
+            }
+            std::ranges::sort(cornerCounts);
+            const std::vector<int> expected =
+                test.keptCorners == 0 ? std::vector{3} : std::vector{3, test.keptCorners};
+            EXPECT_EQ(cornerCounts, expected);
+            EXPECT_NEAR(meshArea(mesh), test.area, 1e-6);
+        };
+
+        std::string wavefront = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3\nf";
+        for (const int corner : test.corners) {
+            wavefront += fmt::format(" {}", corner + 1);
+        }
+        int dropped = 0;
+        expectAnswer(importOne("m.obj", wavefront, {.facesDropped = [&](int count) { dropped += count; }}),
+                     "OBJ");
+        EXPECT_EQ(dropped, 2 - faceCount);
+        expectAnswer(
+            importOne("m.wrl", fmt::format("#VRML V1.0 ascii\nSeparator{{Coordinate3{{point[0 0 0,1 0 0,"
+                                           "1 1 0,0 1 0]}}IndexedFaceSet{{coordIndex[0,1,2,-1,{},-1]}}}}",
+                                           fmt::join(test.corners, ","))),
+            "VRML");
+
+        const obj3dPtr source = meshOf(square, {{0, 1, 2}, {test.corners.begin(), test.corners.end()}});
+        byteWriter out;
+        write3dObjectChunk(out, *source);
+        byteReader in(out.written());
+        std::optional<chunkDef> chunk = readChunk(in);
+        ASSERT_TRUE(chunk);
+        const obj3dPtr stored = read3dObjectChunk(chunk->payload);
+        ASSERT_TRUE(stored);
+        expectAnswer(*stored, "our own");
+
+        const std::vector<int> left = repairObj3d(*source);
+        expectAnswer(*source, "repair");
+        EXPECT_EQ(left, faceCount == 1 ? std::vector{1} : std::vector<int>{});
     }
 }
 

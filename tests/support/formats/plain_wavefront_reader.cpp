@@ -5,6 +5,7 @@
 #include "formats/readers/text_scan.h"
 #include "formats/readers/wavefront_materials.h"
 #include "geometry/editing/face_corners.h"
+#include "render3d/mesh/repeated_corners.h"
 #include "render3d/texture/midmap.h"
 
 namespace vandrel {
@@ -27,7 +28,7 @@ struct wobjReadDef {
     int verticesPassed = 0;
     int coordsPassed = 0;
     int normalsPassed = 0;
-    int droppedFaces = 0; ///< For naming vertices that the file lacks.
+    int droppedFaces = 0; ///< For naming vertices that the file lacks, or too few corners.
 };
 
 /// Calls `visit(keyword, rest of the line)`.
@@ -135,13 +136,12 @@ void readFace(wobjReadDef& state, std::string_view text) {
          word = takeWord(text)) {
         isInFile = addCorner(state, face, word);
     }
-    if (!isInFile) {
-        ++state.droppedFaces;
-        state.mesh.faces.pop_back();
-    } else if (face.nbPoints() >= 3) {
+    if (isInFile) {
         chooseDrawMode(face);
         reverseCorners(face); // Negating z alone would turn the model inside out.
-    } else {
+    }
+    if (!isInFile || !mergeRepeatedCorners(face)) {
+        ++state.droppedFaces;
         state.mesh.faces.pop_back();
     }
 }
