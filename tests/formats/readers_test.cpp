@@ -528,29 +528,6 @@ TEST_F(readers, everyReadingMergesRepeatedCornersAlike) {
     }
 }
 
-auto faceParts(const face3dDef& face) {
-    return std::tuple(std::vector(face.vertexIndexes.begin(), face.vertexIndexes.end()),
-                      std::vector(face.normalIndexes.begin(), face.normalIndexes.end()),
-                      std::vector(face.texturePos.begin(), face.texturePos.end()), face.textureNumber,
-                      face.drawFunc, face.material, face.normal.local, face.D);
-}
-
-void expectSameMeshes(const importedMeshesDef& quick, const importedMeshesDef& plain) {
-    ASSERT_EQ(quick.size(), plain.size());
-    for (std::size_t position = 0; position < quick.size(); ++position) {
-        const obj3dDef& one = *quick[position].mesh;
-        const obj3dDef& other = *plain[position].mesh;
-        EXPECT_EQ(quick[position].name, plain[position].name);
-        EXPECT_TRUE(
-            std::ranges::equal(one.vertices, other.vertices, {}, &point3dDef::local, &point3dDef::local));
-        EXPECT_TRUE(
-            std::ranges::equal(one.normals, other.normals, {}, &point3dDef::local, &point3dDef::local));
-        EXPECT_TRUE(std::ranges::equal(one.faces, other.faces, {}, faceParts, faceParts));
-        EXPECT_TRUE(std::ranges::equal(one.textures, other.textures, {}, &midmapPtr::operator bool,
-                                       &midmapPtr::operator bool));
-    }
-}
-
 TEST_F(readers, wavefrontReadsAsThePlainReadingDoes) {
     ASSERT_TRUE(writeTgaFile(*newRaster(64, 32), "skin.tga"));
     putFile("m.mtl", "newmtl red\nKd 1 0 0\nnewmtl skin\nmap_Kd skin.tga\n");
@@ -563,12 +540,7 @@ TEST_F(readers, wavefrontReadsAsThePlainReadingDoes) {
         const wobjThreadingFor threading(sizes);
         forEachDamage(model, [&](const std::string& damaged) {
             putFile("m.obj", damaged);
-            int quickDrops = 0;
-            int plainDrops = 0;
-            expectSameMeshes(
-                loadWObj3dObjects("m.obj", {.facesDropped = [&](int count) { quickDrops += count; }}),
-                loadWObj3dPlainly("m.obj", {.facesDropped = [&](int count) { plainDrops += count; }}));
-            EXPECT_EQ(quickDrops, plainDrops);
+            std::ignore = expectReadsAsPlainly("m.obj");
         });
     }
 }
@@ -582,13 +554,13 @@ TEST_F(readers, wavefrontNumbersOfEveryFormReadAsThePlainReadingDoes) {
     while (!coordinates.empty()) {
         const std::string_view number = takeWord(coordinates);
         putFile("m.obj", fmt::format("v {0} 1 0\nv 0 {0} 1\nv 1 0 {0}\nv 2 2 2\nf 1 2 3\nf 4 1 2\n", number));
-        expectSameMeshes(loadWObj3dObjects("m.obj"), loadWObj3dPlainly("m.obj"));
+        std::ignore = expectReadsAsPlainly("m.obj");
     }
     while (!indices.empty()) {
         const std::string_view number = takeWord(indices);
         putFile("m.obj",
                 fmt::format("v 0 0 0\nv 1 0 0\nv 0 1 0\nf {0} 2 3\nf 1 {0}/1 3\nf 1 2 {0}//1\n", number));
-        expectSameMeshes(loadWObj3dObjects("m.obj"), loadWObj3dPlainly("m.obj"));
+        std::ignore = expectReadsAsPlainly("m.obj");
     }
 }
 
@@ -636,13 +608,7 @@ TEST_F(readers, largeWavefrontFilesReadAsThePlainReadingDoes) {
     putFile("m.mtl", "newmtl red\nKd 1 0 0\nnewmtl skin\nmap_Kd skin.tga\n");
     for (const std::size_t countingBack : {largeModelSize, largeModelSize / 2, largeModelSize - 1000}) {
         putFile("m.obj", largeWavefrontModel(countingBack));
-        int quickDrops = 0;
-        int plainDrops = 0;
-        expectSameMeshes(
-            loadWObj3dObjects("m.obj", {.facesDropped = [&](int count) { quickDrops += count; }}),
-            loadWObj3dPlainly("m.obj", {.facesDropped = [&](int count) { plainDrops += count; }}));
-        EXPECT_EQ(quickDrops, plainDrops);
-        EXPECT_GT(plainDrops, 0);
+        EXPECT_GT(expectReadsAsPlainly("m.obj"), 0);
     }
 }
 
