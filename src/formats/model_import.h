@@ -31,7 +31,8 @@ struct importHooksDef {
     /// Told why the image that `findTexture` gave could not be read. May be empty.
     std::function<void(const std::string& path, const fileReasonDef& why)> textureUnread;
 
-    /// Told how many faces were left out because they name vertices that the file lacks. May be empty.
+    /// Told how many faces were left out because they name vertices that the file lacks, or have fewer than
+    /// three corners once repeated ones are merged. May be empty.
     std::function<void(int count)> facesDropped;
 
     /// Where a reader that gives nothing says why. May be null.

@@ -1,5 +1,6 @@
 #include "document/editing/builders.h"
 #include "document/editing/face_edges_tool.h"
+#include "document/editing/groups.h"
 #include "document/files/construction_chunk.h"
 #include "document/files/document_file.h"
 #include "document/files/object_file.h"
@@ -267,6 +268,40 @@ TEST(DocumentFile, AFaceWithShortListsLoadsFlatAndTheRestStays) {
         EXPECT_EQ(mesh.faces[1].texturePos, box.mesh.faces[1].texturePos);
         EXPECT_EQ(mesh.nbVertex(), 8);
     }
+}
+
+// A damaged document may hold faces whose corners all meet one vertex. They go on loading, and the rows of
+// the groups that hold them, nested ones too, stop counting them, so that each group still comes apart.
+TEST(DocumentFile, FacesOnOneVertexGoAndTheirGroupsStillComeApart) {
+    edit3dDef document;
+    editObj3dDef& box = *modelerNewCube(document, 1, 1, 1);
+    editObj3dDef& sphere = *modelerNewSphere(document);
+    editObj3dDef& cylinder = *modelerNewCylinder(document, 1);
+    editObj3dDef inner = merge3dObjects(std::array{&box, &sphere}, "inner");
+    editObj3dDef outer = merge3dObjects(std::array{&inner, &cylinder}, "outer");
+    obj3dDef& mesh = outer.mesh;
+    const int boxFaces = box.mesh.nbFace();
+    const int sphereFaces = sphere.mesh.nbFace();
+    for (const int face : {1, boxFaces + 2, boxFaces + sphereFaces + 3}) {
+        const int vertex = mesh.faces[face].vertexIndexes[0];
+        std::ranges::fill(mesh.faces[face].vertexIndexes, vertex);
+    }
+    const int faceCount = mesh.nbFace();
+    edit3dDef withGroup;
+    edit3dAddObject(withGroup, std::move(outer));
+
+    edit3dDef loaded;
+    ASSERT_TRUE(loadBytes(loaded, documentBytes(withGroup)));
+    const editObj3dDef& group = loaded.objects.front().data;
+    EXPECT_TRUE(isSoundMesh(group.mesh));
+    EXPECT_EQ(group.mesh.nbFace(), faceCount - 3);
+    const std::vector<editObj3dDef> members = unmerge3dObjects(group);
+    ASSERT_EQ(members.size(), 2U);
+    EXPECT_EQ(members[0].mesh.nbFace(), cylinder.mesh.nbFace() - 1);
+    const std::vector<editObj3dDef> innerMembers = unmerge3dObjects(members[1]);
+    ASSERT_EQ(innerMembers.size(), 2U);
+    EXPECT_EQ(innerMembers[0].mesh.nbFace(), sphereFaces - 1);
+    EXPECT_EQ(innerMembers[1].mesh.nbFace(), boxFaces - 1);
 }
 
 /// Numbers that stand out among those of an animated box, each in one place of its file.

@@ -4,6 +4,7 @@
 #include "formats/dxf_colors.h"
 #include "formats/readers/text_scan.h"
 #include "formats/readers/wavefront_reader.h"
+#include "render3d/mesh/mesh_repair.h"
 #include "render3d/mesh/object_chunk.h"
 #include "render3d/scanline/frame.h"
 #include "render3d/scanline/lib3d.h"
@@ -533,26 +534,65 @@ TEST_F(readers, wavefrontFacesAtVerticesOutsideTheFileAreDroppedAndCounted) {
     }
 }
 
-auto faceParts(const face3dDef& face) {
-    return std::tuple(std::vector(face.vertexIndexes.begin(), face.vertexIndexes.end()),
-                      std::vector(face.normalIndexes.begin(), face.normalIndexes.end()),
-                      std::vector(face.texturePos.begin(), face.texturePos.end()), face.textureNumber,
-                      face.drawFunc, face.material, face.normal.local, face.D);
-}
+// Neighbouring corners at one vertex become one; a face that this leaves with fewer than three corners is
+// dropped, and counted where a reading tells what it left out. Foreign files, the mesh chunk of our own
+// files and the repair of a mesh answer alike.
+TEST_F(readers, everyReadingMergesRepeatedCornersAlike) {
+    struct caseDef {
+        std::vector<int> corners;
+        int keptCorners; ///< 0 when the face is dropped. Some readers turn the faces around.
+        double area;     ///< With the plain triangle beside it.
+    };
+    const caseDef cases[] = {
+        {{2, 2, 2}, 0, 0.5},  {{0, 1, 1, 0}, 0, 0.5},    {{3, 3}, 0, 0.5},
+        {{0, 1, 1, 2}, 3, 1}, {{3, 0, 1, 2, 3}, 4, 1.5}, {{0, 0, 2, 3, 3}, 3, 1},
+    };
+    const std::vector<vector3dDef> square = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    for (const caseDef& test : cases) {
+        const std::string corners = fmt::format("{}", fmt::join(test.corners, " "));
+        SCOPED_TRACE(corners);
+        const int faceCount = test.keptCorners == 0 ? 1 : 2;
+        const auto expectAnswer = [&](const obj3dDef& mesh, std::string_view path) {
+            SCOPED_TRACE(path);
+            EXPECT_TRUE(isSoundMesh(mesh));
+            std::vector<int> cornerCounts;
+            for (const face3dDef& face : mesh.faces) {
+                cornerCounts.push_back(face.nbPoints());
+            }
+            std::ranges::sort(cornerCounts);
+            const std::vector<int> expected =
+                test.keptCorners == 0 ? std::vector{3} : std::vector{3, test.keptCorners};
+            EXPECT_EQ(cornerCounts, expected);
+            EXPECT_NEAR(meshArea(mesh), test.area, 1e-6);
+        };
 
-void expectSameMeshes(const importedMeshesDef& quick, const importedMeshesDef& plain) {
-    ASSERT_EQ(quick.size(), plain.size());
-    for (std::size_t position = 0; position < quick.size(); ++position) {
-        const obj3dDef& one = *quick[position].mesh;
-        const obj3dDef& other = *plain[position].mesh;
-        EXPECT_EQ(quick[position].name, plain[position].name);
-        EXPECT_TRUE(
-            std::ranges::equal(one.vertices, other.vertices, {}, &point3dDef::local, &point3dDef::local));
-        EXPECT_TRUE(
-            std::ranges::equal(one.normals, other.normals, {}, &point3dDef::local, &point3dDef::local));
-        EXPECT_TRUE(std::ranges::equal(one.faces, other.faces, {}, faceParts, faceParts));
-        EXPECT_TRUE(std::ranges::equal(one.textures, other.textures, {}, &midmapPtr::operator bool,
-                                       &midmapPtr::operator bool));
+        std::string wavefront = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3\nf";
+        for (const int corner : test.corners) {
+            wavefront += fmt::format(" {}", corner + 1);
+        }
+        int dropped = 0;
+        expectAnswer(importOne("m.obj", wavefront, {.facesDropped = [&](int count) { dropped += count; }}),
+                     "OBJ");
+        EXPECT_EQ(dropped, 2 - faceCount);
+        expectAnswer(
+            importOne("m.wrl", fmt::format("#VRML V1.0 ascii\nSeparator{{Coordinate3{{point[0 0 0,1 0 0,"
+                                           "1 1 0,0 1 0]}}IndexedFaceSet{{coordIndex[0,1,2,-1,{},-1]}}}}",
+                                           fmt::join(test.corners, ","))),
+            "VRML");
+
+        const obj3dPtr source = meshOf(square, {{0, 1, 2}, {test.corners.begin(), test.corners.end()}});
+        byteWriter out;
+        write3dObjectChunk(out, *source);
+        byteReader in(out.written());
+        std::optional<chunkDef> chunk = readChunk(in);
+        ASSERT_TRUE(chunk);
+        const obj3dPtr stored = read3dObjectChunk(chunk->payload);
+        ASSERT_TRUE(stored);
+        expectAnswer(*stored, "our own");
+
+        const std::vector<int> left = repairObj3d(*source);
+        expectAnswer(*source, "repair");
+        EXPECT_EQ(left, faceCount == 1 ? std::vector{1} : std::vector<int>{});
     }
 }
 
@@ -568,12 +608,7 @@ TEST_F(readers, wavefrontReadsAsThePlainReadingDoes) {
         const wobjThreadingFor threading(sizes);
         forEachDamage(model, [&](const std::string& damaged) {
             putFile("m.obj", damaged);
-            int quickDrops = 0;
-            int plainDrops = 0;
-            expectSameMeshes(
-                loadWObj3dObjects("m.obj", {.facesDropped = [&](int count) { quickDrops += count; }}),
-                loadWObj3dPlainly("m.obj", {.facesDropped = [&](int count) { plainDrops += count; }}));
-            EXPECT_EQ(quickDrops, plainDrops);
+            std::ignore = expectReadsAsPlainly("m.obj");
         });
     }
 }
@@ -587,13 +622,13 @@ TEST_F(readers, wavefrontNumbersOfEveryFormReadAsThePlainReadingDoes) {
     while (!coordinates.empty()) {
         const std::string_view number = takeWord(coordinates);
         putFile("m.obj", fmt::format("v {0} 1 0\nv 0 {0} 1\nv 1 0 {0}\nv 2 2 2\nf 1 2 3\nf 4 1 2\n", number));
-        expectSameMeshes(loadWObj3dObjects("m.obj"), loadWObj3dPlainly("m.obj"));
+        std::ignore = expectReadsAsPlainly("m.obj");
     }
     while (!indices.empty()) {
         const std::string_view number = takeWord(indices);
         putFile("m.obj",
                 fmt::format("v 0 0 0\nv 1 0 0\nv 0 1 0\nf {0} 2 3\nf 1 {0}/1 3\nf 1 2 {0}//1\n", number));
-        expectSameMeshes(loadWObj3dObjects("m.obj"), loadWObj3dPlainly("m.obj"));
+        std::ignore = expectReadsAsPlainly("m.obj");
     }
 }
 
@@ -641,13 +676,7 @@ TEST_F(readers, largeWavefrontFilesReadAsThePlainReadingDoes) {
     putFile("m.mtl", "newmtl red\nKd 1 0 0\nnewmtl skin\nmap_Kd skin.tga\n");
     for (const std::size_t countingBack : {largeModelSize, largeModelSize / 2, largeModelSize - 1000}) {
         putFile("m.obj", largeWavefrontModel(countingBack));
-        int quickDrops = 0;
-        int plainDrops = 0;
-        expectSameMeshes(
-            loadWObj3dObjects("m.obj", {.facesDropped = [&](int count) { quickDrops += count; }}),
-            loadWObj3dPlainly("m.obj", {.facesDropped = [&](int count) { plainDrops += count; }}));
-        EXPECT_EQ(quickDrops, plainDrops);
-        EXPECT_GT(plainDrops, 0);
+        EXPECT_GT(expectReadsAsPlainly("m.obj"), 0);
     }
 }
 

@@ -88,12 +88,6 @@ TEST(decimation, aTerrainDropsToATenthWithoutTearingItsTexture) {
 // planes refreshed, what the renderer wrote cleared, a texture slot without texels dropped, edges found
 // afresh. A face of two corners, which triangulation drops, sends the mesh the plain way.
 TEST(decimation, preparesAMeshAsTriangulationDoes) {
-    const auto sameFace = [](const face3dDef& a, const face3dDef& b) {
-        return a.vertexIndexes == b.vertexIndexes && a.normalIndexes == b.normalIndexes &&
-               a.texturePos == b.texturePos && a.textureNumber == b.textureNumber &&
-               a.drawFunc == b.drawFunc && a.visible == b.visible && a.material == b.material &&
-               a.normal.local == b.normal.local && a.D == b.D && a.shade == b.shade;
-    };
     for (const bool withPair : {false, true}) {
         const obj3dPtr mesh = sampleSphere(200);
         mesh->vertices[7].local.x += 4;
@@ -108,7 +102,7 @@ TEST(decimation, preparesAMeshAsTriangulationDoes) {
         obj3dTriangulate(*expected);
         // A target above the count collapses nothing.
         const obj3dPtr prepared = edgeCostDecimate(*mesh, mesh->nbVertex() + 1);
-        EXPECT_TRUE(std::ranges::equal(prepared->faces, expected->faces, sameFace)) << withPair;
+        EXPECT_TRUE(sameFaces(prepared->faces, expected->faces)) << withPair;
         EXPECT_TRUE(std::ranges::equal(prepared->segments, expected->segments)) << withPair;
     }
 }

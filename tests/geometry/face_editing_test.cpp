@@ -288,22 +288,11 @@ testing::AssertionResult sameMesh(const obj3dDef& a, const obj3dDef& b) {
         return std::ranges::equal(
             p, q, [](const point3dDef& x, const point3dDef& y) { return x.local == y.local; });
     };
-    const auto sameFace = [](const face3dDef& f, const face3dDef& g) {
-        return f.vertexIndexes == g.vertexIndexes && f.normalIndexes == g.normalIndexes &&
-               f.texturePos == g.texturePos && f.textureNumber == g.textureNumber &&
-               f.drawFunc == g.drawFunc && f.material == g.material && f.normal.local == g.normal.local &&
-               f.D == g.D;
-    };
     if (!samePoints(a.vertices, b.vertices) || !samePoints(a.normals, b.normals)) {
         return testing::AssertionFailure() << "other vertices or normals";
     }
-    for (int face = 0; face < std::min(a.nbFace(), b.nbFace()); ++face) {
-        if (!sameFace(a.faces[face], b.faces[face])) {
-            return testing::AssertionFailure() << "face " << face << " differs";
-        }
-    }
-    if (a.nbFace() != b.nbFace()) {
-        return testing::AssertionFailure() << a.nbFace() << " faces against " << b.nbFace();
+    if (testing::AssertionResult faces = sameFaces(a.faces, b.faces); !faces) {
+        return faces;
     }
     for (int edge = 0; edge < std::min(a.nbSeg(), b.nbSeg()); ++edge) {
         if (a.segments[edge] != b.segments[edge]) {

@@ -130,8 +130,8 @@ TEST(ObjectChunk, RepairsOddFacesAndRefusesBrokenStructure) {
     EXPECT_FALSE(withFaces(1, plain, chunk("edgeLst ", words({1, 0, 0, 1, 1}))));
 }
 
-// A damaged file may hold a face that meets one vertex twice in a row. The face keeps its place, so that
-// the rows of a group still count it, and the edges that named its two corners are found afresh.
+// A damaged file may hold a face that meets one vertex twice in a row. The repeats become one corner and
+// the edges that named them are found afresh; a face left without three corners goes.
 TEST(ObjectChunk, MergesNeighbouringCornersAtOneVertex) {
     struct caseDef {
         std::initializer_list<std::uint32_t> corners;
@@ -141,7 +141,8 @@ TEST(ObjectChunk, MergesNeighbouringCornersAtOneVertex) {
     const caseDef cases[] = {
         {.corners = {0, 1, 1, 2}, .merged = {0, 1, 2}, .mergedNormals = {0, 2, 3}},
         {.corners = {2, 0, 1, 2}, .merged = {2, 0, 1}, .mergedNormals = {0, 1, 2}},
-        {.corners = {1, 1, 1, 1}, .merged = {1}, .mergedNormals = {0}},
+        {.corners = {1, 1, 1, 1}, .merged = {}, .mergedNormals = {}},
+        {.corners = {1, 2, 2, 1}, .merged = {}, .mergedNormals = {}},
     };
     for (const caseDef& test : cases) {
         const std::string face = words({1, 4}) + words(test.corners) + chunk("normIdx ", words({0, 1, 2, 3}));
@@ -154,10 +155,15 @@ TEST(ObjectChunk, MergesNeighbouringCornersAtOneVertex) {
                       chunk("normLst ", words({4}) + std::string(48, '\0')) +
                       chunk("edgeLst ", words({4, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 2, 0, 2, 0, 0, 0}))));
         ASSERT_TRUE(obj);
+        EXPECT_TRUE(isSoundMesh(*obj));
+        if (test.merged.empty()) {
+            ASSERT_EQ(obj->nbFace(), 1);
+            EXPECT_EQ(obj->faces[0].vertexIndexes, (cornerArray<int>{0, 1, 2}));
+            continue;
+        }
         ASSERT_EQ(obj->nbFace(), 2);
         EXPECT_EQ(obj->faces[0].vertexIndexes, test.merged);
         EXPECT_EQ(obj->faces[0].normalIndexes, test.mergedNormals);
-        EXPECT_TRUE(isSoundMesh(*obj));
     }
 }
 

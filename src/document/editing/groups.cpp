@@ -113,6 +113,27 @@ editObj3dDef merge3dObjects(std::span<editObj3dDef* const> members, std::string 
     return group;
 }
 
+void forgetDroppedFaces(csg3dDef& record, std::span<const int> dropped) {
+    if (!record.merge || dropped.empty()) {
+        return;
+    }
+    int firstFace = 0;
+    for (std::size_t member = 0; member < record.merge->size(); ++member) {
+        mergeRowDef& row = (*record.merge)[member];
+        const auto inRow = std::ranges::lower_bound(dropped, firstFace + row.nbFace) - dropped.begin();
+        std::vector<int> ofMember(dropped.begin(), dropped.begin() + inRow);
+        for (int& position : ofMember) {
+            position -= firstFace;
+        }
+        if (member < record.children.size()) {
+            forgetDroppedFaces(record.children[member], ofMember);
+        }
+        firstFace += row.nbFace;
+        row.nbFace -= static_cast<int>(inRow);
+        dropped = dropped.subspan(inRow);
+    }
+}
+
 std::vector<editObj3dDef> unmerge3dObjects(const editObj3dDef& group) {
     const csg3dDef& record = group.record;
     if (record.kind != csgKind::group || !record.merge || record.merge->size() != record.children.size() ||

@@ -12,4 +12,8 @@ namespace vandrel {
 /// falls into the parts it was made of.
 [[nodiscard]] std::vector<editObj3dDef> unmerge3dObjects(const editObj3dDef& group);
 
+/// Makes the rows of a group, and of the groups among its members, stop counting the faces at `dropped`
+/// (ascending positions in its mesh), which a repair took out, so that the group still comes apart.
+void forgetDroppedFaces(csg3dDef& record, std::span<const int> dropped);
+
 } // namespace vandrel

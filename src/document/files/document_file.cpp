@@ -1,5 +1,6 @@
 #include "document/files/document_file.h"
 
+#include "document/editing/groups.h"
 #include "document/files/animation_chunks.h"
 #include "document/files/construction_chunk.h"
 #include "document/files/scene_chunks.h"
@@ -147,7 +148,7 @@ void edit3dSetTextureByName(const idList<textureElemDef>& textures, std::vector<
 editObj3dDef finishedObject(storedObjectDef stored) {
     editObj3dDef& object = stored.object;
     object.skeleton = std::move(stored.bones.skeleton);
-    repairObj3d(object.mesh);
+    forgetDroppedFaces(object.record, repairObj3d(object.mesh));
     if (object.mesh.segments.empty()) {
         initSegObj3d(object.mesh);
     }

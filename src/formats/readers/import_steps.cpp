@@ -1,7 +1,7 @@
 #include "formats/readers/import_steps.h"
 
 #include "geometry/editing/cleanup.h"
-#include "geometry/editing/face_corners.h"
+#include "render3d/mesh/repeated_corners.h"
 #include "render3d/texture/midmap.h"
 
 #include <fmt/format.h>
@@ -13,7 +13,8 @@ namespace {
 void keepUsableFaces(obj3dDef& mesh) {
     int kept = 0;
     for (face3dDef& face : mesh.faces) {
-        if (mergeRepeatedCorners(face) && isUsableFace(mesh, face)) {
+        if (isUsableFace(mesh, face)) {
+            std::ignore = mergeRepeatedCorners(face);
             initFace3dNormal(mesh, face);
             if (face3dDef& place = mesh.faces[kept++]; &place != &face) {
                 place = std::move(face);
@@ -34,10 +35,20 @@ bool isUsablePosition(vector3dDef position) {
     return positionFits(position);
 }
 
+faceFault faceFaultOf(const obj3dDef& obj, std::span<const int> vertices) {
+    const auto isInFile = [&](int vertex) { return vertex >= 0 && vertex < obj.nbVertex(); };
+    const auto isUsable = [&](int vertex) { return isUsablePosition(obj.vertices[vertex].local); };
+    if (!std::ranges::all_of(vertices, isInFile)) {
+        return faceFault::missingVertex;
+    }
+    if (!keepsCornersToMerge(vertices)) {
+        return faceFault::tooFewCorners;
+    }
+    return std::ranges::all_of(vertices, isUsable) ? faceFault::none : faceFault::unusableVertex;
+}
+
 bool isUsableFace(const obj3dDef& obj, const face3dDef& face) {
-    return face.nbPoints() >= 3 && std::ranges::all_of(face.vertexIndexes, [&](int vertex) {
-               return vertex >= 0 && vertex < obj.nbVertex() && isUsablePosition(obj.vertices[vertex].local);
-           });
+    return faceFaultOf(obj, face.vertexIndexes) == faceFault::none;
 }
 
 void addImportedMesh(importedMeshesDef& meshes, obj3dDef mesh, std::string name) {

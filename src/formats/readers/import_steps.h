@@ -7,7 +7,9 @@
 #include "base/io/file_names.h"
 #include "formats/model_import.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 
 namespace vandrel {
 
@@ -19,7 +21,19 @@ constexpr rgbValue whiteRgb = 0xFFFFFF;
 /// Whether a vertex may lie here: finite, and small enough for planes and bounds to be finite too.
 [[nodiscard]] bool isUsablePosition(vector3dDef position);
 
-/// Whether `face` has at least three corners, all of them at usable vertices of `obj`.
+/// Why a face that a file gives at these corners is left out of its mesh, if it is.
+enum class faceFault : std::uint8_t {
+    none,
+    missingVertex,  ///< A corner names a vertex that the file lacks.
+    tooFewCorners,  ///< Fewer than three are left once repeated corners are merged.
+    unusableVertex, ///< A corner lies where no vertex may (`isUsablePosition`).
+};
+
+/// The one rule for the faces of every reader, checked in this order.
+[[nodiscard]] faceFault faceFaultOf(const obj3dDef& obj, std::span<const int> vertices);
+
+/// Whether `face` is kept: at least three corners once repeated ones are merged, all at usable vertices of
+/// `obj`.
 [[nodiscard]] bool isUsableFace(const obj3dDef& obj, const face3dDef& face);
 
 /// Merges repeated corners, drops the faces and vertices that are not usable, and computes planes and

@@ -6,7 +6,7 @@
 #include "formats/readers/import_steps.h"
 #include "formats/readers/text_scan.h"
 #include "formats/readers/wavefront_materials.h"
-#include "geometry/editing/face_corners.h"
+#include "render3d/mesh/repeated_corners.h"
 #include "render3d/texture/midmap.h"
 
 #include <fmt/format.h>
@@ -444,7 +444,7 @@ struct faceRangeDef {
     int end = 0;
     int firstMade = 0;
     int made = 0;
-    int dropped = 0; ///< For naming vertices that the file lacks.
+    int dropped = 0; ///< For naming vertices that the file lacks, or too few corners.
 };
 
 std::vector<faceRangeDef> faceRangesOf(int faceCount) {
@@ -457,35 +457,22 @@ std::vector<faceRangeDef> faceRangesOf(int faceCount) {
     return ranges;
 }
 
-/// How many corners a face keeps once neighbouring corners at one vertex are merged.
-int distinctCorners(std::span<const int> vertices) {
-    int changes = 0;
-    for (std::size_t corner = 0; corner < vertices.size(); ++corner) {
-        changes += vertices[corner] != vertices[(corner + 1) % vertices.size()] ? 1 : 0;
-    }
-    return vertices.empty() ? 0 : std::max(changes, 1);
-}
-
-/// Whether each face of `range` becomes one of the mesh: all its corners at usable vertices, and three
-/// distinct neighbours of them at least. Counts the faces made and dropped, at the end: the ranges share
-/// cache lines.
+/// Whether each face of `range` becomes one of the mesh, by the rule of every reader. Counts the faces made
+/// and those left out that the user hears of, at the end: the ranges share cache lines.
 void chooseFaces(const wobjReadDef& state, faceRangeDef& range, std::vector<char>& isMade) {
-    const obj3dDef& mesh = state.mesh;
     const cornerListDef& corners = state.corners;
-    const int vertexCount = mesh.nbVertex();
-    const auto isInFile = [&](int vertex) { return vertex != leftOut && vertex < vertexCount; };
-    const auto isUsable = [&](int vertex) { return isUsablePosition(mesh.vertices[vertex].local); };
     int made = 0;
     int dropped = 0;
     for (int face = range.first; face < range.end; ++face) {
         const int first = face == 0 ? 0 : corners.faceEnds[face - 1];
         const std::span vertices(corners.vertices.begin() + first,
                                  corners.vertices.begin() + corners.faceEnds[face]);
-        if (!std::ranges::all_of(vertices, isInFile)) {
-            ++dropped;
-        } else if (distinctCorners(vertices) >= 3 && std::ranges::all_of(vertices, isUsable)) {
+        const faceFault fault = faceFaultOf(state.mesh, vertices);
+        if (fault == faceFault::none) {
             isMade[face] = 1;
             ++made;
+        } else if (fault != faceFault::unusableVertex) {
+            ++dropped;
         }
     }
     range.made = made;
@@ -519,7 +506,7 @@ void makeChosenFaces(wobjReadDef& state, const faceRangeDef& range, const std::v
     }
 }
 
-/// Gives the number of faces left out for naming vertices that the file lacks.
+/// Gives the number of faces left out for naming vertices that the file lacks or too few corners.
 int makeFaces(wobjReadDef& state) {
     state.mesh.textures = state.library.textures;
     std::vector<faceRangeDef> ranges = faceRangesOf(state.corners.nbFace());

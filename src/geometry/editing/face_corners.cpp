@@ -75,14 +75,6 @@ void reverseCorners(face3dDef& face) {
     changeCornerArrays(face, [](auto& values) { std::reverse(values.begin(), values.end()); });
 }
 
-bool mergeRepeatedCorners(face3dDef& face) {
-    cornerArray<int> kept = cornersBeforeAnotherVertex(face);
-    if (kept.size() < face.nbPoints()) {
-        face = pieceOfFace(face, kept);
-    }
-    return face.nbPoints() >= 3;
-}
-
 void flipFace(face3dDef& face) {
     reverseCorners(face);
     face.normal.local = -face.normal.local;

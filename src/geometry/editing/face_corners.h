@@ -36,10 +36,6 @@ void rotateCorners(face3dDef& face, int first);
 /// Reverses the corners and leaves the plane.
 void reverseCorners(face3dDef& face);
 
-/// Makes each run of neighbouring corners at one vertex, the last and the first corner among them, one
-/// corner. Returns whether the face still has at least three.
-bool mergeRepeatedCorners(face3dDef& face);
-
 /// Reverses the corners and turns the plane around.
 void flipFace(face3dDef& face);
 

@@ -172,8 +172,11 @@ void importCommand(edit3dDef& document, const importRowDef& row) {
     }
     document.action = actionCode::objectSelect;
     if (droppedFaces > 0) {
-        displayWarningMsg("Import", fmt::format("Left out {} at vertices\nthat the file lacks :\n{}",
-                                                countedNoun(droppedFaces, "face", "faces"), *path));
+        displayWarningMsg(
+            "Import",
+            fmt::format(
+                "Left out {} at vertices\nthat the file lacks or with\nfewer than three corners :\n{}",
+                countedNoun(droppedFaces, "face", "faces"), *path));
     }
 }
 

@@ -86,16 +86,4 @@ struct face3dDef {
     [[nodiscard]] int previousCorner(int corner) const { return corner > 0 ? corner - 1 : nbPoints() - 1; }
 };
 
-/// The corners that stay when each run of neighbouring corners at one vertex, the last and the first corner
-/// among them, becomes one: those whose next corner lies at another vertex. None for a face at one vertex.
-[[nodiscard]] inline cornerArray<int> cornersBeforeAnotherVertex(const face3dDef& face) {
-    cornerArray<int> kept;
-    for (int corner = 0; corner < face.nbPoints(); ++corner) {
-        if (face.vertexIndexes[corner] != face.vertexIndexes[face.nextCorner(corner)]) {
-            kept.push_back(corner);
-        }
-    }
-    return kept;
-}
-
 } // namespace vandrel

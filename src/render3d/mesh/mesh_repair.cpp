@@ -1,44 +1,12 @@
 #include "render3d/mesh/mesh_repair.h"
 
+#include "render3d/mesh/repeated_corners.h"
+
 namespace vandrel {
 namespace {
 
 bool allBelow(const cornerArray<int>& indices, int count) {
     return std::ranges::all_of(indices, [&](int index) { return index >= 0 && index < count; });
-}
-
-/// Keeps the entries of `values` at `corners`.
-template <class T>
-void keepCorners(cornerArray<T>& values, const cornerArray<int>& corners) {
-    cornerArray<T> kept;
-    for (const int corner : corners) {
-        kept.push_back(values[corner]);
-    }
-    values = std::move(kept);
-}
-
-/// Makes each run of neighbouring corners at one vertex, the last and the first among them, one corner; a
-/// face that meets a single vertex keeps one corner, and its place. A corner list that does not fit the
-/// corners goes, as the repair would drop it anyway. Whether any corner went.
-bool joinRepeatedCorners(face3dDef& face) {
-    cornerArray<int> kept = cornersBeforeAnotherVertex(face);
-    if (kept.size() == face.nbPoints()) {
-        return false;
-    }
-    if (kept.empty()) {
-        kept.push_back(0);
-    }
-    const auto keepFitting = [&](auto& values) {
-        if (values.size() == face.nbPoints()) {
-            keepCorners(values, kept);
-        } else {
-            values.clear();
-        }
-    };
-    keepFitting(face.normalIndexes);
-    keepFitting(face.texturePos);
-    keepCorners(face.vertexIndexes, kept);
-    return true;
 }
 
 void repairFace(const obj3dDef& obj, face3dDef& face) {
@@ -76,14 +44,28 @@ bool meshIndicesFit(const obj3dDef& obj) {
            std::ranges::all_of(obj.segments, edgeFits);
 }
 
-void repairObj3d(obj3dDef& obj) {
-    bool changedCorners =
-        std::erase_if(obj.faces, [](const face3dDef& face) { return face.nbPoints() == 0; }) > 0;
-    for (face3dDef& face : obj.faces) {
-        changedCorners = joinRepeatedCorners(face) || changedCorners;
+std::vector<int> repairObj3d(obj3dDef& obj) {
+    std::vector<int> dropped;
+    bool changedCorners = false;
+    int kept = 0;
+    for (int position = 0; position < obj.nbFace(); ++position) {
+        face3dDef& face = obj.faces[position];
+        const int corners = face.nbPoints();
+        const bool isPolygon = mergeRepeatedCorners(face);
+        const bool merged = face.nbPoints() < corners;
+        changedCorners = changedCorners || merged;
+        // A face that came with one or two corners and none repeated is kept as it was stored.
+        if (corners == 0 || (merged && !isPolygon)) {
+            dropped.push_back(position);
+            continue;
+        }
         repairFace(obj, face);
+        if (face3dDef& place = obj.faces[kept++]; &place != &face) {
+            place = std::move(face);
+        }
     }
-    if (changedCorners && !obj.segments.empty()) {
+    obj.faces.resize(kept);
+    if ((changedCorners || !dropped.empty()) && !obj.segments.empty()) {
         initSegObj3d(obj);
     }
     for (point3dDef& normal : obj.normals) {
@@ -92,6 +74,7 @@ void repairObj3d(obj3dDef& obj) {
     if (obj.bounds.empty() || !std::ranges::all_of(obj.bounds, isUsable)) {
         initObj3dBoundingSphere(obj);
     }
+    return dropped;
 }
 
 } // namespace vandrel

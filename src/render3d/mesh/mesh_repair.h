@@ -10,9 +10,10 @@ namespace vandrel {
 [[nodiscard]] bool meshIndicesFit(const obj3dDef& obj);
 
 /// Makes a mesh whose indices fit safe to draw and write, with its texture slots as they now are. Faces
-/// without corners go; neighbouring corners at one vertex become one, and the edges are then found afresh;
-/// a face loses the normals or texture that it cannot have and falls back to flat;
-/// missing or non-finite planes, normals and bounds are made anew.
-void repairObj3d(obj3dDef& obj);
+/// without corners go; neighbouring corners at one vertex become one, and a face that this leaves with
+/// fewer than three corners goes too; the edges are then found afresh. A face loses the normals or texture
+/// that it cannot have and falls back to flat; missing or non-finite planes, normals and bounds are made
+/// anew. Gives the positions, in the mesh as it came, of the faces that went.
+std::vector<int> repairObj3d(obj3dDef& obj);
 
 } // namespace vandrel

@@ -375,9 +375,9 @@ TEST_F(menus, ExportsComeBackThroughTheImports) {
 }
 
 TEST_F(menus, AnImportSaysHowManyFacesItLeftOut) {
-    putFile("a.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nf 1 2 7\nf 0 1 2\n");
+    putFile("a.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nf 1 2 7\nf 0 1 2\nf 2 2 3 3\n");
     chooseWithFile("Import from WaveFront", "a.obj");
-    EXPECT_THAT(gui.nth<textObjDef>().text, HasSubstr("2 faces"));
+    EXPECT_THAT(gui.nth<textObjDef>().text, HasSubstr("3 faces"));
     dismissWarning("Import");
     EXPECT_EQ(newest().mesh.nbFace(), 1);
 }

@@ -4,8 +4,11 @@
 #include "formats/readers/import_steps.h"
 #include "formats/readers/text_scan.h"
 #include "formats/readers/wavefront_materials.h"
+#include "formats/readers/wavefront_reader.h"
 #include "geometry/editing/face_corners.h"
+#include "render3d/mesh/repeated_corners.h"
 #include "render3d/texture/midmap.h"
+#include "support/render3d/mesh_check.h"
 
 namespace vandrel {
 namespace {
@@ -27,7 +30,7 @@ struct wobjReadDef {
     int verticesPassed = 0;
     int coordsPassed = 0;
     int normalsPassed = 0;
-    int droppedFaces = 0; ///< For naming vertices that the file lacks.
+    int droppedFaces = 0; ///< For naming vertices that the file lacks, or too few corners.
 };
 
 /// Calls `visit(keyword, rest of the line)`.
@@ -135,13 +138,12 @@ void readFace(wobjReadDef& state, std::string_view text) {
          word = takeWord(text)) {
         isInFile = addCorner(state, face, word);
     }
-    if (!isInFile) {
-        ++state.droppedFaces;
-        state.mesh.faces.pop_back();
-    } else if (face.nbPoints() >= 3) {
+    if (isInFile) {
         chooseDrawMode(face);
         reverseCorners(face); // Negating z alone would turn the model inside out.
-    } else {
+    }
+    if (!isInFile || !mergeRepeatedCorners(face)) {
+        ++state.droppedFaces;
         state.mesh.faces.pop_back();
     }
 }
@@ -176,6 +178,31 @@ importedMeshesDef loadWObj3dPlainly(const std::string& path, const importHooksDe
         hooks.facesDropped(state.droppedFaces);
     }
     return singleImportedMesh(std::move(state.mesh), path);
+}
+
+void expectSameMeshes(const importedMeshesDef& quick, const importedMeshesDef& plain) {
+    ASSERT_EQ(quick.size(), plain.size());
+    for (std::size_t position = 0; position < quick.size(); ++position) {
+        const obj3dDef& one = *quick[position].mesh;
+        const obj3dDef& other = *plain[position].mesh;
+        EXPECT_EQ(quick[position].name, plain[position].name);
+        EXPECT_TRUE(
+            std::ranges::equal(one.vertices, other.vertices, {}, &point3dDef::local, &point3dDef::local));
+        EXPECT_TRUE(
+            std::ranges::equal(one.normals, other.normals, {}, &point3dDef::local, &point3dDef::local));
+        EXPECT_TRUE(sameFaces(one.faces, other.faces));
+        EXPECT_TRUE(std::ranges::equal(one.textures, other.textures, {}, &midmapPtr::operator bool,
+                                       &midmapPtr::operator bool));
+    }
+}
+
+int expectReadsAsPlainly(const std::string& path) {
+    int quickDrops = 0;
+    int plainDrops = 0;
+    expectSameMeshes(loadWObj3dObjects(path, {.facesDropped = [&](int count) { quickDrops += count; }}),
+                     loadWObj3dPlainly(path, {.facesDropped = [&](int count) { plainDrops += count; }}));
+    EXPECT_EQ(quickDrops, plainDrops);
+    return plainDrops;
 }
 
 } // namespace vandrel

@@ -8,4 +8,11 @@ namespace vandrel {
 /// reader must match.
 [[nodiscard]] importedMeshesDef loadWObj3dPlainly(const std::string& path, const importHooksDef& hooks = {});
 
+/// Expects the meshes of the two readings, the quick one first, to be alike in all that a file gives.
+void expectSameMeshes(const importedMeshesDef& quick, const importedMeshesDef& plain);
+
+/// Reads the Wavefront file at `path` both ways, and expects the same meshes and the same count of faces
+/// left out. Gives that count.
+[[nodiscard]] int expectReadsAsPlainly(const std::string& path);
+
 } // namespace vandrel

@@ -149,6 +149,25 @@ double meshArea(const obj3dDef& obj) {
     return area;
 }
 
+bool sameFace(const face3dDef& a, const face3dDef& b) {
+    return a.vertexIndexes == b.vertexIndexes && a.normalIndexes == b.normalIndexes &&
+           a.texturePos == b.texturePos && a.textureNumber == b.textureNumber && a.drawFunc == b.drawFunc &&
+           a.visible == b.visible && a.material == b.material && a.normal.local == b.normal.local &&
+           a.D == b.D && a.shade == b.shade;
+}
+
+AssertionResult sameFaces(std::span<const face3dDef> a, std::span<const face3dDef> b) {
+    for (std::size_t face = 0; face < std::min(a.size(), b.size()); ++face) {
+        if (!sameFace(a[face], b[face])) {
+            return AssertionFailure() << "face " << face << " differs";
+        }
+    }
+    if (a.size() != b.size()) {
+        return AssertionFailure() << a.size() << " faces against " << b.size();
+    }
+    return AssertionSuccess();
+}
+
 AssertionResult isNear(vector3dDef actual, vector3dDef expected, float tolerance) {
     return vectorLen(actual - expected) <= tolerance
                ? AssertionSuccess()

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace vandrel {
 
 /// Indices in range, no two neighbouring corners at one vertex, finite numbers, planes equal to fresh ones,
@@ -18,6 +20,12 @@ namespace vandrel {
 
 [[nodiscard]] double faceArea(const obj3dDef& obj, const face3dDef& face);
 [[nodiscard]] double meshArea(const obj3dDef& obj);
+
+/// Every field of the two faces alike, the plane by its local normal and distance.
+[[nodiscard]] bool sameFace(const face3dDef& a, const face3dDef& b);
+
+/// `sameFace` for each pair; says which face differs first.
+[[nodiscard]] testing::AssertionResult sameFaces(std::span<const face3dDef> a, std::span<const face3dDef> b);
 
 [[nodiscard]] testing::AssertionResult isNear(vector3dDef actual, vector3dDef expected,
                                               float tolerance = 1e-3F);
