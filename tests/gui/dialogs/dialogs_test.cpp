@@ -288,20 +288,20 @@ TEST(askArray, scrollsATableTallerThanTheScreenAndKeepsEditsOnCancel) {
 }
 
 TEST(progressWindow, opensForLongWorkOnlyAndItsStopEndsTheWork) {
-    const auto count = [](std::int64_t steps, std::int64_t shownFrom) {
+    std::atomic<std::int64_t> reached = 0;
+    const auto count = [&reached](std::int64_t steps, std::int64_t shownFrom) {
         progressWindow progress("Counting", shownFrom);
-        std::int64_t done = 0;
-        while (done < steps && progress.update(done, steps)) {
-            ++done;
+        reached = 0;
+        while (reached < steps && progress.update(reached, steps)) {
+            ++reached;
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
-        return done;
     };
-    std::atomic<std::int64_t> reached = 0;
     guiDriver gui;
     gui.whileBusy([&] {
-        gui.run([&] { reached = count(100'000, 100'000); });
-        ASSERT_TRUE(eventually([&] { return gui.windowTitled("Counting") != noWindow; }));
+        gui.run([&] { count(100'000, 100'000); });
+        // Stop is pressed once the work has begun, however slowly the machine lets it.
+        ASSERT_TRUE(eventually([&] { return gui.windowTitled("Counting") != noWindow && reached > 0; }));
         gui.useWindow(gui.windowTitled("Counting"));
         gui.clickButton("Stop");
     });
@@ -312,7 +312,7 @@ TEST(progressWindow, opensForLongWorkOnlyAndItsStopEndsTheWork) {
 
     // Shorter work than the window is worth runs to its end unseen.
     gui.whileBusy([&] {
-        gui.run([&] { reached = count(200, 201); });
+        gui.run([&] { count(200, 201); });
         EXPECT_EQ(gui.windowTitled("Counting"), noWindow);
     });
     gui.waitUntilIdle();
