@@ -110,8 +110,9 @@ outputFile::outputFile(const std::string& path) : target(followLinks(path)) {
     } else if (replaces && !S_ISREG(old.st_mode)) {
         failWith({.fault = fileFault::notWritable, .detail = "it is not a plain file"});
     } else if (replaces && access(target.c_str(), W_OK) != 0) {
-        failWith(errno == EROFS ? fileReasonDef{.fault = fileFault::readOnlyDisk}
-                                : fileReasonDef{.fault = fileFault::notWritable, .detail = "it is read-only"});
+        failWith(errno == EROFS
+                     ? fileReasonDef{.fault = fileFault::readOnlyDisk}
+                     : fileReasonDef{.fault = fileFault::notWritable, .detail = "it is read-only"});
     } else if (descriptor = createBeside(target, temporary); descriptor < 0) {
         failWith(writeFault(errno, target));
     } else if (replaces) {
