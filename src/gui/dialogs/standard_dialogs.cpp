@@ -114,8 +114,14 @@ void askMultipleStrings(const std::string& title, std::span<multiStringDef> entr
 
 void warnFileFailed(const std::string& title, const std::string& message, const std::string& path,
                     const fileReasonDef& why) {
-    const bool namesPath = message.find(path) != std::string::npos;
-    displayWarningMsg(title, withReason(namesPath ? message : message + "\n" + path, why));
+    constexpr std::string_view pathSlot = "{}";
+    std::string told = message;
+    if (const std::size_t slot = told.find(pathSlot); slot != std::string::npos) {
+        told.replace(slot, pathSlot.size(), path);
+    } else {
+        told += "\n" + path;
+    }
+    displayWarningMsg(title, withReason(told, why));
 }
 
 void warnLoadingFailed(const std::string& title, const std::string& path, const fileReasonDef& why) {

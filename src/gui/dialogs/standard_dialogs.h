@@ -47,8 +47,8 @@ void warnRefused(const std::string& title, std::string_view refused, std::string
 /// Whether a picture of this size may be made (`imageSizeFits`). If not, the user is told why, under `title`.
 [[nodiscard]] bool imageSizeAccepted(const std::string& title, std::int64_t width, std::int64_t height);
 
-/// The one way to warn that a file could not be read or written: `message`, then `path` on a line of its own
-/// unless the message already names it, then why.
+/// The one way to warn that a file could not be read or written: `message` with `path` in the place of its
+/// "{}", or followed by `path` on a line of its own where it has none, then why.
 void warnFileFailed(const std::string& title, const std::string& message, const std::string& path,
                     const fileReasonDef& why);
 

@@ -29,7 +29,7 @@ void loadCallback(imgeditDef& editor) {
         editor.fileName = absolutePath(*name);
         showRaster(editor, std::move(loaded));
     } else {
-        warnFileFailed("Load", fmt::format("Cannot read the image {}", *name), *name, why);
+        warnFileFailed("Load", "Cannot read the image {}", *name, why);
     }
 }
 
@@ -37,7 +37,7 @@ void saveUnder(imgeditDef& editor, const std::string& name) {
     if (fileReasonDef why; saveRaster(editor.picture(), name, &why)) {
         editor.fileName = absolutePath(name);
     } else {
-        warnFileFailed("Save", fmt::format("The image was not saved as {}.", name), name, why);
+        warnFileFailed("Save", "The image was not saved as {}.", name, why);
     }
 }
 

@@ -58,7 +58,7 @@ void loadPath(edit3dDef& document, const pathFileDef<Polygon>& file, Polygon& po
     fileReasonDef why;
     std::optional<Polygon> loaded = loadChunkFile(*name, file.tag, file.read, &why);
     if (!loaded) {
-        warnFileFailed(file.loadTitle, fmt::format("Unable to read the file {}.", *name), *name, why);
+        warnFileFailed(file.loadTitle, "Unable to read the file {}.", *name, why);
         return;
     }
     if (const int fewest = closed ? 3 : 2; loaded->nbPoints() < fewest) {
@@ -83,7 +83,7 @@ void savePath(edit3dDef& document, const pathFileDef<Polygon>& file, const Polyg
         document.action = file.actionAfter;
     } else {
         addModelerLogFile("{}: can't open file", file.logPrefix);
-        warnFileFailed(file.warningTitle, fmt::format("Unable to open the file {}.", *name), *name, why);
+        warnFileFailed(file.warningTitle, "Unable to open the file {}.", *name, why);
     }
 }
 

@@ -239,6 +239,8 @@ TEST_F(menus, AFailedLoadOrSaveSaysWhy) {
         {"Load", "box.3do", "Load", "It is not a file of this kind: it looks like a 3D object (.3do)."},
         {"Import from 3do", "work.3de", "Import",
          "It is not a file of this kind: it looks like a 3D document (.3de)."},
+        // A name that the first line happens to hold is still shown on its own.
+        {"Import from 3ds", "a", "Import", "The file does not exist."},
         {"Save as", "nowhere/work.3de", "Save", "The folder does not exist."},
         {"Save as", "/proc/work.3de", "Save", "Writing failed: no such file or directory."},
         {"Import from 3ds", "letter.3de", "Import",
