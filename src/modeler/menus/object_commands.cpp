@@ -25,13 +25,14 @@ namespace {
 /// tool then stays as it was.
 editObj3dDef* addNumberedMesh(edit3dDef& document, csgKind kind, std::string_view word, obj3dPtr mesh,
                               const std::string& description) {
-    if (!obj3dWithinReach(*mesh)) {
+    editObj3dDef* added = modelerNewNumberedObj3d(document, kind, word, std::move(mesh), [&] {
+        endOpenTool(document);
+        document.action = actionCode::objectSelect;
+    });
+    if (added == nullptr) {
         warnRefused(description, "No object can be built from these values.", coordinateRefusal());
-        return nullptr;
     }
-    endOpenTool(document);
-    document.action = actionCode::objectSelect;
-    return modelerNewObj3d(document, kind, edit3dNextName(document, word), std::move(mesh));
+    return added;
 }
 
 } // namespace
