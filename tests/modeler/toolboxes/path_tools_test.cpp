@@ -267,6 +267,62 @@ TEST_F(pathTools, APolygonCutStartsOnItsPlaneAndItsProfileSurvivesAFile) {
     EXPECT_NEAR(meshVolume(cube.mesh), 8000, 0.01);
 }
 
+/// What the refusal of a typed number says, above what its field accepts.
+std::string refusalOf(std::string_view typed, std::string_view accepts) {
+    const std::string refused =
+        typed.empty() ? "The field is empty." : "\"" + std::string(typed) + "\" is not accepted.";
+    return refused + "\n" + std::string(accepts);
+}
+
+/// Sizes that would put every point of the new shape at its centre, or that are no number.
+constexpr const char* pointlikeSizes[] = {"0", "", "abc", "1e300", "nan", "5cm", "-0"};
+
+TEST_F(pathTools, ARegularPolygonWithoutARadiusIsRefusedAndTheProfileStays) {
+    startSquare(pyramidProfile);
+    for (const char* radius : pointlikeSizes) {
+        SCOPED_TRACE(radius);
+        press("Regular polygon");
+        const int open = gui.windowCount();
+        answerDialog(gui, {"6", radius});
+        ASSERT_EQ(gui.windowCount(), open + 1);
+        EXPECT_EQ(readWarning(gui, "Regular Polygon"),
+                  refusalOf(radius, "The radius must be a number other than 0."));
+        EXPECT_EQ(document.path2d.polygon, squareProfile().polygon);
+        answerDialog(gui, {"6", " 5 "});
+        ASSERT_EQ(document.path2d.polygon.nbPoints(), 6);
+        EXPECT_EQ(document.path2d.polygon.points[0], (point2dDef{5, 0}));
+        press("Square");
+    }
+}
+
+TEST_F(pathTools, APatchWithoutASizeIsRefusedAndTheOldPatchStays) {
+    change([&] { startPatchTool(document, patch3dCube(10, {})); });
+    const patchToolDef& tool = document.patchTool;
+    const struct {
+        int row;
+        const char* title;
+        const char* accepts;
+        int netVertices;
+    } fields[] = {
+        {4, "Patch size", "The size must be a number other than 0.", 16},
+        {5, "Patch Cube", "The cube size must be a number other than 0.", 56},
+    };
+    for (const auto& field : fields) {
+        for (const char* size : pointlikeSizes) {
+            SCOPED_TRACE(std::string(field.title) + " " + size);
+            const double volume = meshVolume(*tool.mesh);
+            const int vertices = tool.net->nbVertex();
+            pressRow(field.row);
+            answerDialog(gui, {size});
+            EXPECT_EQ(readWarning(gui, field.title), refusalOf(size, field.accepts));
+            EXPECT_EQ(meshVolume(*tool.mesh), volume);
+            EXPECT_EQ(tool.net->nbVertex(), vertices);
+            answerDialog(gui, {"20"});
+            EXPECT_EQ(tool.net->nbVertex(), field.netVertices);
+        }
+    }
+}
+
 TEST_F(pathTools, ThePatchIsShownAsItIsAfterContinuityAndReplacement) {
     editObj3dDef& cube = addCube();
     change([&] { startPatchTool(document, patch3dCube(10, {})); });
