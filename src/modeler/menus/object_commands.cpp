@@ -107,10 +107,15 @@ void architectureCallback(edit3dDef& document) {
 void mathSurface3dCallback(edit3dDef& document) {
     addModelerLogFile("open math surface");
     const std::optional<equation3dDef> equation = surfaceEquationWinOpen();
-    if (obj3dPtr mesh = equation ? build3dSurface(*equation) : nullptr) {
+    if (!equation) {
+        return;
+    }
+    if (const std::string why = surfaceRangeRefusal(*equation); !why.empty()) {
+        warnRefused("Add surface", "No surface is made from these ranges.", why);
+    } else if (obj3dPtr mesh = build3dSurface(*equation)) {
         std::ignore =
             addNumberedMesh(document, csgKind::surfaceOrText, "Surface ", std::move(mesh), "Add surface");
-    } else if (equation) {
+    } else {
         displayWarningMsg("Evalaute expression", "Error !");
     }
 }
