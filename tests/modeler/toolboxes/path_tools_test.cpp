@@ -210,6 +210,34 @@ TEST_F(pathTools, ABlobOutlivesItsPathsAndUnusableSteps) {
     EXPECT_GT(object.mesh.nbFace(), coarseFaces);
 }
 
+TEST_F(pathTools, ABlobPathOfRadiiAbove0IsTakenAndTheDialogStaysOpenOtherwise) {
+    change([&] { startBlobTool(document, {.threshold = 0.7F}); });
+    const blobDef& blob = *document.blobTool.blob;
+    const struct {
+        std::initializer_list<std::string_view> radii;
+        std::string words;
+    } cases[] = {
+        {{"0", "2.5"}, numberRefusal("0", "The start radius must be a number greater than 0.")},
+        {{"2.5", "-1"}, numberRefusal("-1", "The end radius must be a number greater than 0.")},
+        {{"abc", "2.5"}, numberRefusal("abc", "The start radius must be a number greater than 0.")},
+        {{"2.5", ""}, numberRefusal("", "The end radius must be a number greater than 0.")},
+        {{"2.5x", "2.5"}, numberRefusal("2.5x", "The start radius must be a number greater than 0.")},
+    };
+    for (const auto& [radii, words] : cases) {
+        SCOPED_TRACE(words);
+        press("Add a blob spline");
+        press("Proceed");
+        const int open = gui.windowCount();
+        answerDialog(gui, radii);
+        EXPECT_EQ(gui.windowCount(), open + 1);
+        EXPECT_EQ(readWarning(gui, "Blob path"), words);
+        EXPECT_EQ(blob.count(), 0);
+        answerDialog(gui, {"2.5", "2.5"});
+        EXPECT_EQ(blob.count(), 6);
+        change([&] { document.blobTool.blob->components.clear(); });
+    }
+}
+
 TEST_F(pathTools, TheBlobPreviewFollowsPathImportAndDelete) {
     change([&] { startBlobTool(document, {.threshold = 0.7F}); });
     press("Switch between");
@@ -267,13 +295,6 @@ TEST_F(pathTools, APolygonCutStartsOnItsPlaneAndItsProfileSurvivesAFile) {
     EXPECT_NEAR(meshVolume(cube.mesh), 8000, 0.01);
 }
 
-/// What the refusal of a typed number says, above what its field accepts.
-std::string refusalOf(std::string_view typed, std::string_view accepts) {
-    const std::string refused =
-        typed.empty() ? "The field is empty." : "\"" + std::string(typed) + "\" is not accepted.";
-    return refused + "\n" + std::string(accepts);
-}
-
 /// Sizes that would put every point of the new shape at its centre, or that are no number.
 constexpr const char* pointlikeSizes[] = {"0", "", "abc", "1e300", "nan", "5cm", "-0"};
 
@@ -286,7 +307,7 @@ TEST_F(pathTools, ARegularPolygonWithoutARadiusIsRefusedAndTheProfileStays) {
         answerDialog(gui, {"6", radius});
         ASSERT_EQ(gui.windowCount(), open + 1);
         EXPECT_EQ(readWarning(gui, "Regular Polygon"),
-                  refusalOf(radius, "The radius must be a number other than 0."));
+                  numberRefusal(radius, "The radius must be a number other than 0."));
         EXPECT_EQ(document.path2d.polygon, squareProfile().polygon);
         answerDialog(gui, {"6", " 5 "});
         ASSERT_EQ(document.path2d.polygon.nbPoints(), 6);
@@ -314,7 +335,7 @@ TEST_F(pathTools, APatchWithoutASizeIsRefusedAndTheOldPatchStays) {
             const int vertices = tool.net->nbVertex();
             pressRow(field.row);
             answerDialog(gui, {size});
-            EXPECT_EQ(readWarning(gui, field.title), refusalOf(size, field.accepts));
+            EXPECT_EQ(readWarning(gui, field.title), numberRefusal(size, field.accepts));
             EXPECT_EQ(meshVolume(*tool.mesh), volume);
             EXPECT_EQ(tool.net->nbVertex(), vertices);
             answerDialog(gui, {"20"});
