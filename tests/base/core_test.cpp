@@ -360,6 +360,35 @@ TEST(Numbers, ARuledFieldTakesOnlyTheNumbersItsRuleNames) {
               "The width must be a whole number from 1 to 32767.");
 }
 
+TEST(Numbers, ARuledFieldTakesOnlyTextThatIsWhollyANumber) {
+    const numberRuleDef count = rangeRule("The count", 1, 1000);
+    const numberRuleDef scale = nonZeroRule("The scale factor");
+    const struct {
+        const char* text;
+        std::optional<int> whole;
+        std::optional<float> number;
+    } cases[] = {
+        {"1e300", std::nullopt, std::nullopt},
+        {"12abc", std::nullopt, std::nullopt},
+        {"1e2", std::nullopt, 100},
+        {"2.5", std::nullopt, 2.5F},
+        {"0x10", std::nullopt, std::nullopt},
+        {"7 7", std::nullopt, std::nullopt},
+        {"1,5", std::nullopt, std::nullopt},
+        {" +12\t", 12, 12},
+        {"\t-3 ", std::nullopt, -3},
+        {"40", 40, 40},
+    };
+    for (const auto& [text, whole, number] : cases) {
+        EXPECT_EQ(checkedInt(text, count), whole) << text;
+        EXPECT_EQ(checkedFloat(text, scale), number) << text;
+    }
+    // Fields without a rule read what the text starts with, as they always did.
+    EXPECT_EQ(checkedInt("12abc", {}), 12);
+    EXPECT_EQ(checkedInt("1e300", {}), 1);
+    EXPECT_EQ(checkedFloat("2.5cm", {}), 2.5F);
+}
+
 TEST(Limits, ARefusedSizeNamesTheLimitItPasses) {
     const struct {
         std::string words;

@@ -269,14 +269,56 @@ TEST_F(TextWindow, GivesNothingWithoutAFontAndSaysWhatIsMissing) {
 
 TEST_F(TextWindow, SurvivesBadAnswersAndKeepsOutlinesInThePreview) {
     load("tiny.ttf");
+    const int windows = gui.windowCount();
     for (const char* answer : badAnswers) {
         gui.fillInput(2, std::string(answer) + "\r");
         gui.fillInput(3, std::string(answer) + "\r");
+        if (gui.windowCount() > windows) {
+            answerDialog(gui);
+        }
         const rasterDef window = gui.pixels();
         EXPECT_EQ(std::ranges::count(window.row(5), yellow), 0) << answer;
     }
     answerDialog(gui);
     EXPECT_TRUE(text);
+}
+
+TEST_F(TextWindow, AScaleBelow0OrNoNumberIsRefusedAndTheEnteredOneHolds) {
+    load("tiny.ttf");
+    const int windows = gui.windowCount();
+    const ttfFontDef font = readTtfFile("tiny.ttf").value();
+    const struct {
+        const char* typed;
+        const char* refused; ///< Empty where the scale is taken.
+        float built;
+    } cases[] = {
+        {"-0.04", "\"-0.04\" is not accepted.", 0.04F},
+        {"abc", "\"abc\" is not accepted.", 0.04F},
+        {"", "The field is empty.", 0.04F},
+        {"1e300", "\"1e300\" is not accepted.", 0.04F},
+        {"0.02x", "\"0.02x\" is not accepted.", 0.04F},
+        {"0", "", 1},
+        {" 0.02 ", "", 0.02F},
+    };
+    for (const auto& [typed, refused, built] : cases) {
+        SCOPED_TRACE(typed);
+        gui.fillInput(3, "0.04\r");
+        gui.fillInput(3, std::string(typed) + "\r");
+        if (*refused != '\0') {
+            ASSERT_EQ(gui.windowCount(), windows + 1);
+            EXPECT_EQ(gui.nth<textObjDef>().text,
+                      std::string(refused) + "\nThe scale must be a number of at least 0.");
+            answerDialog(gui);
+            EXPECT_EQ(inputText(gui, 3), "0.04");
+        }
+        ASSERT_EQ(gui.windowCount(), windows);
+        answerDialog(gui);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(meshVolume(*text), meshVolume(*ttfGetStringObj3d(font, decodeUtf8(" A"), 1, built)));
+        EXPECT_GT(meshVolume(*text), 0);
+        gui.run([this] { text = ttfTextWinOpen(" A", 1, 0.04F); });
+        load("tiny.ttf");
+    }
 }
 
 struct TerrainWindow : testing::Test {

@@ -17,6 +17,36 @@ std::string_view numberStart(std::string_view text) {
     return text;
 }
 
+/// Where the number read up to `end` leaves `text`: only blanks may follow it when the whole text must be
+/// the number.
+bool endsWell(std::string_view text, const char* end, bool whole) {
+    return !whole || text.substr(static_cast<std::size_t>(end - text.data())).find_first_not_of(" \t\r\n") ==
+                         std::string_view::npos;
+}
+
+std::optional<int> readInt(std::string_view text, bool whole) {
+    text = numberStart(text);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (!endsWell(text, end, whole)) {
+        return std::nullopt;
+    }
+    if (error == std::errc::result_out_of_range) {
+        return text.starts_with('-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    }
+    return error == std::errc{} ? std::optional(value) : std::nullopt;
+}
+
+std::optional<float> readFloat(std::string_view text, bool whole) {
+    text = numberStart(text);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto narrowed = static_cast<float>(value);
+    return error == std::errc{} && endsWell(text, end, whole) && std::isfinite(narrowed)
+               ? std::optional(narrowed)
+               : std::nullopt;
+}
+
 template <class Number>
 std::optional<Number> keptBy(std::optional<Number> value, const numberRuleDef& rule) {
     if (!value || *value < rule.low || *value > rule.high || (*value == 0 && !rule.zeroAllowed)) {
@@ -28,29 +58,19 @@ std::optional<Number> keptBy(std::optional<Number> value, const numberRuleDef& r
 } // namespace
 
 std::optional<int> parseInt(std::string_view text) {
-    text = numberStart(text);
-    int value = 0;
-    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
-    if (error == std::errc::result_out_of_range) {
-        return text.starts_with('-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    }
-    return error == std::errc{} ? std::optional(value) : std::nullopt;
+    return readInt(text, false);
 }
 
 std::optional<float> parseFloat(std::string_view text) {
-    text = numberStart(text);
-    double value = 0;
-    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
-    const auto narrowed = static_cast<float>(value);
-    return error == std::errc{} && std::isfinite(narrowed) ? std::optional(narrowed) : std::nullopt;
+    return readFloat(text, false);
 }
 
 std::optional<float> checkedFloat(std::string_view text, const numberRuleDef& rule) {
-    return rule.what == nullptr ? typedFloat(text) : keptBy(parseFloat(text), rule);
+    return rule.what == nullptr ? typedFloat(text) : keptBy(readFloat(text, true), rule);
 }
 
 std::optional<int> checkedInt(std::string_view text, const numberRuleDef& rule) {
-    return rule.what == nullptr ? typedInt(text) : keptBy(parseInt(text), rule);
+    return rule.what == nullptr ? typedInt(text) : keptBy(readInt(text, true), rule);
 }
 
 std::string ruleWords(const numberRuleDef& rule, bool whole) {

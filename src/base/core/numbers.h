@@ -59,9 +59,10 @@ template <class Container>
     return parseFloat(text).value_or(0.0F);
 }
 
-/// What a typed field accepts where an unreadable value or 0 would destroy a shape or a picture: a number
-/// that `parseFloat` (or, for a whole number, `parseInt`) reads, in low..high, and 0 only where allowed.
-/// Without `what` the field takes anything, unreadable text as 0.
+/// What a typed field accepts where an unreadable value or 0 would destroy a shape or a picture: a text that
+/// is wholly one number (blanks around it allowed; for a whole number, digits only), finite as a float, in
+/// low..high, and 0 only where allowed. Without `what` the field takes anything, as `typedFloat` and
+/// `typedInt` read it.
 struct numberRuleDef {
     const char* what = nullptr; ///< Names the field for the user: "The scale factor".
     double low = -std::numeric_limits<float>::max();

@@ -37,11 +37,15 @@ editObj3dDef* modelerNewObj3d(edit3dDef& document, csgKind kind, std::string nam
     return obj3dWithinReach(*mesh) ? &addNewObj3d(document, kind, std::move(name), std::move(mesh)) : nullptr;
 }
 
-editObj3dDef* modelerNewNumberedObj3d(edit3dDef& document, csgKind kind, std::string_view word,
-                                      obj3dPtr mesh) {
-    return obj3dWithinReach(*mesh)
-               ? &addNewObj3d(document, kind, edit3dNextName(document, word), std::move(mesh))
-               : nullptr;
+editObj3dDef* modelerNewNumberedObj3d(edit3dDef& document, csgKind kind, std::string_view word, obj3dPtr mesh,
+                                      const std::function<void()>& beforeAdding) {
+    if (!obj3dWithinReach(*mesh)) {
+        return nullptr;
+    }
+    if (beforeAdding) {
+        beforeAdding();
+    }
+    return &addNewObj3d(document, kind, edit3dNextName(document, word), std::move(mesh));
 }
 
 void edit3dSelectObject(edit3dDef& document, editObj3dDef& object) {

@@ -153,9 +153,11 @@ editObj3dDef& edit3dAddObject(edit3dDef& document, editObj3dDef object);
                                             obj3dPtr mesh);
 
 /// As `modelerNewObj3d`, named `word` and the document's next number (`edit3dNextName`), which a refused
-/// mesh does not take.
+/// mesh does not take. `beforeAdding` runs only for a mesh within reach, before it is added: a caller that
+/// must end a tool for the new object ends it there, so that a refusal leaves the tool as it was.
 [[nodiscard]] editObj3dDef* modelerNewNumberedObj3d(edit3dDef& document, csgKind kind, std::string_view word,
-                                                    obj3dPtr mesh);
+                                                    obj3dPtr mesh,
+                                                    const std::function<void()>& beforeAdding = {});
 
 /// Makes `object` the whole selection, of the kind `objects`.
 void edit3dSelectObject(edit3dDef& document, editObj3dDef& object);

@@ -4,6 +4,8 @@
 #include "generators/surface/expression.h"
 #include "geometry/builders/height_mesh.h"
 
+#include <fmt/format.h>
+
 namespace vandrel {
 namespace {
 
@@ -27,12 +29,23 @@ sampleRangeDef readRange(byteReader& in) {
 
 } // namespace
 
-obj3dPtr build3dSurface(const equation3dDef& equation) {
+std::string surfaceRangeRefusal(const equation3dDef& equation) {
     const int columns = sampleCount(equation.x);
     const int rows = sampleCount(equation.y);
-    if (columns < 2 || rows < 2 || !meshSizeFits(2.0 * (columns - 1) * (rows - 1))) {
+    if (columns < 2 || rows < 2) {
+        return fmt::format("The ranges give {} x {} samples: a surface needs 2 or more on each axis.",
+                           std::max(columns, 0), std::max(rows, 0));
+    }
+    const double faceCount = 2.0 * (columns - 1) * (rows - 1);
+    return meshSizeFits(faceCount) ? std::string() : meshSizeRefusal(faceCount);
+}
+
+obj3dPtr build3dSurface(const equation3dDef& equation) {
+    if (!surfaceRangeRefusal(equation).empty()) {
         return nullptr;
     }
+    const int columns = sampleCount(equation.x);
+    const int rows = sampleCount(equation.y);
     double x = 0;
     double y = equation.y.min;
     const variableFunc equation3dGetVariable = [&](std::string_view name) {

@@ -27,6 +27,10 @@ struct equation3dDef {
 /// expression is faulty, or the ranges give fewer than two samples or too many; the caller tells the user.
 [[nodiscard]] obj3dPtr build3dSurface(const equation3dDef& equation);
 
+/// Why the ranges give no surface (too few samples on an axis, or too many faces), for the user; empty when
+/// they give one.
+[[nodiscard]] std::string surfaceRangeRefusal(const equation3dDef& equation);
+
 constexpr chunkTag equation3dTag = "surfac3d";
 
 void writeEquation3dChunk(byteWriter& out, const equation3dDef& equation);

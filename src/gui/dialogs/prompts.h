@@ -81,11 +81,11 @@ template <std::size_t count>
     return askEach(title, questions, typedFloat, false);
 }
 
-/// For answers of mixed types.
+/// For answers of mixed types. A question with a rule is held to it as a number.
 template <std::size_t count>
 [[nodiscard]] std::array<std::string, count> askTexts(const std::string& title,
                                                       const questionDef (&questions)[count]) {
-    return askEach(title, questions, std::identity());
+    return askEach(title, questions, std::identity(), false);
 }
 
 } // namespace vandrel

@@ -25,13 +25,14 @@ namespace {
 /// tool then stays as it was.
 editObj3dDef* addNumberedMesh(edit3dDef& document, csgKind kind, std::string_view word, obj3dPtr mesh,
                               const std::string& description) {
-    if (!obj3dWithinReach(*mesh)) {
+    editObj3dDef* added = modelerNewNumberedObj3d(document, kind, word, std::move(mesh), [&] {
+        endOpenTool(document);
+        document.action = actionCode::objectSelect;
+    });
+    if (added == nullptr) {
         warnRefused(description, "No object can be built from these values.", coordinateRefusal());
-        return nullptr;
     }
-    endOpenTool(document);
-    document.action = actionCode::objectSelect;
-    return modelerNewObj3d(document, kind, edit3dNextName(document, word), std::move(mesh));
+    return added;
 }
 
 } // namespace
@@ -106,10 +107,15 @@ void architectureCallback(edit3dDef& document) {
 void mathSurface3dCallback(edit3dDef& document) {
     addModelerLogFile("open math surface");
     const std::optional<equation3dDef> equation = surfaceEquationWinOpen();
-    if (obj3dPtr mesh = equation ? build3dSurface(*equation) : nullptr) {
+    if (!equation) {
+        return;
+    }
+    if (const std::string why = surfaceRangeRefusal(*equation); !why.empty()) {
+        warnRefused("Add surface", "No surface is made from these ranges.", why);
+    } else if (obj3dPtr mesh = build3dSurface(*equation)) {
         std::ignore =
             addNumberedMesh(document, csgKind::surfaceOrText, "Surface ", std::move(mesh), "Add surface");
-    } else if (equation) {
+    } else {
         displayWarningMsg("Evalaute expression", "Error !");
     }
 }

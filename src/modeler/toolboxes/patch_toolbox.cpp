@@ -42,12 +42,15 @@ void bezierPatchContinuityCallback(edit3dDef& document) {
     rebuildMeshes(document.patchTool);
 }
 
+// At a size of 0 every control point lies at the centre: the new patch could not be seen or picked.
 void bezierPatchAddSingleCallback(edit3dDef& document) {
-    replacePatch(document, patch3dSingle(askFloat("Patch size", "Size", "10.0"), {}));
+    replacePatch(document,
+                 patch3dSingle(askFloat("Patch size", "Size", "10.0", nonZeroRule("The size")), {}));
 }
 
 void bezierPatchAddCubeCallback(edit3dDef& document) {
-    replacePatch(document, patch3dCube(askFloat("Patch Cube", "Cube size", "10.0"), {}));
+    replacePatch(document,
+                 patch3dCube(askFloat("Patch Cube", "Cube size", "10.0", nonZeroRule("The cube size")), {}));
 }
 
 constexpr toolFuncDef patchRows[] = {

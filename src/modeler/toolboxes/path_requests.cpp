@@ -64,7 +64,10 @@ void buildExtrusion(edit3dDef& document) {
 
 void addBlobsAlongPath(edit3dDef& document) {
     addModelerLogFile("poly3d: blob on poly");
-    const auto [start, end] = askFloats("Blob path", {{"start radius :", "1.0"}, {"end radius :", "1.0"}});
+    // Spheres of no radius are not added, and the path would be gone with nothing made of it.
+    const auto [start, end] =
+        askFloats("Blob path", {{"start radius :", "1.0", positiveRule("The start radius")},
+                                {"end radius :", "1.0", positiveRule("The end radius")}});
     modelerAddBolbPath(document, sampledPath(document), start, end);
     updateBlobPreview(document.blobTool);
     document.path3d = {};

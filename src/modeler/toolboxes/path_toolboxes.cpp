@@ -105,8 +105,10 @@ void path2dRegularCallback(edit3dDef& document) {
     if (!document.path2dClosed) {
         return;
     }
-    const auto [countText, radiusText] = askTexts(
-        "Regular Polygon", {{"Number of vertices :", document.curveResolution}, {"radius :", "10.0"}});
+    // At a radius of 0 every vertex lies at the centre, and the profile drawn so far would be lost for it.
+    const auto [countText, radiusText] =
+        askTexts("Regular Polygon", {{"Number of vertices :", document.curveResolution},
+                                     {"radius :", "10.0", nonZeroRule("The radius")}});
     const int count = typedInt(countText);
     const std::string refused = fmt::format("No polygon of {} vertices is made.", count);
     if (count < 3) {

@@ -1,6 +1,10 @@
 #include "modeler/toolboxes/reedit.h"
 
+#include "base/core/limits.h"
 #include "document/editing/builders.h"
+#include "geometry/builders/flats.h"
+#include "geometry/builders/solids.h"
+#include "gui/dialogs/standard_dialogs.h"
 #include "modeler/toolboxes/blob_toolbox.h"
 #include "modeler/toolboxes/path_requests.h"
 #include "modeler/toolboxes/size_prompts.h"
@@ -37,17 +41,31 @@ void editProfile(edit3dDef& document, editObj3dDef& object) {
     }
 }
 
+/// Logs a rebuild once it is made, or tells the user, under `title`, that the object keeps its mesh, with
+/// the limit that `faceCount` passed where it passed one.
+void finishRebuilding(const editObj3dDef* rebuilt, std::string_view title, double faceCount,
+                      const std::function<void()>& log) {
+    if (rebuilt == nullptr) {
+        warnRefused(std::string(title), "The object is not built again from these values.",
+                    meshSizeFits(faceCount) ? std::string() : meshSizeRefusal(faceCount));
+        return;
+    }
+    log();
+}
+
 void editBox(edit3dDef& document, editObj3dDef& object) {
     const auto [x, y, z] = askBoxDivisions("Add Cube");
-    logTriple("tools: edit cude : nb=", {x, y, z});
-    modelerNewCube(document, x, y, z, &object);
+    finishRebuilding(modelerNewCube(document, x, y, z, &object), "Add Cube", cubeFaceCount(x, y, z), [&] {
+        logTriple("tools: edit cude : nb=", {x, y, z});
+    });
     document.action = actionCode::objectSelect;
 }
 
 void editCylinder(edit3dDef& document, editObj3dDef& object) {
     const int parts = askInt("Create Cylinder", "Nb Parts", 1);
-    addModelerLogFile("tools: edit cylinder, nbPart={}", parts);
-    modelerNewCylinder(document, parts, &object);
+    finishRebuilding(modelerNewCylinder(document, parts, &object), "Create Cylinder",
+                     cylinderFaceCount(parts, document.curveResolution),
+                     [&] { addModelerLogFile("tools: edit cylinder, nbPart={}", parts); });
     document.action = actionCode::objectSelect;
 }
 
@@ -59,21 +77,26 @@ void editSphere(edit3dDef& document, editObj3dDef& object) {
 
 void editGrid(edit3dDef& document, editObj3dDef& object) {
     const auto [x, y] = askGridDivisions();
-    logTriple("tools: edit grid : nb=", {x, y, 0});
-    modelerNewGrid(document, toInt(x + 1.0), toInt(y + 1.0), false, &object);
+    const int xPoints = toInt(x + 1.0);
+    const int yPoints = toInt(y + 1.0);
+    finishRebuilding(modelerNewGrid(document, xPoints, yPoints, false, &object), "Add Grid",
+                     gridFaceCount(xPoints, yPoints, false), [&] {
+                         logTriple("tools: edit grid : nb=", {x, y, 0});
+                     });
 }
 
 void editTerrain(edit3dDef& document, editObj3dDef& object) {
     constexpr float sampleSpacing = 5;
     if (std::optional<heightfieldDef> field = heightfieldWinOpen(&*object.record.heightfield)) {
-        modelerNewTerrain(document, std::move(*field), sampleSpacing, &object);
+        finishRebuilding(modelerNewTerrain(document, std::move(*field), sampleSpacing, &object),
+                         "Edit heightfield", 0, [] {});
     }
 }
 
 void editPlant(edit3dDef& document, editObj3dDef& object) {
     addModelerLogFile("tools: edit plant");
     if (std::optional<lsystemDef> lsystem = plantWinOpen(document, &*object.record.lsystem)) {
-        modelerNewPlant(document, std::move(*lsystem), &object);
+        finishRebuilding(modelerNewPlant(document, std::move(*lsystem), &object), "Edit plant", 0, [] {});
     }
 }
 

@@ -113,6 +113,12 @@ struct ttfTextWinDef {
     }
 
     void takeScale() {
+        // Below 0 the text comes out inside out; 0 is taken as 1 when the text is built.
+        constexpr numberRuleDef scaleRule = {.what = "The scale", .low = 0};
+        if (!numberAccepted("True Type Font", scaleField.text, scaleRule, false)) {
+            scaleField.setFloat(scale);
+            return;
+        }
         scale = scaleField.floatValue();
         scaleField.setFloat(scale);
         rebuildPreview();

@@ -11,6 +11,8 @@
 #include "support/render3d/mesh_check.h"
 #include "support/toolwindows/dialog_steps.h"
 
+#include <gmock/gmock.h>
+
 #include <sstream>
 
 namespace vandrel {
@@ -173,6 +175,46 @@ TEST_F(meshTools, ABoxIsBuiltAgainWhereItStands) {
     EXPECT_EQ(box.record.name, "Box 000");
     EXPECT_EQ(box.mesh.nbFace(), 52);
     EXPECT_TRUE(isNear(box.center, {30, 0, 0}));
+}
+
+TEST_F(meshTools, ARefusedRebuildSaysWhyKeepsTheObjectAndLogsNothing) {
+    const std::string tooLarge = "faces: a mesh is at most 8388608 (2^23).";
+    const struct {
+        std::function<editObj3dDef*()> add;
+        std::initializer_list<std::string_view> counts;
+        std::string title, words, logged;
+    } cases[] = {
+        {[&] { return modelerNewCube(document, 1, 1, 1); },
+         {"99999999999", "1", "1"},
+         "Add Cube",
+         "8589934590 " + tooLarge,
+         "edit cude"},
+        {[&] { return modelerNewCylinder(document, 1); },
+         {"99999999999"},
+         "Create Cylinder",
+         tooLarge,
+         "edit cylinder"},
+        {[&] { return modelerNewGrid(document, 2, 2, false); },
+         {"99999999999", "99999999999"},
+         "Add Grid",
+         tooLarge,
+         "edit grid"},
+    };
+    for (const auto& [add, counts, title, words, logged] : cases) {
+        SCOPED_TRACE(title);
+        editObj3dDef* object = nullptr;
+        change([&] { object = add(); });
+        ASSERT_NE(object, nullptr);
+        const obj3dDef before = object->mesh;
+        select(tools, *object);
+        press("Edit the last selected object");
+        answerDialog(gui, counts);
+        EXPECT_THAT(readWarning(gui, title),
+                    testing::AllOf(testing::StartsWith("The object is not built again from these values.\n"),
+                                   testing::EndsWith(words)));
+        EXPECT_TRUE(sameShape(object->mesh, before));
+        EXPECT_THAT(fileContents(folder.path("vandrel.log")), testing::Not(testing::HasSubstr(logged)));
+    }
 }
 
 TEST_F(meshTools, ObjectsTurnMirrorAndAreCutAboutTheirCommonCentre) {

@@ -210,6 +210,34 @@ TEST_F(pathTools, ABlobOutlivesItsPathsAndUnusableSteps) {
     EXPECT_GT(object.mesh.nbFace(), coarseFaces);
 }
 
+TEST_F(pathTools, ABlobPathOfRadiiAbove0IsTakenAndTheDialogStaysOpenOtherwise) {
+    change([&] { startBlobTool(document, {.threshold = 0.7F}); });
+    const blobDef& blob = *document.blobTool.blob;
+    const struct {
+        std::initializer_list<std::string_view> radii;
+        std::string words;
+    } cases[] = {
+        {{"0", "2.5"}, numberRefusal("0", "The start radius must be a number greater than 0.")},
+        {{"2.5", "-1"}, numberRefusal("-1", "The end radius must be a number greater than 0.")},
+        {{"abc", "2.5"}, numberRefusal("abc", "The start radius must be a number greater than 0.")},
+        {{"2.5", ""}, numberRefusal("", "The end radius must be a number greater than 0.")},
+        {{"2.5x", "2.5"}, numberRefusal("2.5x", "The start radius must be a number greater than 0.")},
+    };
+    for (const auto& [radii, words] : cases) {
+        SCOPED_TRACE(words);
+        press("Add a blob spline");
+        press("Proceed");
+        const int open = gui.windowCount();
+        answerDialog(gui, radii);
+        EXPECT_EQ(gui.windowCount(), open + 1);
+        EXPECT_EQ(readWarning(gui, "Blob path"), words);
+        EXPECT_EQ(blob.count(), 0);
+        answerDialog(gui, {"2.5", "2.5"});
+        EXPECT_EQ(blob.count(), 6);
+        change([&] { document.blobTool.blob->components.clear(); });
+    }
+}
+
 TEST_F(pathTools, TheBlobPreviewFollowsPathImportAndDelete) {
     change([&] { startBlobTool(document, {.threshold = 0.7F}); });
     press("Switch between");
@@ -265,6 +293,55 @@ TEST_F(pathTools, APolygonCutStartsOnItsPlaneAndItsProfileSurvivesAFile) {
     // The cut only projects, so it leaves no step to undo.
     EXPECT_TRUE(document.undoSteps.empty());
     EXPECT_NEAR(meshVolume(cube.mesh), 8000, 0.01);
+}
+
+/// Sizes that would put every point of the new shape at its centre, or that are no number.
+constexpr const char* pointlikeSizes[] = {"0", "", "abc", "1e300", "nan", "5cm", "-0"};
+
+TEST_F(pathTools, ARegularPolygonWithoutARadiusIsRefusedAndTheProfileStays) {
+    startSquare(pyramidProfile);
+    for (const char* radius : pointlikeSizes) {
+        SCOPED_TRACE(radius);
+        press("Regular polygon");
+        const int open = gui.windowCount();
+        answerDialog(gui, {"6", radius});
+        ASSERT_EQ(gui.windowCount(), open + 1);
+        EXPECT_EQ(readWarning(gui, "Regular Polygon"),
+                  numberRefusal(radius, "The radius must be a number other than 0."));
+        EXPECT_EQ(document.path2d.polygon, squareProfile().polygon);
+        answerDialog(gui, {"6", " 5 "});
+        ASSERT_EQ(document.path2d.polygon.nbPoints(), 6);
+        EXPECT_EQ(document.path2d.polygon.points[0], (point2dDef{5, 0}));
+        press("Square");
+    }
+}
+
+TEST_F(pathTools, APatchWithoutASizeIsRefusedAndTheOldPatchStays) {
+    change([&] { startPatchTool(document, patch3dCube(10, {})); });
+    const patchToolDef& tool = document.patchTool;
+    const struct {
+        int row;
+        const char* title;
+        const char* accepts;
+        int netVertices;
+    } fields[] = {
+        {4, "Patch size", "The size must be a number other than 0.", 16},
+        {5, "Patch Cube", "The cube size must be a number other than 0.", 56},
+    };
+    for (const auto& field : fields) {
+        for (const char* size : pointlikeSizes) {
+            SCOPED_TRACE(std::string(field.title) + " " + size);
+            const double volume = meshVolume(*tool.mesh);
+            const int vertices = tool.net->nbVertex();
+            pressRow(field.row);
+            answerDialog(gui, {size});
+            EXPECT_EQ(readWarning(gui, field.title), numberRefusal(size, field.accepts));
+            EXPECT_EQ(meshVolume(*tool.mesh), volume);
+            EXPECT_EQ(tool.net->nbVertex(), vertices);
+            answerDialog(gui, {"20"});
+            EXPECT_EQ(tool.net->nbVertex(), field.netVertices);
+        }
+    }
 }
 
 TEST_F(pathTools, ThePatchIsShownAsItIsAfterContinuityAndReplacement) {

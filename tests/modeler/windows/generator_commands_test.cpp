@@ -49,6 +49,33 @@ TEST_F(generatorCommands, AFaultyEquationWarnsAndASoundOneIsSaved) {
     expectTheNewestMeshToSurviveAFile();
 }
 
+TEST_F(generatorCommands, RangesThatGiveNoSurfaceAreToldAsSuch) {
+    const std::string tooFew = "a surface needs 2 or more on each axis.";
+    const struct {
+        std::initializer_list<std::string_view> ranges;
+        std::string why;
+    } cases[] = {
+        {{"abc", "abc", "1", "-10", "10", "1"}, "The ranges give 0 x 20 samples: " + tooFew},
+        {{"0", "1e300", "1", "-10", "10", "1"}, "The ranges give 0 x 20 samples: " + tooFew},
+        {{"-10", "10", "1", "5", "-5", "1"}, "The ranges give 20 x 0 samples: " + tooFew},
+        {{"0", "1.5", "1", "-10", "10", "1"}, "The ranges give 1 x 20 samples: " + tooFew},
+        // 2560 samples a side: 2 x 2559 x 2559 triangles.
+        {{"-10", "10", "0.0078125", "-10", "10", "-0.0078125"},
+         "13096962 faces: a mesh is at most 8388608 (2^23)."},
+    };
+    for (const auto& [ranges, why] : cases) {
+        SCOPED_TRACE(why);
+        chooseMenuItem(gui, "Object", "Mathematical surface ...");
+        for (int field = 1; const std::string_view range : ranges) {
+            gui.fillInput(field++, range);
+        }
+        answerDialog(gui, {"x*y"});
+        EXPECT_EQ(readWarning(gui, "Add surface"), "No surface is made from these ranges.\n" + why);
+        EXPECT_EQ(gui.windowCount(), 1);
+    }
+    EXPECT_TRUE(document.objects.empty());
+}
+
 TEST_F(generatorCommands, ATextIsSaved) {
     putFile("tiny.ttf", tinyFont());
     for (const char* button : {"Cancel", "Ok"}) {

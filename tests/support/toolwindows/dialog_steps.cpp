@@ -48,6 +48,12 @@ std::string answerRefusable(guiDriver& gui, std::initializer_list<std::string_vi
     return words;
 }
 
+std::string numberRefusal(std::string_view typed, std::string_view accepts) {
+    const std::string refused =
+        typed.empty() ? "The field is empty." : "\"" + std::string(typed) + "\" is not accepted.";
+    return refused + "\n" + std::string(accepts);
+}
+
 void fillEveryInput(guiDriver& gui, std::string_view text, bool withReturn) {
     for (int index = 0; index < countOf(gui.all<inputObjDef>()); ++index) {
         if (gui.nth<inputObjDef>(index).active) {

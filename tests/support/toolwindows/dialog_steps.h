@@ -19,6 +19,9 @@ void answerDialog(guiDriver& gui, std::initializer_list<std::string_view> answer
 std::string answerRefusable(guiDriver& gui, std::initializer_list<std::string_view> answers,
                             std::initializer_list<std::string_view> accepted);
 
+/// The words of a typed number's refusal: what was typed, then what the field accepts.
+[[nodiscard]] std::string numberRefusal(std::string_view typed, std::string_view accepts);
+
 /// Types `text` into every field that takes input, and gives each a RETURN when `withReturn` is set.
 void fillEveryInput(guiDriver& gui, std::string_view text, bool withReturn = false);
 
