@@ -213,7 +213,7 @@ private:
     }
 
     void handleKey(const SDL_KeyboardEvent& event) {
-        const SDL_Keycode key = mainKeyOf(event.keysym);
+        const SDL_Keycode key = mainKeyOf(event.keysym, event.state == SDL_PRESSED && textFollows());
         const unsigned bit = heldBitOfDesktopKey(key);
         heldKeys = event.state == SDL_PRESSED ? heldKeys | bit : heldKeys & ~bit;
         listener->heldKeysChanged(heldKeys);
@@ -225,6 +225,13 @@ private:
         } else if ((event.keysym.mod & KMOD_CTRL) != 0 && key >= SDLK_a && key <= SDLK_z) {
             listener->controlLetterPressed(pointerIn(event.windowID), static_cast<char>(key));
         }
+    }
+
+    // SDL queues the text that a press types right behind the press.
+    static bool textFollows() {
+        SDL_Event next;
+        return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+               next.type == SDL_TEXTINPUT;
     }
 
     void handleWindowEvent(const SDL_WindowEvent& event) {

@@ -20,8 +20,10 @@ constexpr keypadMoveDef keypadMoves[] = {
 
 } // namespace
 
-SDL_Keycode mainKeyOf(const SDL_Keysym& keysym) {
-    const bool typesDigits = (keysym.mod & KMOD_NUM) != 0 && (keysym.mod & KMOD_SHIFT) == 0;
+// SDL flips its Num Lock as the key goes down, the desktop as it comes up when the lock goes off: while
+// the key is held the two disagree, and only the desktop's text says which one the user sees.
+SDL_Keycode mainKeyOf(const SDL_Keysym& keysym, bool typed) {
+    const bool typesDigits = typed || ((keysym.mod & KMOD_NUM) != 0 && (keysym.mod & KMOD_SHIFT) == 0);
     const auto move = std::ranges::find(keypadMoves, keysym.sym, &keypadMoveDef::keypad);
     return typesDigits || move == std::end(keypadMoves) ? keysym.sym : move->main;
 }

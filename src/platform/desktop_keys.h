@@ -7,8 +7,9 @@
 namespace vandrel {
 
 /// The main key that a keypad key stands for while it moves rather than types: with Num Lock off, or with
-/// Shift held, when the desktop types no digit either. Any other key stands for itself.
-[[nodiscard]] SDL_Keycode mainKeyOf(const SDL_Keysym& keysym);
+/// Shift held, when the desktop types no digit either. A press that `typed` text stands for itself, since
+/// the desktop's own reading of the lock outranks SDL's. Any other key stands for itself.
+[[nodiscard]] SDL_Keycode mainKeyOf(const SDL_Keysym& keysym, bool typed = false);
 
 /// None for a key that types a character or means nothing to the program.
 [[nodiscard]] std::optional<namedKey> namedKeyOf(SDL_Keycode key);

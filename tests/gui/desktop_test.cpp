@@ -90,6 +90,18 @@ TEST_F(desktopTest, TheKeypadTypesWithNumLockOnAndMovesWithItOff) {
     expectSaved("40.\n");
 }
 
+// Num Lock goes off as its key comes up, and until then the keypad still types what the desktop says.
+TEST_F(desktopTest, TheKeypadTypesWhileNumLockIsHeldOnTheWayOff) {
+    desktop.moveTo("Demo", overInput);
+    desktop.send("type ab");
+    desktop.send("key Num_Lock keydown Num_Lock key KP_Home keyup Num_Lock");
+    desktop.send("type x");
+    desktop.send("key KP_Home");
+    desktop.send("type s");
+    desktop.click("Demo", overSave);
+    expectSaved("sab7x\n");
+}
+
 // Without a window manager nobody hands the keyboard on when a dialog closes: the program must.
 TEST(desktopWithoutWindowManager, KeysStillArriveAfterADialogCloses) {
     const scratchDir folder;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace vandrel {
 namespace {
 
@@ -41,6 +43,19 @@ TEST(desktopKeys, TheKeypadMovesAsTheMainKeysDoUnlessItTypesDigits) {
     };
     for (const auto& [sym, mod, expected] : cases) {
         EXPECT_EQ(namedKeyOf(mainKeyOf(keysym(sym, mod))), expected) << SDL_GetKeyName(sym) << ' ' << mod;
+    }
+}
+
+// While Num Lock is held on its way off, SDL already counts it off and the desktop still types digits.
+TEST(desktopKeys, AKeypadPressThatTypedTextNeverAlsoMoves) {
+    const std::pair<SDL_Keysym, std::optional<namedKey>> cases[] = {
+        {keysym(SDLK_KP_7, KMOD_NONE), std::nullopt},
+        {keysym(SDLK_KP_PERIOD, KMOD_NONE), std::nullopt},
+        {keysym(SDLK_KP_4, KMOD_NUM | KMOD_LSHIFT), std::nullopt},
+        {keysym(SDLK_KP_ENTER, KMOD_NONE), namedKey::enter},
+    };
+    for (const auto& [pressed, expected] : cases) {
+        EXPECT_EQ(namedKeyOf(mainKeyOf(pressed, true)), expected) << SDL_GetKeyName(pressed.sym);
     }
 }
 
