@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iomanip>
 #include <limits>
+#include <vector>
 
 namespace vandrel {
 namespace {
@@ -25,6 +26,16 @@ void runFigure(benchmark::State& state, const figureDef& figure) {
     state.counters["limit"] = figure.limit;
     figureFile << figure.name << '\t' << std::setprecision(3) << measured << '\t' << figure.limit
                << std::endl;
+}
+
+/// Writes over more memory than the caches hold, so that what `prepare` just made is no nearer at hand
+/// for a small side, which fits in them, than for a large one, which does not.
+void leaveCachesCold() {
+    static std::vector<char> sweep(std::size_t{128} << 20);
+    for (std::size_t at = 0; at < sweep.size(); at += 64) {
+        sweep[at] = static_cast<char>(sweep[at] + 1);
+    }
+    benchmark::DoNotOptimize(sweep.data());
 }
 
 } // namespace
@@ -55,6 +66,7 @@ double bestSeconds(const std::function<void()>& work, const std::function<void()
             prepare();
         }
         returnFreedMemory();
+        leaveCachesCold();
         const auto start = std::chrono::steady_clock::now();
         work();
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

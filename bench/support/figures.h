@@ -27,7 +27,8 @@ void returnFreedMemory();
 double bestReading(const std::function<double()>& reading);
 
 /// The shortest of a few timings of `work`, in seconds. `prepare` runs untimed before each, and then the
-/// freed memory goes back to the system, so that every timed run, whatever its size, starts from fresh pages.
+/// freed memory goes back to the system and the caches are filled with other data, so that every timed run,
+/// whatever its size, starts from fresh pages and from memory rather than cache.
 double bestSeconds(const std::function<void()>& work, const std::function<void()>& prepare = {});
 
 } // namespace vandrel
