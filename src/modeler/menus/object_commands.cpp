@@ -39,7 +39,7 @@ editObj3dDef* addNumberedMesh(edit3dDef& document, csgKind kind, std::string_vie
 
 void finishAdding(edit3dDef& document, const editObj3dDef* added, addingDef adding) {
     if (added == nullptr) {
-        warnRefused(adding.description, "No object can be built from these values", adding.refusal);
+        warnRefused(adding.description, "No object can be built from these values.", adding.refusal);
         return;
     }
     if (adding.log) {

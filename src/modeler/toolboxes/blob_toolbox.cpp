@@ -91,7 +91,7 @@ void blobOkCallback(edit3dDef& document) {
         addModelerLogFile("blob: create object, step = {:g}", step);
         closeBlobTool(document);
     } else {
-        warnRefused("Blob", "No object can be built from these values",
+        warnRefused("Blob", "No object can be built from these values.",
                     fmt::format("A grid step of {:g} gives no face. The grid is at most {} points, and the "
                                 "mesh at most {} faces.",
                                 step, maxBlobGridPoints, maxMeshFaces));

@@ -190,7 +190,7 @@ TEST_F(objectTools, ARefusedMirrorOrNewObjectSaysWhyAndLogsNothing) {
              answerDialog(gui, {"99999999999", "1", "1"});
          },
          "Add cube",
-         "No object can be built from these values\n8589934590 faces: a mesh is at most 8388608 (2^23).",
+         "No object can be built from these values.\n8589934590 faces: a mesh is at most 8388608 (2^23).",
          "add cube"},
         {[&] {
              press("Add a cylinder");

@@ -192,7 +192,7 @@ TEST_F(pathTools, ABlobOutlivesItsPathsAndUnusableSteps) {
               "\"0\" is not accepted.\nThe grid step must be a number greater than 0.");
     answerDialog(gui, {"0.001"});
     EXPECT_EQ(readWarning(gui, "Blob"),
-              "No object can be built from these values\nA grid step of 0.001 gives no face. The grid is at "
+              "No object can be built from these values.\nA grid step of 0.001 gives no face. The grid is at "
               "most 67108864 points, and the mesh at most 8388608 faces.");
     EXPECT_EQ(document.objects.nbElem(), 0);
     EXPECT_EQ(document.action, blobSelect);
