@@ -350,7 +350,7 @@ std::string studioTwiceTextured(const std::string& texture) {
     return studioFile(file);
 }
 
-TEST_F(readers, studioTexturesAreFoundBesideTheModelInAnyCaseAndAskedForOncePerName) {
+TEST_F(readers, studioTexturesAreFoundHereOrBesideTheModelInAnyCaseAndAskedForOncePerName) {
     const std::string file = studioTwiceTextured("IMAGE1.TGA");
     std::filesystem::create_directory("elsewhere");
     const struct {
@@ -358,9 +358,13 @@ TEST_F(readers, studioTexturesAreFoundBesideTheModelInAnyCaseAndAskedForOncePerN
         int side;                                        ///< Of the texture that the faces get; 0 for none.
         int asked;
     } cases[] = {
-        {{{"models/IMAGE1.TGA", 8}}, 8, 0},    {{{"models/image1.tga", 8}}, 8, 0},
-        {{{"Image1.TGA", 4}}, 4, 0},           {{{"models/Image1.tga", 8}, {"IMAGE1.TGA", 4}}, 8, 0},
-        {{{"elsewhere/IMAGE1.TGA", 4}}, 0, 1}, {{}, 0, 1},
+        {{{"models/IMAGE1.TGA", 8}}, 8, 0},
+        {{{"models/image1.tga", 8}}, 8, 0},
+        {{{"Image1.TGA", 4}}, 4, 0},
+        {{{"models/Image1.tga", 8}, {"IMAGE1.TGA", 4}}, 4, 0},
+        {{{"models/IMAGE1.TGA", 8}, {"image1.tga", 4}}, 8, 0},
+        {{{"elsewhere/IMAGE1.TGA", 4}}, 0, 1},
+        {{}, 0, 1},
     };
     for (const auto& [images, side, asked] : cases) {
         SCOPED_TRACE(images.empty() ? "none" : images.front().first);
