@@ -321,8 +321,8 @@ TEST_F(readers, studioMaterialsGiveColoursTexelsAndOneBackFace) {
     EXPECT_EQ(importOne("m.3ds", file).faces[0].textureNumber, noTexture);
 
     ASSERT_TRUE(writeTgaFile(sampleTexture(), "models/wood.tga"));
-    testing::MockFunction<std::optional<std::string>(const std::string&)> search;
-    EXPECT_CALL(search, Call("wood.tga")).WillOnce(testing::Return("models/wood.tga"));
+    testing::MockFunction<std::optional<std::string>(const std::string&, const fileReasonDef&)> search;
+    EXPECT_CALL(search, Call("wood.tga", testing::_)).WillOnce(testing::Return("models/wood.tga"));
     for (const char* path : {"m.3ds", "models/m.3ds"}) {
         const importedMeshesDef meshes = importAll(path, file, {.findTexture = search.AsStdFunction()});
         const trackedVector<face3dDef>& faces = meshes.at(0).mesh->faces;
@@ -372,8 +372,9 @@ TEST_F(readers, studioTexturesAreFoundHereOrBesideTheModelInAnyCaseAndAskedForOn
             ASSERT_TRUE(writeTgaFile(sampleTexture(0xFF0000, 0x0000FF, size), path));
         }
         int questions = 0;
-        const auto search = [&](const std::string& name) {
+        const auto search = [&](const std::string& name, const fileReasonDef& why) {
             EXPECT_EQ(name, "IMAGE1.TGA");
+            EXPECT_EQ(why.fault, fileFault::missing);
             ++questions;
             return std::optional<std::string>();
         };
