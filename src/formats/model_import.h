@@ -25,11 +25,17 @@ using importedMeshesDef = std::vector<namedMeshDef>;
 struct importHooksDef {
     progressFunc progress = progressEmpty;
 
-    /// Asks for the image to use in place of a 3D Studio texture that cannot be loaded. May be empty.
-    std::function<std::optional<std::string>(const std::string& missingName)> findTexture;
+    /// Asks for the image to use in place of a 3D Studio texture that cannot be loaded: `why` says that none
+    /// was found, or why the one found could not be read. May be empty.
+    std::function<std::optional<std::string>(const std::string& missingName, const fileReasonDef& why)>
+        findTexture;
 
     /// Told why the image that `findTexture` gave could not be read. May be empty.
     std::function<void(const std::string& path, const fileReasonDef& why)> textureUnread;
+
+    /// Told of each texture that a model names and that is left out, as `findTexture` is told, where the
+    /// format has no question for it. May be empty.
+    std::function<void(const std::string& name, const fileReasonDef& why)> textureLeftOut;
 
     /// Told how many faces were left out because they name vertices that the file lacks, or have fewer than
     /// three corners once repeated ones are merged. May be empty.

@@ -290,16 +290,24 @@ TEST(FileNames, TheSuffixLiesInTheLastComponent) {
     }
 }
 
-TEST(FileNames, AModelsNameForAFileIsFoundBesideItThenHereInAnyCase) {
+TEST(FileNames, AModelsNameForAFileIsFoundHereThenBesideItThenWithSlashesThenInAnyCase) {
     const scratchDir folder;
     fs::create_directories("model/Maps");
-    for (const char* path : {"model/Maps/Wood.tga", "model/stone.TGA", "stone.tga", "here.tga"}) {
+    fs::create_directories("odd");
+    for (const char* path : {"model/Maps/Wood.tga", "model/stone.TGA", "stone.tga", "here.tga", "bark.tga",
+                             "model/bark.tga", "model/leaf.tga", "odd\\name.tga", "odd/name.tga"}) {
         putFile(path, "x");
     }
     const std::string absolute = folder.path("here.tga");
     const std::pair<std::string, std::vector<std::string>> cases[] = {
-        {"MAPS/WOOD.TGA", {"model/Maps/Wood.tga"}},
+        // Where a name as it stands was looked for before, here and then beside the model, comes first.
+        {"bark.tga", {"bark.tga", "model/bark.tga"}},
+        {"leaf.tga", {"model/leaf.tga"}},
         {"stone.TGA", {"model/stone.TGA", "stone.tga"}},
+        {"odd\\name.tga", {"odd\\name.tga", "odd/name.tga"}},
+        {".\\bark.tga", {"./bark.tga", "model/./bark.tga"}},
+        {"MAPS\\WOOD.TGA", {"model/Maps/Wood.tga"}},
+        {"MAPS/WOOD.TGA", {"model/Maps/Wood.tga"}},
         {"HERE.tga", {"here.tga"}},
         {absolute, {absolute}},
         {"absent.tga", {}},

@@ -321,8 +321,8 @@ TEST_F(readers, studioMaterialsGiveColoursTexelsAndOneBackFace) {
     EXPECT_EQ(importOne("m.3ds", file).faces[0].textureNumber, noTexture);
 
     ASSERT_TRUE(writeTgaFile(sampleTexture(), "models/wood.tga"));
-    testing::MockFunction<std::optional<std::string>(const std::string&)> search;
-    EXPECT_CALL(search, Call("wood.tga")).WillOnce(testing::Return("models/wood.tga"));
+    testing::MockFunction<std::optional<std::string>(const std::string&, const fileReasonDef&)> search;
+    EXPECT_CALL(search, Call("wood.tga", testing::_)).WillOnce(testing::Return("models/wood.tga"));
     for (const char* path : {"m.3ds", "models/m.3ds"}) {
         const importedMeshesDef meshes = importAll(path, file, {.findTexture = search.AsStdFunction()});
         const trackedVector<face3dDef>& faces = meshes.at(0).mesh->faces;
@@ -350,7 +350,7 @@ std::string studioTwiceTextured(const std::string& texture) {
     return studioFile(file);
 }
 
-TEST_F(readers, studioTexturesAreFoundBesideTheModelInAnyCaseAndAskedForOncePerName) {
+TEST_F(readers, studioTexturesAreFoundHereOrBesideTheModelInAnyCaseAndAskedForOncePerName) {
     const std::string file = studioTwiceTextured("IMAGE1.TGA");
     std::filesystem::create_directory("elsewhere");
     const struct {
@@ -358,9 +358,13 @@ TEST_F(readers, studioTexturesAreFoundBesideTheModelInAnyCaseAndAskedForOncePerN
         int side;                                        ///< Of the texture that the faces get; 0 for none.
         int asked;
     } cases[] = {
-        {{{"models/IMAGE1.TGA", 8}}, 8, 0},    {{{"models/image1.tga", 8}}, 8, 0},
-        {{{"Image1.TGA", 4}}, 4, 0},           {{{"models/Image1.tga", 8}, {"IMAGE1.TGA", 4}}, 8, 0},
-        {{{"elsewhere/IMAGE1.TGA", 4}}, 0, 1}, {{}, 0, 1},
+        {{{"models/IMAGE1.TGA", 8}}, 8, 0},
+        {{{"models/image1.tga", 8}}, 8, 0},
+        {{{"Image1.TGA", 4}}, 4, 0},
+        {{{"models/Image1.tga", 8}, {"IMAGE1.TGA", 4}}, 4, 0},
+        {{{"models/IMAGE1.TGA", 8}, {"image1.tga", 4}}, 8, 0},
+        {{{"elsewhere/IMAGE1.TGA", 4}}, 0, 1},
+        {{}, 0, 1},
     };
     for (const auto& [images, side, asked] : cases) {
         SCOPED_TRACE(images.empty() ? "none" : images.front().first);
@@ -368,8 +372,9 @@ TEST_F(readers, studioTexturesAreFoundBesideTheModelInAnyCaseAndAskedForOncePerN
             ASSERT_TRUE(writeTgaFile(sampleTexture(0xFF0000, 0x0000FF, size), path));
         }
         int questions = 0;
-        const auto search = [&](const std::string& name) {
+        const auto search = [&](const std::string& name, const fileReasonDef& why) {
             EXPECT_EQ(name, "IMAGE1.TGA");
+            EXPECT_EQ(why.fault, fileFault::missing);
             ++questions;
             return std::optional<std::string>();
         };

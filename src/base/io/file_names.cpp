@@ -42,6 +42,21 @@ std::optional<fs::path> fileIgnoringCase(const fs::path& folder, const fs::path&
     return fs::is_regular_file(*path, error) ? path : std::nullopt;
 }
 
+std::optional<fs::path> fileNamed(const fs::path& folder, const fs::path& name, bool inAnyCase) {
+    if (inAnyCase) {
+        return fileIgnoringCase(folder, name);
+    }
+    std::error_code error;
+    return fs::is_regular_file(folder / name, error) ? std::optional(folder / name) : std::nullopt;
+}
+
+bool isListed(const std::vector<std::string>& found, const fs::path& path) {
+    return std::ranges::any_of(found, [&](const std::string& listed) {
+        std::error_code error;
+        return listed == path.string() || fs::equivalent(listed, path, error);
+    });
+}
+
 std::size_t suffixStart(std::string_view path) {
     const std::size_t last = path.find_last_of("./");
     return last != std::string_view::npos && path[last] == '.' ? last : path.size();
@@ -68,10 +83,17 @@ std::vector<std::string> filesNamedBy(std::string_view name, const std::string& 
     if (name.empty()) {
         return found;
     }
-    for (const fs::path& folder : {fs::path(modelPath).parent_path(), fs::path()}) {
-        const std::optional<fs::path> path = fileIgnoringCase(folder, fs::path(name));
-        if (path && std::ranges::find(found, path->string()) == found.end()) {
-            found.push_back(path->string());
+    std::string slashed(name);
+    std::ranges::replace(slashed, '\\', '/');
+    const fs::path folders[] = {fs::path(), fs::path(modelPath).parent_path()};
+    for (const bool inAnyCase : {false, true}) {
+        for (const std::string_view spelling : {name, std::string_view(slashed)}) {
+            for (const fs::path& folder : folders) {
+                const std::optional<fs::path> path = fileNamed(folder, fs::path(spelling), inAnyCase);
+                if (path && !isListed(found, *path)) {
+                    found.push_back(path->string());
+                }
+            }
         }
     }
     return found;

@@ -14,9 +14,11 @@ namespace vandrel {
 /// For a name that is kept: the file selector changes the current directory.
 [[nodiscard]] std::string absolutePath(const std::string& path);
 
-/// The files that a model's `name` for another file may mean, most likely first: beside the model at
-/// `modelPath`, then from the current directory. Files made on other systems name files in any case, so a
-/// part of the name that no file has exactly matches one that differs only in case. Empty when none exists.
+/// The files that a model's `name` for another file may mean, most likely first: the name as it stands, from
+/// the current directory and then beside the model at `modelPath`, so that a model finds the file it always
+/// found; then, for a name written with "\" between its folders, with "/" in its place. Files made on other
+/// systems name files in any case, so last come the same places where a part of the name that no file has
+/// exactly matches the first entry, in name order, that differs from it only in case. Empty when none exists.
 [[nodiscard]] std::vector<std::string> filesNamedBy(std::string_view name, const std::string& modelPath);
 
 } // namespace vandrel

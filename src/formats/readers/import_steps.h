@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 
 namespace vandrel {
@@ -56,14 +57,22 @@ std::string_view readTerminatedString(byteReader& in);
 [[nodiscard]] midmapPtr textureFrom(const rasterPtr& raster);
 
 /// Loads a file that a model names, as `filesNamedBy` finds it. `load` is a loader that takes a path and
-/// where to say why it failed, which a missing texture need not say.
+/// where to say why it failed. When nothing is loaded, `why` says that no file was found, or why the most
+/// likely one could not be read.
 template <class Load>
-[[nodiscard]] auto loadNamedFile(std::string_view name, const std::string& modelPath, Load load) {
+[[nodiscard]] auto loadNamedFile(std::string_view name, const std::string& modelPath, Load load,
+                                 fileReasonDef* why = nullptr) {
+    std::optional<fileReasonDef> firstFailure;
     for (const std::string& path : filesNamedBy(name, modelPath)) {
-        if (auto loaded = load(path, nullptr)) {
+        fileReasonDef failure;
+        if (auto loaded = load(path, &failure)) {
             return loaded;
         }
+        if (!firstFailure) {
+            firstFailure = std::move(failure);
+        }
     }
+    setReason(why, firstFailure.value_or(fileReasonDef{.fault = fileFault::missing}));
     return decltype(load(std::string(), nullptr)){};
 }
 

@@ -117,9 +117,10 @@ rgbValue parseColor(byteReader& in) {
 }
 
 midmapPtr findTexture(const data3dsDef& data, std::string_view name) {
-    rasterPtr image = loadNamedFile(name, data.path, loadRaster);
+    fileReasonDef whyNot;
+    rasterPtr image = loadNamedFile(name, data.path, loadRaster, &whyNot);
     if (!image && data.hooks.findTexture) {
-        if (const std::optional<std::string> found = data.hooks.findTexture(std::string(name))) {
+        if (const std::optional<std::string> found = data.hooks.findTexture(std::string(name), whyNot)) {
             fileReasonDef why;
             image = loadRaster(*found, &why);
             if (!image && data.hooks.textureUnread) {

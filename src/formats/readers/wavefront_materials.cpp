@@ -31,10 +31,16 @@ rgbValue parseColor(std::string_view text) {
     return packRgb(channel(red), channel(green), channel(blue));
 }
 
-midmapPtr imageNamed(wobjLibraryDef& library, std::string_view name, const std::string& modelPath) {
+/// Tells `hooks` of a picture that cannot be loaded, once for each name.
+midmapPtr imageNamed(wobjLibraryDef& library, std::string_view name, const std::string& modelPath,
+                     const importHooksDef& hooks) {
     const auto [entry, isNew] = library.imageByName.try_emplace(std::string(name));
     if (isNew) {
-        entry->second = textureFrom(loadNamedFile(name, modelPath, loadRaster));
+        fileReasonDef whyNot;
+        entry->second = textureFrom(loadNamedFile(name, modelPath, loadRaster, &whyNot));
+        if (!entry->second && hooks.textureLeftOut) {
+            hooks.textureLeftOut(entry->first, whyNot);
+        }
     }
     return entry->second;
 }
@@ -52,7 +58,8 @@ void setTexture(wobjLibraryDef& library, wobjMaterialDef& material, midmapPtr te
 
 } // namespace
 
-void loadWObjMtl(wobjLibraryDef& library, std::string_view argument, const std::string& modelPath) {
+void loadWObjMtl(wobjLibraryDef& library, std::string_view argument, const std::string& modelPath,
+                 const importHooksDef& hooks) {
     const std::optional<fileBytes> bytes = loadNamedFile(trimmed(argument), modelPath, loadFile);
     if (!bytes) {
         return;
@@ -67,7 +74,7 @@ void loadWObjMtl(wobjLibraryDef& library, std::string_view argument, const std::
         } else if (current != nullptr && key == "Kd") {
             setMaterialColor(current->material, parseColor(line));
         } else if (current != nullptr && (key == "map_Kd" || key == "map_")) {
-            setTexture(library, *current, imageNamed(library, trimmed(line), modelPath));
+            setTexture(library, *current, imageNamed(library, trimmed(line), modelPath, hooks));
         }
     }
 }

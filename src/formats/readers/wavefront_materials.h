@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/model_import.h"
 #include "render3d/mesh/obj3d.h"
 
 #include <map>
@@ -19,8 +20,10 @@ struct wobjLibraryDef {
     std::map<std::string, midmapPtr> imageByName; ///< Hundreds of materials may name one large image.
 };
 
-/// Adds the library that a "mtllib" line of the model names by `argument`, if it can be opened.
-void loadWObjMtl(wobjLibraryDef& library, std::string_view argument, const std::string& modelPath);
+/// Adds the library that a "mtllib" line of the model names by `argument`, if it can be opened, and tells
+/// `hooks` of the pictures that it names and that cannot be loaded.
+void loadWObjMtl(wobjLibraryDef& library, std::string_view argument, const std::string& modelPath,
+                 const importHooksDef& hooks);
 
 /// The material that a "usemtl" line names by `argument`, or else the default one.
 [[nodiscard]] wobjMaterialDef findWObjMaterial(const wobjLibraryDef& library, std::string_view argument);

@@ -560,7 +560,7 @@ importedMeshesDef loadWObj3dObjects(const std::string& path, const importHooksDe
     wobjReadDef state;
     readAllLines(state, asText(*bytes));
     for (const std::string_view name : state.libraryNames) {
-        loadWObjMtl(state.library, name, path);
+        loadWObjMtl(state.library, name, path, hooks);
     }
     const int dropped = makeFaces(state);
     if (dropped > 0 && hooks.facesDropped) {

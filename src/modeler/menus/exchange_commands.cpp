@@ -23,6 +23,7 @@
 #include "render3d/mesh/face_listing.h"
 
 #include <list>
+#include <ranges>
 #include <tuple>
 
 namespace vandrel {
@@ -106,10 +107,32 @@ bool writeScene(const edit3dDef& document, const exportRowDef& row, const std::s
     return row.write(path, scene, &why);
 }
 
-std::optional<std::string> askForMissingTexture(const std::string& missingName) {
-    displayWarningMsg("3ds load",
-                      "Can't found the texture file : " + missingName + "\n Search for the file.");
+std::optional<std::string> askForMissingTexture(const std::string& missingName, const fileReasonDef& why) {
+    // A file that is there but is not read is asked for too, and the user is told why.
+    const fileReasonDef shown = why.fault == fileFault::missing ? fileReasonDef{} : why;
+    displayWarningMsg(
+        "3ds load",
+        withReason("Can't found the texture file : " + missingName + "\n Search for the file.", shown));
     return askFile(fileSuffix(missingName));
+}
+
+struct pictureLeftOutDef {
+    std::string name; ///< As the model gives it.
+    fileReasonDef why;
+};
+
+/// A long list ends in how many more there are, so that the warning fits on the screen.
+std::string picturesLeftOutWords(const std::vector<pictureLeftOutDef>& pictures) {
+    constexpr int namedAtMost = 8;
+    std::string words = fmt::format("Left untextured the materials of\n{} that cannot be loaded :",
+                                    countedNoun(std::ssize(pictures), "picture", "pictures"));
+    for (const auto& [name, why] : pictures | std::views::take(namedAtMost)) {
+        words += "\n" + withReason(name, why);
+    }
+    if (std::ssize(pictures) > namedAtMost) {
+        words += fmt::format("\nand {} more.", std::ssize(pictures) - namedAtMost);
+    }
+    return words;
 }
 
 void warnTextureUnread(const std::string& path, const fileReasonDef& why) {
@@ -152,10 +175,15 @@ void importCommand(edit3dDef& document, const importRowDef& row) {
     }
     addModelerLogFile("import {} from file : {}", row.logName, *path);
     int droppedFaces = 0;
+    std::vector<pictureLeftOutDef> picturesLeftOut;
     fileReasonDef why = {.fault = fileFault::noFaces};
+    const auto leaveOutPicture = [&](const std::string& name, const fileReasonDef& whyNot) {
+        picturesLeftOut.push_back({name, whyNot});
+    };
     importedMeshesDef meshes = row.read(*path, {.progress = progress3dLoad,
                                                 .findTexture = askForMissingTexture,
                                                 .textureUnread = warnTextureUnread,
+                                                .textureLeftOut = leaveOutPicture,
                                                 .facesDropped = [&](int count) { droppedFaces += count; },
                                                 .why = &why});
     if (meshes.empty()) {
@@ -169,6 +197,9 @@ void importCommand(edit3dDef& document, const importRowDef& row) {
     }
     if (row.logsCount) {
         addModelerLogFile("import {} objects", meshes.size());
+    }
+    if (!picturesLeftOut.empty()) {
+        displayWarningMsg("Import", picturesLeftOutWords(picturesLeftOut));
     }
     document.action = actionCode::objectSelect;
     if (droppedFaces > 0) {

@@ -1,3 +1,4 @@
+#include "base/image_files/image_files.h"
 #include "document/editing/object_ops.h"
 #include "document/files/object_file.h"
 #include "editview/projection.h"
@@ -289,6 +290,44 @@ TEST_F(menus, AStudioTextureChosenInItsPlaceSaysWhyItCannotBeReadOnceForTwoMater
     EXPECT_EQ(gui.title(), "3D Modeler");
     ASSERT_EQ(document.objects.nbElem(), 1);
     EXPECT_EQ(newest().mesh.textureOf(newest().mesh.faces[0]), nullptr);
+}
+
+TEST_F(menus, AStudioTextureThatIsMissingOrOfAKindNotReadIsAskedForWithWhy) {
+    std::string materials;
+    std::string groups;
+    for (const auto& [name, texture] : {std::pair{"skin", "wood.tga"}, {"bark", "MAPS\\BARK.PNG"}}) {
+        materials += studioChunk(0xAFFF, studioChunk(0xA000, terminated(name)) +
+                                             studioChunk(0xA200, studioChunk(0xA300, terminated(texture))));
+        groups += studioChunk(0x4130, terminated(name) + littleWords({1, groups.empty() ? 0 : 1}));
+    }
+    putFile("skinned.3ds", studioFile(materials + studioObject("box", *triangleCube(), groups)));
+    std::filesystem::create_directory("maps");
+    putFile("maps/bark.png", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s);
+    chooseWithFile("Import from 3ds", "skinned.3ds");
+    for (const char* words : {"Can't found the texture file : wood.tga\n Search for the file.",
+                              "Can't found the texture file : MAPS\\BARK.PNG\n Search for the file.\n"
+                              "The name must end in .pcx, .gif, .bmp, .tga or .jpg."}) {
+        EXPECT_EQ(readWarning(gui, "3ds load"), words);
+        gui.clickButton("Cancel");
+    }
+    EXPECT_EQ(gui.title(), "3D Modeler");
+    ASSERT_EQ(document.objects.nbElem(), 1);
+}
+
+TEST_F(menus, AWavefrontImportNamesThePicturesThatItCannotLoadOnce) {
+    std::filesystem::create_directory("maps");
+    putFile("maps/bark.png", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s);
+    ASSERT_TRUE(writeTgaFile(sampleTexture(), "Skin.TGA"));
+    putFile("m.mtl", "newmtl a\nmap_Kd wood.tga\nnewmtl b\nmap_Kd maps\\bark.png\nnewmtl c\nmap_ wood.tga\n"
+                     "newmtl d\nmap_Kd skin.TGA\n");
+    putFile("m.obj", "mtllib m.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nusemtl d\nf 1/1 2/1 3/1\n");
+    chooseWithFile("Import from WaveFront", "m.obj");
+    EXPECT_EQ(readWarning(gui, "Import"),
+              "Left untextured the materials of\n2 pictures that cannot be loaded :\n"
+              "wood.tga\nThe file does not exist.\n"
+              "maps\\bark.png\nThe name must end in .pcx, .gif, .bmp, .tga or .jpg.");
+    EXPECT_EQ(gui.title(), "3D Modeler");
+    EXPECT_NE(newest().mesh.textureOf(newest().mesh.faces[0]), nullptr);
 }
 
 TEST_F(menus, AFaultySurfaceWarnsOnceAndAGoodOneIsAdded) {

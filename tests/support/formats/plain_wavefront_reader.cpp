@@ -62,7 +62,7 @@ void readAllButFaces(wobjReadDef& state, std::string_view text, const std::strin
             const vector3dDef coord = takeVector(rest);
             state.coords.push_back({.u = coord.x, .v = 1 - coord.y});
         } else if (keyword == "mtllib") {
-            loadWObjMtl(state.library, rest, path);
+            loadWObjMtl(state.library, rest, path, {});
         }
     });
     constexpr std::size_t shortestFaceLine = std::size("f 1 2 3");
