@@ -124,7 +124,7 @@ struct pictureLeftOutDef {
 /// A long list ends in how many more there are, so that the warning fits on the screen.
 std::string picturesLeftOutWords(const std::vector<pictureLeftOutDef>& pictures) {
     constexpr int namedAtMost = 8;
-    std::string words = fmt::format("Left untextured the materials of\n{} that cannot be loaded :",
+    std::string words = fmt::format("Materials are left untextured, as\n{} cannot be loaded :",
                                     countedNoun(std::ssize(pictures), "picture", "pictures"));
     for (const auto& [name, why] : pictures | std::views::take(namedAtMost)) {
         words += "\n" + withReason(name, why);

@@ -323,7 +323,7 @@ TEST_F(menus, AWavefrontImportNamesThePicturesThatItCannotLoadOnce) {
     putFile("m.obj", "mtllib m.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nusemtl d\nf 1/1 2/1 3/1\n");
     chooseWithFile("Import from WaveFront", "m.obj");
     EXPECT_EQ(readWarning(gui, "Import"),
-              "Left untextured the materials of\n2 pictures that cannot be loaded :\n"
+              "Materials are left untextured, as\n2 pictures cannot be loaded :\n"
               "wood.tga\nThe file does not exist.\n"
               "maps\\bark.png\nThe name must end in .pcx, .gif, .bmp, .tga or .jpg.");
     EXPECT_EQ(gui.title(), "3D Modeler");
