@@ -534,25 +534,26 @@ TEST_F(readers, wavefrontFacesAtVerticesOutsideTheFileAreDroppedAndCounted) {
     }
 }
 
-// Neighbouring corners at one vertex become one; a face that this leaves with fewer than three corners is
-// dropped, and counted where a reading tells what it left out. Foreign files, the mesh chunk of our own
-// files and the repair of a mesh answer alike.
+// Neighbouring corners at one vertex become one, in foreign files, the mesh chunk of our own files and the
+// repair of a mesh alike. A foreign file loses a face that this leaves with fewer than three corners, and
+// tells it; our own keep what is left of it.
 TEST_F(readers, everyReadingMergesRepeatedCornersAlike) {
     struct caseDef {
         std::vector<int> corners;
-        int keptCorners; ///< 0 when the face is dropped. Some readers turn the faces around.
+        int keptCorners; ///< 0 when a foreign reader drops the face. Some readers turn the faces around.
+        int ownCorners;  ///< What our own files keep.
         double area;     ///< With the plain triangle beside it.
     };
     const caseDef cases[] = {
-        {{2, 2, 2}, 0, 0.5},  {{0, 1, 1, 0}, 0, 0.5},    {{3, 3}, 0, 0.5},
-        {{0, 1, 1, 2}, 3, 1}, {{3, 0, 1, 2, 3}, 4, 1.5}, {{0, 0, 2, 3, 3}, 3, 1},
+        {{2, 2, 2}, 0, 1, 0.5},  {{0, 1, 1, 0}, 0, 2, 0.5},    {{3, 3}, 0, 1, 0.5},
+        {{0, 1, 1, 2}, 3, 3, 1}, {{3, 0, 1, 2, 3}, 4, 4, 1.5}, {{0, 0, 2, 3, 3}, 3, 3, 1},
     };
     const std::vector<vector3dDef> square = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
     for (const caseDef& test : cases) {
         const std::string corners = fmt::format("{}", fmt::join(test.corners, " "));
         SCOPED_TRACE(corners);
         const int faceCount = test.keptCorners == 0 ? 1 : 2;
-        const auto expectAnswer = [&](const obj3dDef& mesh, std::string_view path) {
+        const auto expectAnswer = [&](const obj3dDef& mesh, std::string_view path, int keptCorners) {
             SCOPED_TRACE(path);
             EXPECT_TRUE(isSoundMesh(mesh));
             std::vector<int> cornerCounts;
@@ -560,8 +561,8 @@ TEST_F(readers, everyReadingMergesRepeatedCornersAlike) {
                 cornerCounts.push_back(face.nbPoints());
             }
             std::ranges::sort(cornerCounts);
-            const std::vector<int> expected =
-                test.keptCorners == 0 ? std::vector{3} : std::vector{3, test.keptCorners};
+            std::vector<int> expected = keptCorners == 0 ? std::vector{3} : std::vector{3, keptCorners};
+            std::ranges::sort(expected);
             EXPECT_EQ(cornerCounts, expected);
             EXPECT_NEAR(meshArea(mesh), test.area, 1e-6);
         };
@@ -572,13 +573,13 @@ TEST_F(readers, everyReadingMergesRepeatedCornersAlike) {
         }
         int dropped = 0;
         expectAnswer(importOne("m.obj", wavefront, {.facesDropped = [&](int count) { dropped += count; }}),
-                     "OBJ");
+                     "OBJ", test.keptCorners);
         EXPECT_EQ(dropped, 2 - faceCount);
         expectAnswer(
             importOne("m.wrl", fmt::format("#VRML V1.0 ascii\nSeparator{{Coordinate3{{point[0 0 0,1 0 0,"
                                            "1 1 0,0 1 0]}}IndexedFaceSet{{coordIndex[0,1,2,-1,{},-1]}}}}",
                                            fmt::join(test.corners, ","))),
-            "VRML");
+            "VRML", test.keptCorners);
 
         const obj3dPtr source = meshOf(square, {{0, 1, 2}, {test.corners.begin(), test.corners.end()}});
         byteWriter out;
@@ -588,11 +589,11 @@ TEST_F(readers, everyReadingMergesRepeatedCornersAlike) {
         ASSERT_TRUE(chunk);
         const obj3dPtr stored = read3dObjectChunk(chunk->payload);
         ASSERT_TRUE(stored);
-        expectAnswer(*stored, "our own");
+        expectAnswer(*stored, "our own", test.ownCorners);
 
         const std::vector<int> left = repairObj3d(*source);
-        expectAnswer(*source, "repair");
-        EXPECT_EQ(left, faceCount == 1 ? std::vector{1} : std::vector<int>{});
+        expectAnswer(*source, "repair", test.ownCorners);
+        EXPECT_TRUE(left.empty());
     }
 }
 

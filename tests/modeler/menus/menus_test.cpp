@@ -1,4 +1,5 @@
 #include "document/editing/object_ops.h"
+#include "document/files/document_file.h"
 #include "document/files/object_file.h"
 #include "editview/projection.h"
 #include "gui/graphics/draw.h"
@@ -346,6 +347,47 @@ TEST_F(menus, AMarbledAnimatedObjectSurvivesSaveNewAndLoad) {
     for (const face3dDef& face : newest().mesh.faces) {
         EXPECT_NE(newest().mesh.textureOf(face), nullptr);
     }
+}
+
+// Faces of two corners and of one, as a document may hold them, come back as they were stored, with
+// neighbouring corners at one vertex merged. They are drawn in every way, traced and saved again.
+TEST_F(menus, FacesOfOneAndTwoCornersComeBackFromADocument) {
+    edit3dDef stored;
+    ASSERT_TRUE(modelerNewObj3d(stored, csgKind::imported, "lines",
+                                meshOf({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {10, 10, 5}},
+                                       {{0, 1, 2}, {0, 1, 1}, {2}, {0, 3}, {1, 1, 1}})));
+    ASSERT_TRUE(save3dEdit(stored, "lines.3de"));
+    const std::vector<cornerArray<int>> kept = {{0, 1, 2}, {0, 1}, {2}, {0, 3}, {1}};
+    const auto cornersOf = [](const obj3dDef& mesh) {
+        std::vector<cornerArray<int>> corners;
+        for (const face3dDef& face : mesh.faces) {
+            corners.push_back(face.vertexIndexes);
+        }
+        return corners;
+    };
+
+    chooseWithFile("Load", "lines.3de");
+    ASSERT_EQ(document.objects.nbElem(), 1);
+    EXPECT_EQ(cornersOf(newest().mesh), kept);
+    EXPECT_TRUE(isSoundMesh(newest().mesh));
+    choose("Views", "4 views");
+    for (int type = 0; type < countOf(drawTypeList); ++type) {
+        change([&] {
+            for (ed3dDrawDef& view : win3d().views) {
+                view.drawType = static_cast<viewDrawType>(type);
+            }
+        });
+    }
+    select(actionCode::faceSelect, newest(), {1, 2, 3, 4});
+    choose("Effect", "Ray Tracing");
+    answerDialog(gui, {"64", "48", "1"});
+    gui.clickButton("Ok");
+    EXPECT_EQ(gui.title(), "3D Modeler");
+
+    chooseWithFile("Save as", "again.3de");
+    edit3dDef again;
+    ASSERT_TRUE(load3dEdit(again, "again.3de"));
+    EXPECT_EQ(cornersOf(again.objects.front().data.mesh), kept);
 }
 
 TEST_F(menus, ACopyKeepsItsTextureAcrossNew) {
