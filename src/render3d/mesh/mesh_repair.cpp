@@ -55,7 +55,7 @@ std::vector<int> repairObj3d(obj3dDef& obj) {
             dropped.push_back(position);
             continue;
         }
-        // What is left of a face, down to a line or a single point, is the user's, and is drawn as such.
+        // What is left of a face, down to a line or a single point, is the user's: the wire views show it.
         std::ignore = mergeRepeatedCorners(face);
         changedCorners = changedCorners || face.nbPoints() < corners;
         repairFace(obj, face);

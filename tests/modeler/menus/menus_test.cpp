@@ -379,15 +379,30 @@ TEST_F(menus, FacesOfOneAndTwoCornersComeBackFromADocument) {
         });
     }
     select(actionCode::faceSelect, newest(), {1, 2, 3, 4});
+    choose("Edit", "Invert faces");
+    EXPECT_EQ(newest().mesh.faces[1].vertexIndexes, (cornerArray<int>{1, 0}));
+    undo();
     choose("Effect", "Ray Tracing");
     answerDialog(gui, {"64", "48", "1"});
     gui.clickButton("Ok");
     EXPECT_EQ(gui.title(), "3D Modeler");
+    for (const auto& [entry, file] : {std::pair{"Export to OBJ", "lines.obj"},
+                                      {"Export to DXF", "lines.dxf"},
+                                      {"Export to VRML", "lines.wrl"},
+                                      {"Export to POV", "lines.pov"},
+                                      {"Export to 3do", "lines.3do"},
+                                      {"Export to text", "lines.3dt"}}) {
+        chooseWithFile(entry, file);
+        EXPECT_EQ(gui.title(), "3D Modeler") << file;
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    }
 
     chooseWithFile("Save as", "again.3de");
     edit3dDef again;
     ASSERT_TRUE(load3dEdit(again, "again.3de"));
     EXPECT_EQ(cornersOf(again.objects.front().data.mesh), kept);
+    chooseWithFile("Import from 3do", "lines.3do");
+    EXPECT_EQ(cornersOf(newest().mesh), kept);
 }
 
 TEST_F(menus, ACopyKeepsItsTextureAcrossNew) {
