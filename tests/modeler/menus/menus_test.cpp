@@ -434,11 +434,21 @@ TEST_F(menus, ExportsComeBackThroughTheImports) {
 }
 
 TEST_F(menus, AnImportSaysHowManyFacesItLeftOut) {
-    putFile("a.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nf 1 2 7\nf 0 1 2\nf 2 2 3 3\n");
-    chooseWithFile("Import from WaveFront", "a.obj");
-    EXPECT_THAT(gui.nth<textObjDef>().text, HasSubstr("3 faces"));
-    dismissWarning("Import");
-    EXPECT_EQ(newest().mesh.nbFace(), 1);
+    putFile("a.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1e20 0 0\nf 1 2 3\nf 1 2 7\nf 2 2 3 3\nf 1 2 4\n");
+    putFile("a.wrl",
+            "#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0, 1e20 0 0 ] }\n"
+            "IndexedFaceSet { coordIndex [ 0, 1, 2, -1, 0, 1, 7, -1, 1, 1, 2, 2, -1, 0, 1, 3, -1 ] } }\n");
+    for (const auto& [command, file] :
+         {std::pair{"Import from WaveFront", "a.obj"}, {"Import from Vrml", "a.wrl"}}) {
+        chooseWithFile(command, file);
+        EXPECT_EQ(
+            readWarning(gui, "Import"),
+            "Left out 3 faces at vertices\nthat the file lacks, that are\nnot finite or lie too far out,\n"
+            "or with fewer than three corners :\n" +
+                std::string(file))
+            << file;
+        EXPECT_EQ(newest().mesh.nbFace(), 1) << file;
+    }
 }
 
 TEST_F(menus, AnImportedGreyModelLoadsBackUnchanged) {
