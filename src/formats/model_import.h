@@ -37,8 +37,9 @@ struct importHooksDef {
     /// format has no question for it. May be empty.
     std::function<void(const std::string& name, const fileReasonDef& why)> textureLeftOut;
 
-    /// Told how many faces were left out because they name vertices that the file lacks, or have fewer than
-    /// three corners once repeated ones are merged. May be empty.
+    /// Told how many faces were left out because a corner names a vertex that the file lacks or one that is
+    /// not finite or beyond reach, or because fewer than three corners are left once repeated ones are
+    /// merged. Told once for each mesh that lost faces, so the counts add up. May be empty.
     std::function<void(int count)> facesDropped;
 
     /// Where a reader that gives nothing says why. May be null.

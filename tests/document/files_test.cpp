@@ -270,9 +270,10 @@ TEST(DocumentFile, AFaceWithShortListsLoadsFlatAndTheRestStays) {
     }
 }
 
-// A damaged document may hold faces whose corners all meet one vertex. They go on loading, and the rows of
-// the groups that hold them, nested ones too, stop counting them, so that each group still comes apart.
-TEST(DocumentFile, FacesOnOneVertexGoAndTheirGroupsStillComeApart) {
+// A damaged document may hold faces without corners. They go on loading, and the rows of the groups that
+// hold them, nested ones too, stop counting them, so that each group still comes apart. A face whose corners
+// all meet one vertex stays, as a single corner.
+TEST(DocumentFile, FacesWithoutCornersGoAndTheirGroupsStillComeApart) {
     edit3dDef document;
     editObj3dDef& box = *modelerNewCube(document, 1, 1, 1);
     editObj3dDef& sphere = *modelerNewSphere(document);
@@ -282,9 +283,10 @@ TEST(DocumentFile, FacesOnOneVertexGoAndTheirGroupsStillComeApart) {
     obj3dDef& mesh = outer.mesh;
     const int boxFaces = box.mesh.nbFace();
     const int sphereFaces = sphere.mesh.nbFace();
-    for (const int face : {1, boxFaces + 2, boxFaces + sphereFaces + 3}) {
-        const int vertex = mesh.faces[face].vertexIndexes[0];
-        std::ranges::fill(mesh.faces[face].vertexIndexes, vertex);
+    const int vertex = mesh.faces[1].vertexIndexes[0];
+    std::ranges::fill(mesh.faces[1].vertexIndexes, vertex);
+    for (const int face : {boxFaces + 2, boxFaces + sphereFaces + 3}) {
+        mesh.faces[face] = {};
     }
     const int faceCount = mesh.nbFace();
     edit3dDef withGroup;
@@ -294,14 +296,15 @@ TEST(DocumentFile, FacesOnOneVertexGoAndTheirGroupsStillComeApart) {
     ASSERT_TRUE(loadBytes(loaded, documentBytes(withGroup)));
     const editObj3dDef& group = loaded.objects.front().data;
     EXPECT_TRUE(isSoundMesh(group.mesh));
-    EXPECT_EQ(group.mesh.nbFace(), faceCount - 3);
+    EXPECT_EQ(group.mesh.nbFace(), faceCount - 2);
+    EXPECT_EQ(group.mesh.faces[1].vertexIndexes, cornerArray<int>{vertex});
     const std::vector<editObj3dDef> members = unmerge3dObjects(group);
     ASSERT_EQ(members.size(), 2U);
     EXPECT_EQ(members[0].mesh.nbFace(), cylinder.mesh.nbFace() - 1);
     const std::vector<editObj3dDef> innerMembers = unmerge3dObjects(members[1]);
     ASSERT_EQ(innerMembers.size(), 2U);
     EXPECT_EQ(innerMembers[0].mesh.nbFace(), sphereFaces - 1);
-    EXPECT_EQ(innerMembers[1].mesh.nbFace(), boxFaces - 1);
+    EXPECT_EQ(innerMembers[1].mesh.nbFace(), boxFaces);
 }
 
 /// Numbers that stand out among those of an animated box, each in one place of its file.

@@ -23,6 +23,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <map>
+
 namespace vandrel {
 namespace {
 
@@ -335,6 +337,20 @@ TEST_F(readers, studioMaterialsGiveColoursTexelsAndOneBackFace) {
     }
 }
 
+// A face that is left out gets no back face, so that a two-sided one is told once.
+TEST_F(readers, studioTellsATwoSidedFaceLeftOutOnce) {
+    const obj3dDef pane = {.vertices = {{{0, 0, 0}}, {{1, 0, 0}}, {{0, 1, 0}}},
+                           .faces = {{.vertexIndexes = {0, 1, 2}}, {.vertexIndexes = {0, 1, 9}}}};
+    const std::string material =
+        studioChunk(0xAFFF, studioChunk(0xA000, terminated("both")) + studioChunk(0xA081, ""));
+    const std::string group = studioChunk(0x4130, terminated("both") + littleWords({2, 0, 1}));
+    int told = 0;
+    const obj3dDef mesh = importOne("m.3ds", studioFile(material + studioObject("pane", pane, group)),
+                                    {.facesDropped = [&](int count) { told += count; }});
+    EXPECT_EQ(mesh.nbFace(), 2);
+    EXPECT_EQ(told, 1);
+}
+
 /// A 3D Studio file of two objects in two materials, both textured with the image named `texture`.
 std::string studioTwiceTextured(const std::string& texture) {
     std::string file;
@@ -523,6 +539,45 @@ TEST_F(readers, wavefrontCornersChooseTheDrawMode) {
     EXPECT_EQ(mesh.faces[4].material, materialDef{.diffuse = 75});
 }
 
+// Every reader keeps the one good triangle of a file and tells how many faces it left out, each fault that
+// its format can express once: a corner at a vertex that the file lacks, corners at one vertex that leave
+// two, and a corner at a vertex too far out or not finite.
+TEST_F(readers, everyReaderTellsHowManyFacesItLeftOut) {
+    enum class fault { missingVertex, repeatedCorner, farVertex, nanVertex };
+    using enum fault;
+    const std::map<std::string, std::vector<fault>> faultsOf = {
+        {".3ds", {missingVertex, repeatedCorner, farVertex, nanVertex}},
+        {".wrl", {missingVertex, repeatedCorner, farVertex, nanVertex}},
+        {".lwo", {missingVertex, repeatedCorner, farVertex, nanVertex}},
+        // A corner beyond the vertices refuses the whole model, and a frame scales all its vertices alike.
+        {".md2", {repeatedCorner, farVertex}},
+        // Corners are positions, and a number that is not one is no triangle.
+        {".dxf", {repeatedCorner, farVertex, nanVertex}},
+        {".obj", {missingVertex, repeatedCorner, farVertex, nanVertex}},
+        {".raw", {repeatedCorner, farVertex}},
+    };
+    for (const modelFormatDef& format : modelFormats()) {
+        SCOPED_TRACE(format.suffix);
+        const std::vector<fault>& faults = faultsOf.at(format.suffix);
+        obj3dDef model = {.vertices = {{{0, 0, 0}}, {{0, 10, 0}}, {{0, 0, 10}}},
+                          .faces = {{.vertexIndexes = {0, 1, 2}}}};
+        for (const fault kind : faults) {
+            const int third = kind == missingVertex ? 99
+                              : kind == farVertex   ? model.addVertex({1e20F, 0, 0})
+                              : kind == nanVertex
+                                  ? model.addVertex({std::numeric_limits<float>::quiet_NaN(), 0, 0})
+                                  : 1;
+            model.faces.push_back({.vertexIndexes = {0, 1, third}});
+        }
+        int told = 0;
+        const importedMeshesDef meshes = importAll("model" + format.suffix, format.make(model),
+                                                   {.facesDropped = [&](int count) { told += count; }});
+        ASSERT_EQ(meshes.size(), 1U);
+        EXPECT_EQ(meshes[0].mesh->nbFace(), 1);
+        EXPECT_EQ(told, countOf(faults));
+    }
+}
+
 TEST_F(readers, wavefrontFacesAtVerticesOutsideTheFileAreDroppedAndCounted) {
     for (const auto& [face, kept] : {std::pair{"f 1 2 -1", 3},
                                      {"f 0 1 2", 2},
@@ -539,25 +594,26 @@ TEST_F(readers, wavefrontFacesAtVerticesOutsideTheFileAreDroppedAndCounted) {
     }
 }
 
-// Neighbouring corners at one vertex become one; a face that this leaves with fewer than three corners is
-// dropped, and counted where a reading tells what it left out. Foreign files, the mesh chunk of our own
-// files and the repair of a mesh answer alike.
+// Neighbouring corners at one vertex become one, in foreign files, the mesh chunk of our own files and the
+// repair of a mesh alike. A foreign file loses a face that this leaves with fewer than three corners, and
+// tells it; our own keep what is left of it.
 TEST_F(readers, everyReadingMergesRepeatedCornersAlike) {
     struct caseDef {
         std::vector<int> corners;
-        int keptCorners; ///< 0 when the face is dropped. Some readers turn the faces around.
+        int keptCorners; ///< 0 when a foreign reader drops the face. Some readers turn the faces around.
+        int ownCorners;  ///< What our own files keep.
         double area;     ///< With the plain triangle beside it.
     };
     const caseDef cases[] = {
-        {{2, 2, 2}, 0, 0.5},  {{0, 1, 1, 0}, 0, 0.5},    {{3, 3}, 0, 0.5},
-        {{0, 1, 1, 2}, 3, 1}, {{3, 0, 1, 2, 3}, 4, 1.5}, {{0, 0, 2, 3, 3}, 3, 1},
+        {{2, 2, 2}, 0, 1, 0.5},  {{0, 1, 1, 0}, 0, 2, 0.5},    {{3, 3}, 0, 1, 0.5},
+        {{0, 1, 1, 2}, 3, 3, 1}, {{3, 0, 1, 2, 3}, 4, 4, 1.5}, {{0, 0, 2, 3, 3}, 3, 3, 1},
     };
     const std::vector<vector3dDef> square = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
     for (const caseDef& test : cases) {
         const std::string corners = fmt::format("{}", fmt::join(test.corners, " "));
         SCOPED_TRACE(corners);
         const int faceCount = test.keptCorners == 0 ? 1 : 2;
-        const auto expectAnswer = [&](const obj3dDef& mesh, std::string_view path) {
+        const auto expectAnswer = [&](const obj3dDef& mesh, std::string_view path, int keptCorners) {
             SCOPED_TRACE(path);
             EXPECT_TRUE(isSoundMesh(mesh));
             std::vector<int> cornerCounts;
@@ -565,8 +621,8 @@ TEST_F(readers, everyReadingMergesRepeatedCornersAlike) {
                 cornerCounts.push_back(face.nbPoints());
             }
             std::ranges::sort(cornerCounts);
-            const std::vector<int> expected =
-                test.keptCorners == 0 ? std::vector{3} : std::vector{3, test.keptCorners};
+            std::vector<int> expected = keptCorners == 0 ? std::vector{3} : std::vector{3, keptCorners};
+            std::ranges::sort(expected);
             EXPECT_EQ(cornerCounts, expected);
             EXPECT_NEAR(meshArea(mesh), test.area, 1e-6);
         };
@@ -577,13 +633,14 @@ TEST_F(readers, everyReadingMergesRepeatedCornersAlike) {
         }
         int dropped = 0;
         expectAnswer(importOne("m.obj", wavefront, {.facesDropped = [&](int count) { dropped += count; }}),
-                     "OBJ");
-        EXPECT_EQ(dropped, 2 - faceCount);
-        expectAnswer(
-            importOne("m.wrl", fmt::format("#VRML V1.0 ascii\nSeparator{{Coordinate3{{point[0 0 0,1 0 0,"
+                     "OBJ", test.keptCorners);
+        expectAnswer(importOne("m.wrl",
+                               fmt::format("#VRML V1.0 ascii\nSeparator{{Coordinate3{{point[0 0 0,1 0 0,"
                                            "1 1 0,0 1 0]}}IndexedFaceSet{{coordIndex[0,1,2,-1,{},-1]}}}}",
-                                           fmt::join(test.corners, ","))),
-            "VRML");
+                                           fmt::join(test.corners, ",")),
+                               {.facesDropped = [&](int count) { dropped += count; }}),
+                     "VRML", test.keptCorners);
+        EXPECT_EQ(dropped, 2 * (2 - faceCount));
 
         const obj3dPtr source = meshOf(square, {{0, 1, 2}, {test.corners.begin(), test.corners.end()}});
         byteWriter out;
@@ -593,11 +650,11 @@ TEST_F(readers, everyReadingMergesRepeatedCornersAlike) {
         ASSERT_TRUE(chunk);
         const obj3dPtr stored = read3dObjectChunk(chunk->payload);
         ASSERT_TRUE(stored);
-        expectAnswer(*stored, "our own");
+        expectAnswer(*stored, "our own", test.ownCorners);
 
         const std::vector<int> left = repairObj3d(*source);
-        expectAnswer(*source, "repair");
-        EXPECT_EQ(left, faceCount == 1 ? std::vector{1} : std::vector<int>{});
+        expectAnswer(*source, "repair", test.ownCorners);
+        EXPECT_TRUE(left.empty());
     }
 }
 

@@ -131,7 +131,7 @@ TEST(ObjectChunk, RepairsOddFacesAndRefusesBrokenStructure) {
 }
 
 // A damaged file may hold a face that meets one vertex twice in a row. The repeats become one corner and
-// the edges that named them are found afresh; a face left without three corners goes.
+// the edges that named them are found afresh; what is left of the face stays, down to a single corner.
 TEST(ObjectChunk, MergesNeighbouringCornersAtOneVertex) {
     struct caseDef {
         std::initializer_list<std::uint32_t> corners;
@@ -141,8 +141,8 @@ TEST(ObjectChunk, MergesNeighbouringCornersAtOneVertex) {
     const caseDef cases[] = {
         {.corners = {0, 1, 1, 2}, .merged = {0, 1, 2}, .mergedNormals = {0, 2, 3}},
         {.corners = {2, 0, 1, 2}, .merged = {2, 0, 1}, .mergedNormals = {0, 1, 2}},
-        {.corners = {1, 1, 1, 1}, .merged = {}, .mergedNormals = {}},
-        {.corners = {1, 2, 2, 1}, .merged = {}, .mergedNormals = {}},
+        {.corners = {1, 1, 1, 1}, .merged = {1}, .mergedNormals = {0}},
+        {.corners = {1, 2, 2, 1}, .merged = {1, 2}, .mergedNormals = {0, 2}},
     };
     for (const caseDef& test : cases) {
         const std::string face = words({1, 4}) + words(test.corners) + chunk("normIdx ", words({0, 1, 2, 3}));
@@ -156,11 +156,6 @@ TEST(ObjectChunk, MergesNeighbouringCornersAtOneVertex) {
                       chunk("edgeLst ", words({4, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 2, 0, 2, 0, 0, 0}))));
         ASSERT_TRUE(obj);
         EXPECT_TRUE(isSoundMesh(*obj));
-        if (test.merged.empty()) {
-            ASSERT_EQ(obj->nbFace(), 1);
-            EXPECT_EQ(obj->faces[0].vertexIndexes, (cornerArray<int>{0, 1, 2}));
-            continue;
-        }
         ASSERT_EQ(obj->nbFace(), 2);
         EXPECT_EQ(obj->faces[0].vertexIndexes, test.merged);
         EXPECT_EQ(obj->faces[0].normalIndexes, test.mergedNormals);

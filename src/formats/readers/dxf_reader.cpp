@@ -105,9 +105,6 @@ cornerArray<vector3dDef> readCorners(std::span<const dxfPairDef> fields) {
 
 void dxfRead3dFace(dxfReadDef& state, std::span<const dxfPairDef> fields) {
     const cornerArray<vector3dDef> corners = readCorners(fields);
-    if (!std::ranges::all_of(corners, isUsablePosition)) {
-        return;
-    }
     if (state.layers.empty()) {
         addLayer(state, state.defaultLayerName, whiteRgb);
     }
@@ -186,7 +183,7 @@ importedMeshesDef loadDxf3dObjects(const std::string& path, const importHooksDef
 
     importedMeshesDef meshes;
     for (dxfLayerDef& layer : state.layers) {
-        addImportedMesh(meshes, takeMesh(layer), layer.name);
+        addImportedMesh(meshes, takeMesh(layer), layer.name, hooks);
     }
     if (meshes.empty()) {
         return refuseImport(hooks, state.hasSections ? fileReasonDef{.fault = fileFault::noFaces,

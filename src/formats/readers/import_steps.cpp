@@ -9,8 +9,9 @@
 namespace vandrel {
 namespace {
 
-/// Computes their planes in the same pass: the faces of a large mesh are far beyond any cache.
-void keepUsableFaces(obj3dDef& mesh) {
+/// Computes their planes in the same pass: the faces of a large mesh are far beyond any cache. Gives the
+/// number of faces dropped.
+int keepUsableFaces(obj3dDef& mesh) {
     int kept = 0;
     for (face3dDef& face : mesh.faces) {
         if (isUsableFace(mesh, face)) {
@@ -21,7 +22,9 @@ void keepUsableFaces(obj3dDef& mesh) {
             }
         }
     }
+    const int dropped = mesh.nbFace() - kept;
     mesh.faces.resize(kept);
+    return dropped;
 }
 
 } // namespace
@@ -51,8 +54,15 @@ bool isUsableFace(const obj3dDef& obj, const face3dDef& face) {
     return faceFaultOf(obj, face.vertexIndexes) == faceFault::none;
 }
 
-void addImportedMesh(importedMeshesDef& meshes, obj3dDef mesh, std::string name) {
-    keepUsableFaces(mesh);
+void tellFacesLeftOut(const importHooksDef& hooks, int count) {
+    if (count > 0 && hooks.facesDropped) {
+        hooks.facesDropped(count);
+    }
+}
+
+void addImportedMesh(importedMeshesDef& meshes, obj3dDef mesh, std::string name,
+                     const importHooksDef& hooks) {
+    tellFacesLeftOut(hooks, keepUsableFaces(mesh));
     addCheckedMesh(meshes, std::move(mesh), std::move(name));
 }
 
@@ -69,9 +79,9 @@ void addCheckedMesh(importedMeshesDef& meshes, obj3dDef mesh, std::string name) 
     meshes.push_back({.mesh = newRecord(std::move(mesh)), .name = std::move(name)});
 }
 
-importedMeshesDef singleImportedMesh(obj3dDef mesh, const std::string& path) {
+importedMeshesDef singleImportedMesh(obj3dDef mesh, const std::string& path, const importHooksDef& hooks) {
     importedMeshesDef meshes;
-    addImportedMesh(meshes, std::move(mesh), path);
+    addImportedMesh(meshes, std::move(mesh), path, hooks);
     return meshes;
 }
 

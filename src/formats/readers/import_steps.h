@@ -37,15 +37,19 @@ enum class faceFault : std::uint8_t {
 /// `obj`.
 [[nodiscard]] bool isUsableFace(const obj3dDef& obj, const face3dDef& face);
 
-/// Merges repeated corners, drops the faces and vertices that are not usable, and computes planes and
-/// bounds. Appends the mesh to `meshes` unless no face is left.
-void addImportedMesh(importedMeshesDef& meshes, obj3dDef mesh, std::string name);
+/// Tells `hooks` of `count` faces that `faceFaultOf` left out of one mesh, if there are any.
+void tellFacesLeftOut(const importHooksDef& hooks, int count);
+
+/// Merges repeated corners, drops the faces and vertices that are not usable, telling `hooks` of the faces,
+/// and computes planes and bounds. Appends the mesh to `meshes` unless no face is left.
+void addImportedMesh(importedMeshesDef& meshes, obj3dDef mesh, std::string name, const importHooksDef& hooks);
 
 /// `addImportedMesh` for a mesh whose faces are all usable and have their planes.
 void addCheckedMesh(importedMeshesDef& meshes, obj3dDef mesh, std::string name);
 
 /// The same for a file that holds one mesh.
-[[nodiscard]] importedMeshesDef singleImportedMesh(obj3dDef mesh, const std::string& path);
+[[nodiscard]] importedMeshesDef singleImportedMesh(obj3dDef mesh, const std::string& path,
+                                                   const importHooksDef& hooks);
 
 /// Names each mesh that has no name by `path` and its position.
 void nameUnnamedMeshes(importedMeshesDef& meshes, const std::string& path);

@@ -146,7 +146,7 @@ importedMeshesDef loadLwo3dObject(const std::string& path, const importHooksDef&
             hooks, {.fault = fileFault::noFaces,
                     .detail = fmt::format("it has {} points but no polygon", state.mesh.nbVertex())});
     }
-    return singleImportedMesh(std::move(state.mesh), path);
+    return singleImportedMesh(std::move(state.mesh), path, hooks);
 }
 
 } // namespace vandrel

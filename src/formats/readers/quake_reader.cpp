@@ -157,7 +157,7 @@ importedMeshesDef loadMd23dObject(const std::string& path, const importHooksDef&
     if (!readTriangles(sections->triangles, texels, mesh)) {
         return refuseImport(hooks, damagedAt(sections->triangles));
     }
-    return singleImportedMesh(std::move(mesh), path);
+    return singleImportedMesh(std::move(mesh), path, hooks);
 }
 
 } // namespace vandrel

@@ -47,7 +47,7 @@ importedMeshesDef loadRaw3dObject(const std::string& path, const importHooksDef&
     for (const auto& [a, b, c] : triangles) {
         addFlatFace(merger.mesh, {c, b, a}); // The mirror turns the order of the corners around.
     }
-    importedMeshesDef meshes = singleImportedMesh(std::move(merger.mesh), path);
+    importedMeshesDef meshes = singleImportedMesh(std::move(merger.mesh), path, hooks);
     if (meshes.empty()) {
         const bool isText = fileLook(*bytes) == "a text file";
         return refuseImport(hooks,

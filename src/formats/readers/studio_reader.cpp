@@ -258,11 +258,13 @@ void applyMaterials(object3dsDef& object) {
     }
 }
 
+/// None for a face that is left out, which is told once.
 void addBackFaces(object3dsDef& object) {
     std::vector<bool> hasBack(object.mesh.faces.size());
     for (const materialGroupDef& group : object.groups) {
         for (const int face : group.faces) {
-            if (group.material.twoSided && !hasBack[face]) {
+            if (group.material.twoSided && !hasBack[face] &&
+                isUsableFace(object.mesh, object.mesh.faces[face])) {
                 hasBack[face] = true;
                 object.mesh.faces.push_back(object.mesh.faces[face]);
                 reverseCorners(object.mesh.faces.back());
@@ -284,7 +286,7 @@ void parseNamedObject(data3dsDef& data, byteReader& in) {
     for (midmapPtr& texture : object.mesh.textures) {
         texture = dupMidmap(*texture);
     }
-    addImportedMesh(data.meshes, std::move(object.mesh), name);
+    addImportedMesh(data.meshes, std::move(object.mesh), name, data.hooks);
 }
 
 void parseMdata(data3dsDef& data, byteReader& in) {

@@ -6,10 +6,11 @@
 
 namespace vandrel {
 
-/// Builds a mesh from faces that give their corners by position. Exactly equal positions share a vertex.
+/// Builds a mesh from faces that give their corners by position. Exactly equal positions share a vertex; one
+/// that holds a NaN, equal to none, has a vertex of its own.
 class vertexMerger {
 public:
-    /// The vertex at `position`, which must be finite; appended when it is the first there.
+    /// The vertex at `position`; appended when it is the first there.
     int vertexAt(vector3dDef position);
 
     obj3dDef mesh; ///< Only `vertexAt` may add vertices to it.

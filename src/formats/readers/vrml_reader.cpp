@@ -11,8 +11,10 @@ namespace {
 
 constexpr materialDef vrmlMaterial = {.ambient = 51, .diffuse = 204};
 constexpr int endOfFace = -1;
+constexpr int noPoint = -1;
 
 struct vrmlReadDef {
+    const importHooksDef& hooks;
     std::string_view text;
     std::string_view defName;
     obj3dDef points; ///< Of the last Coordinate3.
@@ -109,7 +111,7 @@ void vrmlReadCoordinate3(vrmlReadDef& state) {
     });
 }
 
-/// The usable faces of an IndexedFaceSet, last first.
+/// The faces of an IndexedFaceSet, last first.
 trackedVector<face3dDef> readFaces(vrmlReadDef& state) {
     std::vector<cornerArray<int>> runs(1);
     readListField(state.text, "coordIndex", [&](std::string_view word) {
@@ -122,21 +124,22 @@ trackedVector<face3dDef> readFaces(vrmlReadDef& state) {
     });
     trackedVector<face3dDef> faces;
     faces.reserve(runs.size());
+    // The run after the last -1 may be empty, which is no face.
     for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-        face3dDef face = {.vertexIndexes = std::move(*run), .material = vrmlMaterial};
-        if (isUsableFace(state.points, face)) {
-            faces.push_back(std::move(face));
+        if (!run->empty()) {
+            faces.push_back({.vertexIndexes = std::move(*run), .material = vrmlMaterial});
         }
     }
     return faces;
 }
 
-/// Renumbers `faces` and gives the points that they use.
+/// Renumbers `faces` and gives the points that they use. A corner that names no point still names none.
 trackedVector<point3dDef> pointsUsedBy(trackedVector<face3dDef>& faces, const obj3dDef& points) {
     vertexMerger merger;
     for (face3dDef& face : faces) {
         for (int& vertex : face.vertexIndexes) {
-            vertex = merger.vertexAt(points.vertices[vertex].local);
+            const bool isPoint = vertex >= 0 && vertex < points.nbVertex();
+            vertex = isPoint ? merger.vertexAt(points.vertices[vertex].local) : noPoint;
         }
     }
     return std::move(merger.mesh.vertices);
@@ -151,7 +154,7 @@ void vrmlReadIndexedFaceSet(vrmlReadDef& state) {
     state.copiedPoints += state.points.nbVertex();
     const bool copiesFit = meshSizeFits(static_cast<double>(state.copiedPoints));
     mesh.vertices = copiesFit ? state.points.vertices : pointsUsedBy(mesh.faces, state.points);
-    addImportedMesh(state.meshes, std::move(mesh), std::string(state.defName));
+    addImportedMesh(state.meshes, std::move(mesh), std::string(state.defName), state.hooks);
 }
 
 void vrmlReadSeparator(vrmlReadDef& state) {
@@ -176,7 +179,7 @@ importedMeshesDef loadVrml3dObjects(const std::string& path, const importHooksDe
     if (!asText(*bytes).starts_with("#VRML V")) {
         return refuseImport(hooks, otherKind(*bytes));
     }
-    vrmlReadDef state = {.text = asText(*bytes)};
+    vrmlReadDef state = {.hooks = hooks, .text = asText(*bytes)};
     for (std::string_view word; word != "Separator" && !state.text.empty();) {
         word = vrmlReadWord(state.text);
         if (word == "DEF") {

@@ -444,7 +444,6 @@ struct faceRangeDef {
     int end = 0;
     int firstMade = 0;
     int made = 0;
-    int dropped = 0; ///< For naming vertices that the file lacks, or too few corners.
 };
 
 std::vector<faceRangeDef> faceRangesOf(int faceCount) {
@@ -458,25 +457,20 @@ std::vector<faceRangeDef> faceRangesOf(int faceCount) {
 }
 
 /// Whether each face of `range` becomes one of the mesh, by the rule of every reader. Counts the faces made
-/// and those left out that the user hears of, at the end: the ranges share cache lines.
+/// at the end: the ranges share cache lines.
 void chooseFaces(const wobjReadDef& state, faceRangeDef& range, std::vector<char>& isMade) {
     const cornerListDef& corners = state.corners;
     int made = 0;
-    int dropped = 0;
     for (int face = range.first; face < range.end; ++face) {
         const int first = face == 0 ? 0 : corners.faceEnds[face - 1];
         const std::span vertices(corners.vertices.begin() + first,
                                  corners.vertices.begin() + corners.faceEnds[face]);
-        const faceFault fault = faceFaultOf(state.mesh, vertices);
-        if (fault == faceFault::none) {
+        if (faceFaultOf(state.mesh, vertices) == faceFault::none) {
             isMade[face] = 1;
             ++made;
-        } else if (fault != faceFault::unusableVertex) {
-            ++dropped;
         }
     }
     range.made = made;
-    range.dropped = dropped;
 }
 
 /// The material that a face takes from the runs before it.
@@ -506,7 +500,7 @@ void makeChosenFaces(wobjReadDef& state, const faceRangeDef& range, const std::v
     }
 }
 
-/// Gives the number of faces left out for naming vertices that the file lacks or too few corners.
+/// Gives the number of faces left out.
 int makeFaces(wobjReadDef& state) {
     state.mesh.textures = state.library.textures;
     std::vector<faceRangeDef> ranges = faceRangesOf(state.corners.nbFace());
@@ -518,11 +512,7 @@ int makeFaces(wobjReadDef& state) {
     }
     state.mesh.faces.resize(madeCount);
     onThreads(countOf(ranges), [&](int range) { makeChosenFaces(state, ranges[range], isMade); });
-    int dropped = 0;
-    for (const faceRangeDef& range : ranges) {
-        dropped += range.dropped;
-    }
-    return dropped;
+    return state.corners.nbFace() - madeCount;
 }
 
 /// What a file that gave no face holds instead.
@@ -562,10 +552,7 @@ importedMeshesDef loadWObj3dObjects(const std::string& path, const importHooksDe
     for (const std::string_view name : state.libraryNames) {
         loadWObjMtl(state.library, name, path, hooks);
     }
-    const int dropped = makeFaces(state);
-    if (dropped > 0 && hooks.facesDropped) {
-        hooks.facesDropped(dropped);
-    }
+    tellFacesLeftOut(hooks, makeFaces(state));
     importedMeshesDef meshes;
     addCheckedMesh(meshes, std::move(state.mesh), path);
     return meshes.empty() ? refuseImport(hooks, withoutFaces(*bytes)) : std::move(meshes);

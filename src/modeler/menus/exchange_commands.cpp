@@ -206,7 +206,8 @@ void importCommand(edit3dDef& document, const importRowDef& row) {
         displayWarningMsg(
             "Import",
             fmt::format(
-                "Left out {} at vertices\nthat the file lacks or with\nfewer than three corners :\n{}",
+                "Left out {} at vertices\nthat the file lacks, that are\nnot finite or lie too far out,\n"
+                "or with fewer than three corners :\n{}",
                 countedNoun(droppedFaces, "face", "faces"), *path));
     }
 }

@@ -51,14 +51,13 @@ std::vector<int> repairObj3d(obj3dDef& obj) {
     for (int position = 0; position < obj.nbFace(); ++position) {
         face3dDef& face = obj.faces[position];
         const int corners = face.nbPoints();
-        const bool isPolygon = mergeRepeatedCorners(face);
-        const bool merged = face.nbPoints() < corners;
-        changedCorners = changedCorners || merged;
-        // A face that came with one or two corners and none repeated is kept as it was stored.
-        if (corners == 0 || (merged && !isPolygon)) {
+        if (corners == 0) {
             dropped.push_back(position);
             continue;
         }
+        // What is left of a face, down to a line or a single point, is the user's: the wire views show it.
+        std::ignore = mergeRepeatedCorners(face);
+        changedCorners = changedCorners || face.nbPoints() < corners;
         repairFace(obj, face);
         if (face3dDef& place = obj.faces[kept++]; &place != &face) {
             place = std::move(face);

@@ -10,10 +10,11 @@ namespace vandrel {
 [[nodiscard]] bool meshIndicesFit(const obj3dDef& obj);
 
 /// Makes a mesh whose indices fit safe to draw and write, with its texture slots as they now are. Faces
-/// without corners go; neighbouring corners at one vertex become one, and a face that this leaves with
-/// fewer than three corners goes too; the edges are then found afresh. A face loses the normals or texture
-/// that it cannot have and falls back to flat; missing or non-finite planes, normals and bounds are made
-/// anew. Gives the positions, in the mesh as it came, of the faces that went.
+/// without corners go. Neighbouring corners at one vertex become one, so that a face at a single vertex
+/// keeps one corner, and the edges are then found afresh; every face with a corner stays, one of one or two
+/// corners too. A face loses the normals or texture that it cannot have and falls back to flat; missing or
+/// non-finite planes, normals and bounds are made anew. Gives the positions, in the mesh as it came, of the
+/// faces that went.
 std::vector<int> repairObj3d(obj3dDef& obj);
 
 } // namespace vandrel

@@ -1,5 +1,7 @@
 #include "render3d/mesh/repeated_corners.h"
 
+#include <algorithm>
+
 namespace vandrel {
 namespace {
 
@@ -24,7 +26,7 @@ int mergedCornerCount(std::span<const int> vertices) {
     for (std::size_t corner = 0; corner < vertices.size(); ++corner) {
         count += startsAnotherVertex(vertices, corner) ? 1 : 0;
     }
-    return count;
+    return vertices.empty() ? 0 : std::max(count, 1);
 }
 
 bool mergeRepeatedCorners(face3dDef& face) {
@@ -34,6 +36,9 @@ bool mergeRepeatedCorners(face3dDef& face) {
         if (startsAnotherVertex(vertices, corner)) {
             kept.push_back(corner);
         }
+    }
+    if (kept.empty() && face.nbPoints() > 0) {
+        kept.push_back(0);
     }
     if (kept.size() < face.nbPoints()) {
         const auto keepFitting = [&](auto& values) {

@@ -1,5 +1,6 @@
 #include "base/image_files/image_files.h"
 #include "document/editing/object_ops.h"
+#include "document/files/document_file.h"
 #include "document/files/object_file.h"
 #include "editview/projection.h"
 #include "gui/graphics/draw.h"
@@ -387,6 +388,62 @@ TEST_F(menus, AMarbledAnimatedObjectSurvivesSaveNewAndLoad) {
     }
 }
 
+// Faces of two corners and of one, as a document may hold them, come back as they were stored, with
+// neighbouring corners at one vertex merged. They are drawn in every way, traced and saved again.
+TEST_F(menus, FacesOfOneAndTwoCornersComeBackFromADocument) {
+    edit3dDef stored;
+    ASSERT_TRUE(modelerNewObj3d(stored, csgKind::imported, "lines",
+                                meshOf({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {10, 10, 5}},
+                                       {{0, 1, 2}, {0, 1, 1}, {2}, {0, 3}, {1, 1, 1}})));
+    ASSERT_TRUE(save3dEdit(stored, "lines.3de"));
+    const std::vector<cornerArray<int>> kept = {{0, 1, 2}, {0, 1}, {2}, {0, 3}, {1}};
+    const auto cornersOf = [](const obj3dDef& mesh) {
+        std::vector<cornerArray<int>> corners;
+        for (const face3dDef& face : mesh.faces) {
+            corners.push_back(face.vertexIndexes);
+        }
+        return corners;
+    };
+
+    chooseWithFile("Load", "lines.3de");
+    ASSERT_EQ(document.objects.nbElem(), 1);
+    EXPECT_EQ(cornersOf(newest().mesh), kept);
+    EXPECT_TRUE(isSoundMesh(newest().mesh));
+    choose("Views", "4 views");
+    for (int type = 0; type < countOf(drawTypeList); ++type) {
+        change([&] {
+            for (ed3dDrawDef& view : win3d().views) {
+                view.drawType = static_cast<viewDrawType>(type);
+            }
+        });
+    }
+    select(actionCode::faceSelect, newest(), {1, 2, 3, 4});
+    choose("Edit", "Invert faces");
+    EXPECT_EQ(newest().mesh.faces[1].vertexIndexes, (cornerArray<int>{1, 0}));
+    undo();
+    choose("Effect", "Ray Tracing");
+    answerDialog(gui, {"64", "48", "1"});
+    gui.clickButton("Ok");
+    EXPECT_EQ(gui.title(), "3D Modeler");
+    for (const auto& [entry, file] : {std::pair{"Export to OBJ", "lines.obj"},
+                                      {"Export to DXF", "lines.dxf"},
+                                      {"Export to VRML", "lines.wrl"},
+                                      {"Export to POV", "lines.pov"},
+                                      {"Export to 3do", "lines.3do"},
+                                      {"Export to text", "lines.3dt"}}) {
+        chooseWithFile(entry, file);
+        EXPECT_EQ(gui.title(), "3D Modeler") << file;
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    }
+
+    chooseWithFile("Save as", "again.3de");
+    edit3dDef again;
+    ASSERT_TRUE(load3dEdit(again, "again.3de"));
+    EXPECT_EQ(cornersOf(again.objects.front().data.mesh), kept);
+    chooseWithFile("Import from 3do", "lines.3do");
+    EXPECT_EQ(cornersOf(newest().mesh), kept);
+}
+
 TEST_F(menus, ACopyKeepsItsTextureAcrossNew) {
     editObj3dDef& cube = addCube();
     change([&] {
@@ -416,11 +473,21 @@ TEST_F(menus, ExportsComeBackThroughTheImports) {
 }
 
 TEST_F(menus, AnImportSaysHowManyFacesItLeftOut) {
-    putFile("a.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nf 1 2 7\nf 0 1 2\nf 2 2 3 3\n");
-    chooseWithFile("Import from WaveFront", "a.obj");
-    EXPECT_THAT(gui.nth<textObjDef>().text, HasSubstr("3 faces"));
-    dismissWarning("Import");
-    EXPECT_EQ(newest().mesh.nbFace(), 1);
+    putFile("a.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1e20 0 0\nf 1 2 3\nf 1 2 7\nf 2 2 3 3\nf 1 2 4\n");
+    putFile("a.wrl",
+            "#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0, 1e20 0 0 ] }\n"
+            "IndexedFaceSet { coordIndex [ 0, 1, 2, -1, 0, 1, 7, -1, 1, 1, 2, 2, -1, 0, 1, 3, -1 ] } }\n");
+    for (const auto& [command, file] :
+         {std::pair{"Import from WaveFront", "a.obj"}, {"Import from Vrml", "a.wrl"}}) {
+        chooseWithFile(command, file);
+        EXPECT_EQ(
+            readWarning(gui, "Import"),
+            "Left out 3 faces at vertices\nthat the file lacks, that are\nnot finite or lie too far out,\n"
+            "or with fewer than three corners :\n" +
+                std::string(file))
+            << file;
+        EXPECT_EQ(newest().mesh.nbFace(), 1) << file;
+    }
 }
 
 TEST_F(menus, AnImportedGreyModelLoadsBackUnchanged) {

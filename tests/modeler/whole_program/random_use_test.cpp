@@ -7,6 +7,7 @@
 #include "support/base/scratch_dir.h"
 #include "support/modeler/document_check.h"
 #include "support/modeler/random_user.h"
+#include "support/render3d/sample_meshes.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -105,9 +106,16 @@ private:
     std::vector<const undoCopyDef*> steps;
 };
 
-void useAtRandom(unsigned seed, int steps, bool narrating, std::map<std::string, int>& undoneSteps) {
+/// Where the user begins: the document as the program opens it, or with more in it.
+using startDocumentFunc = void (*)(edit3dDef& document);
+
+void useAtRandom(unsigned seed, int steps, bool narrating, std::map<std::string, int>& undoneSteps,
+                 startDocumentFunc start) {
     const scratchDir folder;
     guiDriver gui(mainApp);
+    if (start != nullptr) {
+        gui.run([start] { start(modelerDocument()); });
+    }
     randomUser user(gui, seed);
     undoCheck undo(gui, seed);
     for (int step = 0; step < steps; ++step) {
@@ -134,7 +142,7 @@ void useAtRandom(unsigned seed, int steps, bool narrating, std::map<std::string,
     }
 }
 
-TEST(randomUse, KeepsTheDocumentSoundAndLeaksNothing) {
+void useAtRandomAsPlanned(startDocumentFunc start) {
     const char* plan = std::getenv("RANDOM_USE");
     unsigned firstSeed = 0;
     unsigned seeds = 0;
@@ -143,7 +151,7 @@ TEST(randomUse, KeepsTheDocumentSoundAndLeaksNothing) {
     std::map<std::string, int> undoneSteps;
     for (unsigned seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         const std::size_t inUse = gMemInUse();
-        useAtRandom(seed, steps, plan != nullptr, undoneSteps);
+        useAtRandom(seed, steps, plan != nullptr, undoneSteps, start);
         EXPECT_EQ(gMemInUse(), inUse) << "seed " << seed << " leaks";
     }
     if (plan != nullptr) {
@@ -152,6 +160,19 @@ TEST(randomUse, KeepsTheDocumentSoundAndLeaksNothing) {
             std::cerr << count << ' ' << description << '\n';
         }
     }
+}
+
+TEST(randomUse, KeepsTheDocumentSoundAndLeaksNothing) {
+    useAtRandomAsPlanned(nullptr);
+}
+
+// A document may hold faces of two corners and of one, which every command must take as they are.
+TEST(randomUse, KeepsADocumentOfLinesAndPointsSound) {
+    useAtRandomAsPlanned([](edit3dDef& document) {
+        std::ignore = modelerNewObj3d(document, csgKind::imported, "lines",
+                                      meshOf({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {10, 10, 5}},
+                                             {{0, 1, 2}, {0, 1}, {2}, {0, 3}, {1}, {3, 2}}));
+    });
 }
 
 } // namespace

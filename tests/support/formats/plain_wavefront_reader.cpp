@@ -177,7 +177,7 @@ importedMeshesDef loadWObj3dPlainly(const std::string& path, const importHooksDe
     if (state.droppedFaces > 0 && hooks.facesDropped) {
         hooks.facesDropped(state.droppedFaces);
     }
-    return singleImportedMesh(std::move(state.mesh), path);
+    return singleImportedMesh(std::move(state.mesh), path, hooks);
 }
 
 void expectSameMeshes(const importedMeshesDef& quick, const importedMeshesDef& plain) {
