@@ -12,18 +12,29 @@ struct decodedCharDef {
     int length = 1; ///< In bytes.
 };
 
+/// Whether `byte` goes on with a character that an earlier byte started.
+[[nodiscard]] constexpr bool continuesChar(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+/// The bytes of the character that `lead` starts, itself included, when what follows it is valid: 2 to 4 for
+/// the first byte of a sequence, 1 for any other byte.
+[[nodiscard]] constexpr int announcedLength(unsigned char lead) {
+    return lead >= 0xF8 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
 /// The first character of a text that is not empty. A byte that starts no valid sequence is read as Latin-1.
 [[nodiscard]] constexpr decodedCharDef firstChar(std::string_view text) {
     constexpr std::array<char32_t, 5> lowestOfLength = {0, 0, 0x80, 0x800, 0x10000};
     const unsigned char lead = text.front();
     const decodedCharDef singleByte = {.code = lead};
-    const int length = lead >= 0xF8 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const int length = announcedLength(lead);
     if (length == 1 || length > std::ssize(text)) {
         return singleByte;
     }
     char32_t code = lead & (0x7F >> length);
     for (const unsigned char byte : text.substr(1, length - 1)) {
-        if ((byte & 0xC0) != 0x80) {
+        if (!continuesChar(byte)) {
             return singleByte;
         }
         code = code << 6 | (byte & 0x3F);

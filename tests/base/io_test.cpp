@@ -9,6 +9,9 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace vandrel {
@@ -265,6 +268,83 @@ TEST(FileReasons, ASaveSaysWhyItFailed) {
     unfit.fail();
     EXPECT_FALSE(saveFile("kept", unfit, &why));
     EXPECT_EQ(reasonWords(why), "This format cannot hold the data.");
+}
+
+bool writeAll(int descriptor, std::string_view text) {
+    return write(descriptor, text.data(), text.size()) == std::ssize(text);
+}
+
+/// Writes `text` into the file `path`, which is made where it is new.
+bool writeTo(const std::string& path, std::string_view text) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool written = descriptor >= 0 && writeAll(descriptor, text);
+    return descriptor >= 0 && close(descriptor) == 0 && written;
+}
+
+/// Gives `folder` to the calling process alone, as a new empty disk. The superuser mounts it directly; anyone
+/// else becomes the superuser of a user namespace of their own first, where the system lends one.
+bool mountOwnDisk(const std::string& folder) {
+    if (unshare(CLONE_NEWNS) != 0) {
+        const std::string user = fmt::format("0 {} 1", geteuid());
+        const std::string group = fmt::format("0 {} 1", getegid());
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !writeTo("/proc/self/setgroups", "deny") ||
+            !writeTo("/proc/self/uid_map", user) || !writeTo("/proc/self/gid_map", group)) {
+            return false;
+        }
+    }
+    // Private, so that nothing mounted here reaches the rest of the system.
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") == 0;
+}
+
+/// The words of `save`, run in a child process on a disk of its own at `folder` that holds "kept" ("old") and
+/// is then mounted read-only, and what "kept" holds afterwards. None where the system lends no such disk.
+std::optional<std::pair<std::string, std::string>> onReadOnlyDisk(const std::string& folder,
+                                                                  const std::function<std::string()>& save) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return std::nullopt;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const std::string kept = folder + "/kept";
+        if (!mountOwnDisk(folder) || !writeTo(kept, "old") ||
+            mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+            _exit(1);
+        }
+        const std::string report = save() + '\n' + fileContents(kept);
+        _exit(writeAll(pipeEnds[1], report) ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t count = 0; (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        report.append(buffer, count);
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    const std::size_t end = report.find('\n');
+    return std::pair(report.substr(0, end), report.substr(end + 1));
+}
+
+TEST(FileReasons, AFileOnAReadOnlyDiskIsNotReplaced) {
+    const scratchDir folder;
+    fs::create_directory("disk");
+    const auto words = onReadOnlyDisk(folder.path("disk"), [] {
+        outputFile file("disk/kept");
+        file.write("new");
+        return file.commit() ? "saved" : reasonWords(file.reason());
+    });
+    if (!words) {
+        GTEST_SKIP() << "the system lends no disk of its own to mount read-only";
+    }
+    // Not "the file cannot be written over": changing its permissions would not help.
+    EXPECT_EQ(words->first, "The disk is read-only.");
+    EXPECT_EQ(words->second, "old");
 }
 
 TEST(FileReasons, ASystemRefusalOfAWriteIsToldApartFromOthers) {

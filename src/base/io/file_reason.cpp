@@ -1,7 +1,6 @@
 #include "base/io/file_reason.h"
 
 #include <fmt/format.h>
-#include <locale.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -143,8 +142,7 @@ fileReasonDef damagedAt(const byteReader& in) {
 }
 
 std::string errorWords(int error) {
-    static const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t{});
-    std::string words = english != locale_t{} ? strerror_l(error, english) : std::strerror(error);
+    std::string words = std::strerror(error);
     if (!words.empty() && words[0] >= 'A' && words[0] <= 'Z') {
         words[0] = static_cast<char>(words[0] - 'A' + 'a');
     }

@@ -62,8 +62,7 @@ inline void setReason(fileReasonDef* where, fileReasonDef reason) {
 /// A file whose reader `in` failed: damaged, at the byte where it ran out.
 [[nodiscard]] fileReasonDef damagedAt(const byteReader& in);
 
-/// The system's words for an error number, as part of a sentence: "permission denied". In English whatever
-/// the locale, like the rest of the program's words.
+/// The system's words for an error number, as part of a sentence: "permission denied".
 [[nodiscard]] std::string errorWords(int error);
 
 /// Why writing `target` failed with the system's `error` number. A folder that exists is not called missing,

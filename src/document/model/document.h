@@ -43,8 +43,9 @@ struct faceEdgesToolDef {
 
     /// Gives the object its mesh as the tool found it, as cancelling does; the tool stays open. The object is
     /// first copied into `kept`, when given. The texture slots stay: the tool changes none, and a texture
-    /// entered in the list meanwhile stays entered.
-    void giveBack(keptObjectsDef* kept = nullptr) const {
+    /// entered in the list meanwhile stays entered. Not const: the object is only borrowed, but it is the
+    /// tool's to rewrite.
+    void giveBack(keptObjectsDef* kept = nullptr) {
         if (kept != nullptr) {
             kept->emplace_back(object, *object);
         }

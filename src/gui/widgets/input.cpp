@@ -66,19 +66,15 @@ void goToEnd(inputObjDef& input) {
     }
 }
 
-int announcedLength(unsigned char lead) {
-    return lead >= 0xF8 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-}
-
 /// A character typed byte by byte is taken whole or not at all: its first byte only when all of them fit, the
 /// others only after a first byte that was taken.
 bool fitsWhole(const inputObjDef& input, unsigned char byte) {
     const int room = maxInputLength - countOf(input.text);
-    if ((byte & 0xC0) != 0x80) {
+    if (!continuesChar(byte)) {
         return room >= announcedLength(byte);
     }
     for (int start = input.cursor - 1; start >= std::max(input.cursor - 3, 0); --start) {
-        if (const unsigned char lead = input.text[start]; (lead & 0xC0) != 0x80) {
+        if (const unsigned char lead = input.text[start]; !continuesChar(lead)) {
             return room > 0 && announcedLength(lead) > input.cursor - start;
         }
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 #include <tuple>
 
 namespace vandrel {
@@ -80,43 +81,63 @@ std::tuple<storedVectorDef, storedFloatDef> storedBound(const boundingSphereDef&
     return {{sphere.center.local}, {sphere.radius}};
 }
 
-const cornerArray<texelDef> noTexels;
+/// Values of the corners of a face, compared one by one.
+template <class T>
+struct storedCornersDef {
+    std::span<const T> values;
+
+    bool operator==(const storedCornersDef& other) const { return std::ranges::equal(values, other.values); }
+};
 
 /// All that a file holds of a face, in the order written. The writer writes this and undo compares it, so
 /// whatever is stored is compared. The colour index is not stored: it is taken from red, green and blue. A
 /// face without a texture stores neither its slot nor its texels.
-auto storedFace(const face3dDef& face) {
+struct storedFaceDef {
+    drawMode drawFunc;
+    storedCornersDef<int> corners;
+    storedVectorDef normal;
+    storedFloatDef distance;
+    std::array<int, 6> material; ///< Ambient, diffuse, specular, red, green, blue.
+    storedCornersDef<int> normalIndexes;
+    int textureNumber;
+    storedCornersDef<texelDef> texels;
+
+    bool operator==(const storedFaceDef&) const = default;
+};
+
+storedFaceDef storedFace(const face3dDef& face) {
     const materialDef& m = face.material;
     const bool textured = face.textureNumber >= 0;
-    return std::tuple<const drawMode&, const cornerArray<int>&, storedVectorDef, storedFloatDef,
-                      std::tuple<const int&, const int&, const int&, const int&, const int&, const int&>,
-                      const cornerArray<int>&, int, const cornerArray<texelDef>&>(
-        face.drawFunc, face.vertexIndexes, {face.normal.local}, {face.D},
-        std::tie(m.ambient, m.diffuse, m.specular, m.r, m.g, m.b), face.normalIndexes,
-        textured ? face.textureNumber : noTexture, textured ? face.texturePos : noTexels);
+    return {
+        .drawFunc = face.drawFunc,
+        .corners = {face.vertexIndexes},
+        .normal = {face.normal.local},
+        .distance = {face.D},
+        .material = {m.ambient, m.diffuse, m.specular, m.r, m.g, m.b},
+        .normalIndexes = {face.normalIndexes},
+        .textureNumber = textured ? face.textureNumber : noTexture,
+        .texels = {textured ? std::span(face.texturePos) : std::span<const texelDef>()},
+    };
 }
 
 void write3dFaceChunk(byteWriter& out, const face3dDef& face) {
-    const auto [drawFunc, corners, normal, distance, material, normalIndexes, textureNumber, texels] =
-        storedFace(face);
+    const storedFaceDef stored = storedFace(face);
     writeChunk(out, faceTag, [&] {
-        out.i32(static_cast<int>(drawFunc));
-        out.i32(countOf(corners));
-        writeInts(out, corners);
+        out.i32(static_cast<int>(stored.drawFunc));
+        out.i32(countOf(stored.corners.values));
+        writeInts(out, stored.corners.values);
         writeChunk(out, planeTag, [&] {
-            writeVector(out, normal.value);
-            out.f32(distance.value);
+            writeVector(out, stored.normal.value);
+            out.f32(stored.distance.value);
         });
-        writeChunk(out, materialTag, [&] {
-            std::apply([&](auto... values) { writeInts(out, std::array{values...}); }, material);
-        });
-        if (!normalIndexes.empty()) {
-            writeChunk(out, normalIndexesTag, [&] { writeInts(out, normalIndexes); });
+        writeChunk(out, materialTag, [&] { writeInts(out, stored.material); });
+        if (!stored.normalIndexes.values.empty()) {
+            writeChunk(out, normalIndexesTag, [&] { writeInts(out, stored.normalIndexes.values); });
         }
-        if (textureNumber != noTexture) {
+        if (stored.textureNumber != noTexture) {
             writeChunk(out, texturePosTag, [&] {
-                out.i32(textureNumber);
-                for (const texelDef texel : texels) {
+                out.i32(stored.textureNumber);
+                for (const texelDef texel : stored.texels.values) {
                     writeInts(out, std::array{texel.u, texel.v});
                 }
             });
