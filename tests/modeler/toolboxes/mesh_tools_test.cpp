@@ -452,7 +452,7 @@ TEST_F(meshTools, FacesBeyondReachAreNotSeparatedAndTheUserIsTold) {
     const std::vector<std::string> before = storedObjects(document);
     press("Create a new object with the selected faces");
     EXPECT_EQ(readWarning(gui, "Separate faces"),
-              "The faces stay where they are.\nA vertex would lie further than 1e+15 from the origin.");
+              "The faces stay where they are.\nA vertex would lie further than 1e15 from the origin.");
     EXPECT_EQ(storedObjects(document), before);
 }
 

@@ -295,8 +295,18 @@ TEST_F(pathTools, APolygonCutStartsOnItsPlaneAndItsProfileSurvivesAFile) {
     EXPECT_NEAR(meshVolume(cube.mesh), 8000, 0.01);
 }
 
-/// Sizes that would put every point of the new shape at its centre, or that are no number.
+/// Sizes that would put every point of the new shape at its centre, that are no number, or that no float
+/// holds.
 constexpr const char* pointlikeSizes[] = {"0", "", "abc", "1e300", "nan", "5cm", "-0"};
+
+/// What a size field that takes any number but 0 says of one of the sizes above.
+std::string sizeRefusal(std::string_view size, const std::string& what) {
+    if (size == "1e300") {
+        return "\"1e300\" is too large a number.\n" + what +
+               " must be a number from -3.4028235e38 to 3.4028235e38.";
+    }
+    return numberRefusal(size, what + " must be a number other than 0.");
+}
 
 TEST_F(pathTools, ARegularPolygonWithoutARadiusIsRefusedAndTheProfileStays) {
     startSquare(pyramidProfile);
@@ -306,8 +316,7 @@ TEST_F(pathTools, ARegularPolygonWithoutARadiusIsRefusedAndTheProfileStays) {
         const int open = gui.windowCount();
         answerDialog(gui, {"6", radius});
         ASSERT_EQ(gui.windowCount(), open + 1);
-        EXPECT_EQ(readWarning(gui, "Regular Polygon"),
-                  numberRefusal(radius, "The radius must be a number other than 0."));
+        EXPECT_EQ(readWarning(gui, "Regular Polygon"), sizeRefusal(radius, "The radius"));
         EXPECT_EQ(document.path2d.polygon, squareProfile().polygon);
         answerDialog(gui, {"6", " 5 "});
         ASSERT_EQ(document.path2d.polygon.nbPoints(), 6);
@@ -322,11 +331,11 @@ TEST_F(pathTools, APatchWithoutASizeIsRefusedAndTheOldPatchStays) {
     const struct {
         int row;
         const char* title;
-        const char* accepts;
+        const char* what;
         int netVertices;
     } fields[] = {
-        {4, "Patch size", "The size must be a number other than 0.", 16},
-        {5, "Patch Cube", "The cube size must be a number other than 0.", 56},
+        {4, "Patch size", "The size", 16},
+        {5, "Patch Cube", "The cube size", 56},
     };
     for (const auto& field : fields) {
         for (const char* size : pointlikeSizes) {
@@ -335,7 +344,7 @@ TEST_F(pathTools, APatchWithoutASizeIsRefusedAndTheOldPatchStays) {
             const int vertices = tool.net->nbVertex();
             pressRow(field.row);
             answerDialog(gui, {size});
-            EXPECT_EQ(readWarning(gui, field.title), numberRefusal(size, field.accepts));
+            EXPECT_EQ(readWarning(gui, field.title), sizeRefusal(size, field.what));
             EXPECT_EQ(meshVolume(*tool.mesh), volume);
             EXPECT_EQ(tool.net->nbVertex(), vertices);
             answerDialog(gui, {"20"});
