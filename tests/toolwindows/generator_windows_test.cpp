@@ -439,6 +439,37 @@ TEST_F(TerrainWindow, SurvivesBadAnswers) {
     }
 }
 
+TEST_F(TerrainWindow, AScaleFactorOf0OrNoNumberIsRefusedAndTheDialogStaysOpen) {
+    open();
+    command("new", {"8", "4"});
+    command("Inc", {"3"});
+    const std::string accepts = "The factor must be a number other than 0.";
+    const struct {
+        std::string_view typed;
+        std::string words;
+    } cases[] = {
+        {"0", numberRefusal("0", accepts)},
+        {"abc", numberRefusal("abc", accepts)},
+        {"2x", numberRefusal("2x", accepts)},
+        {"1e300",
+         "\"1e300\" is too large a number.\nThe factor must be a number from -3.4028235e38 to 3.4028235e38."},
+    };
+    for (const auto& [typed, words] : cases) {
+        SCOPED_TRACE(typed);
+        clickTool(gui, "Scl");
+        const int open = gui.windowCount();
+        answerDialog(gui, {typed});
+        ASSERT_EQ(gui.windowCount(), open + 1);
+        EXPECT_EQ(readWarning(gui, "Height Field Scale"), words);
+        ASSERT_EQ(gui.windowCount(), open);
+        EXPECT_EQ(gui.title(), "Height Field Scale");
+        answerDialog(gui, {"1"});
+        EXPECT_EQ(readings(), "(1) 8 x 4, 3, 3");
+    }
+    command("Scl", {"-2"});
+    EXPECT_EQ(readings(), "(1) 8 x 4, -6, -6");
+}
+
 TEST(CurveWindow, PointsAreInsertedDraggedWithinLimitsAndDeleted) {
     std::optional<polygon2dDef> profile;
     guiDriver gui;

@@ -238,6 +238,39 @@ TEST_F(pathTools, ABlobPathOfRadiiAbove0IsTakenAndTheDialogStaysOpenOtherwise) {
     }
 }
 
+TEST_F(pathTools, ABlobThresholdOf0OrNoNumberIsRefusedAndTheDialogStaysOpen) {
+    change([&] { startBlobTool(document, {.threshold = 0.7F}); });
+    const float& threshold = document.blobTool.blob->threshold;
+    const std::string accepts = "The threshold must be a number other than 0.";
+    const struct {
+        std::string_view typed;
+        std::string words;
+    } cases[] = {
+        {"0", numberRefusal("0", accepts)},
+        {"-0.0", numberRefusal("-0.0", accepts)},
+        {"abc", numberRefusal("abc", accepts)},
+        {"", numberRefusal("", accepts)},
+        {"1e-50", "\"1e-50\" is too close to 0 for the field.\n" + accepts},
+    };
+    for (const auto& [typed, words] : cases) {
+        SCOPED_TRACE(typed);
+        press("Set the threshold");
+        const int open = gui.windowCount();
+        answerDialog(gui, {typed});
+        ASSERT_EQ(gui.windowCount(), open + 1);
+        EXPECT_EQ(readWarning(gui, "Blob"), words);
+        EXPECT_EQ(gui.windowCount(), open);
+        EXPECT_EQ(threshold, 0.7F);
+        answerDialog(gui, {"0.7"});
+        ASSERT_EQ(gui.windowCount(), open - 1);
+    }
+    EXPECT_THAT(fileContents(folder.path("vandrel.log")),
+                testing::Not(testing::HasSubstr("threshold = 0\n")));
+    press("Set the threshold");
+    answerDialog(gui, {"-0.25"});
+    EXPECT_EQ(threshold, -0.25F);
+}
+
 TEST_F(pathTools, TheBlobPreviewFollowsPathImportAndDelete) {
     change([&] { startBlobTool(document, {.threshold = 0.7F}); });
     press("Switch between");
