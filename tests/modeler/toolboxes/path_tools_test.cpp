@@ -194,6 +194,9 @@ TEST_F(pathTools, ABlobOutlivesItsPathsAndUnusableSteps) {
     EXPECT_EQ(readWarning(gui, "Blob"),
               "No object can be built from these values.\nA grid step of 0.001 gives no face. The grid is at "
               "most 67108864 points, and the mesh at most 8388608 faces.");
+    press("Compute the blob object");
+    answerDialog(gui, {"0.001234567"});
+    EXPECT_THAT(readWarning(gui, "Blob"), testing::HasSubstr("\nA grid step of 0.001234567 gives no face."));
     EXPECT_EQ(document.objects.nbElem(), 0);
     EXPECT_EQ(document.action, blobSelect);
     EXPECT_THAT(fileContents(folder.path("vandrel.log")), testing::Not(testing::HasSubstr("blob: create")));
