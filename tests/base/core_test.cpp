@@ -389,6 +389,78 @@ TEST(Numbers, ARuledFieldTakesOnlyTextThatIsWhollyANumber) {
     EXPECT_EQ(checkedFloat("2.5cm", {}), 2.5F);
 }
 
+TEST(Numbers, ANumberIsWrittenAsAUserTypesIt) {
+    const struct {
+        std::string written;
+        const char* expected;
+    } cases[] = {
+        {writtenNumber(8388608.0), "8388608"},
+        {writtenNumber(2147483647.0), "2147483647"},
+        {writtenNumber(-2147483648.0), "-2147483648"},
+        {writtenNumber(1e15), "1e15"},
+        {writtenNumber(1e6), "1000000"},
+        {writtenNumber(-120000000.0), "-1.2e8"},
+        {writtenNumber(0.0), "0"},
+        {writtenNumber(1e-5), "1e-5"},
+        {writtenNumber(0.25), "0.25"},
+        {writtenNumber(0.1F), "0.1"},
+        {writtenNumber(0.001F), "0.001"},
+        {writtenNumber(std::numeric_limits<float>::max()), "3.4028235e38"},
+        {writtenNumber(-std::numeric_limits<float>::max()), "-3.4028235e38"},
+    };
+    for (const auto& [written, expected] : cases) {
+        EXPECT_EQ(written, expected);
+    }
+    // What is written reads back as the same number.
+    for (const float value : {std::numeric_limits<float>::max(), 1e-7F, 0.1F, 123456.79F}) {
+        EXPECT_EQ(checkedFloat(writtenNumber(value), {.what = "The value"}), value);
+    }
+}
+
+TEST(Numbers, ARefusalSaysWhatIsWrongWithTheTextAndWhatTheFieldTakes) {
+    constexpr numberRuleDef factor = {.what = "The scale factor"};
+    constexpr numberRuleDef threshold = nonZeroRule("The threshold");
+    constexpr numberRuleDef step = positiveRule("The grid step");
+    constexpr numberRuleDef width = rangeRule("The width", 2, 32767);
+    constexpr numberRuleDef faces = rangeRule("The count", 1, 8388608);
+    constexpr numberRuleDef anyWhole = {.what = "The seed"};
+    const std::string floatRange = "must be a number from -3.4028235e38 to 3.4028235e38.";
+    const struct {
+        const char* text;
+        numberRuleDef rule;
+        bool whole;
+        std::string expected;
+    } cases[] = {
+        {"0", factor, false, ""},
+        {"1e-400", factor, false, ""},
+        {"3.4028235e38", factor, false, ""},
+        {"abc", factor, false, "\"abc\" is not accepted.\nThe scale factor must be a number."},
+        {" ", factor, false, "The field is empty.\nThe scale factor must be a number."},
+        {"1e300", factor, false, "\"1e300\" is too large a number.\nThe scale factor " + floatRange},
+        {"-1e39", factor, false, "\"-1e39\" is too large a number.\nThe scale factor " + floatRange},
+        {"1e400", threshold, false, "\"1e400\" is too large a number.\nThe threshold " + floatRange},
+        {"0", threshold, false, "\"0\" is not accepted.\nThe threshold must be a number other than 0."},
+        {"1e-50", threshold, false,
+         "\"1e-50\" is too close to 0 for the field.\nThe threshold must be a number other than 0."},
+        {"1e300", step, false,
+         "\"1e300\" is too large a number.\nThe grid step must be a number of at most 3.4028235e38."},
+        {"-1e300", step, false,
+         "\"-1e300\" is not accepted.\nThe grid step must be a number greater than 0."},
+        {"1e300", width, true,
+         "\"1e300\" is not accepted.\nThe width must be a whole number from 2 to 32767."},
+        {"99999999999", width, true,
+         "\"99999999999\" is not accepted.\nThe width must be a whole number from 2 to 32767."},
+        {"0", faces, false, "\"0\" is not accepted.\nThe count must be a number from 1 to 8388608."},
+        {"99999999999", anyWhole, true,
+         "\"99999999999\" is too large a number.\nThe seed must be a whole number from -2147483648 to "
+         "2147483647."},
+        {"2147483647", anyWhole, true, ""},
+    };
+    for (const auto& [text, rule, whole, expected] : cases) {
+        EXPECT_EQ(ruleRefusal(text, rule, whole), expected) << text << " " << rule.what;
+    }
+}
+
 TEST(Limits, ARefusedSizeNamesTheLimitItPasses) {
     const struct {
         std::string words;
@@ -400,6 +472,7 @@ TEST(Limits, ARefusedSizeNamesTheLimitItPasses) {
         {imageSizeRefusal(-1, 5), "-1 x 5 pixels: a side cannot be negative."},
         {meshSizeRefusal(8388608), ""},
         {meshSizeRefusal(8388609, "vertices"), "8388609 vertices: a mesh is at most 8388608 (2^23)."},
+        {coordinateRefusal(), "A vertex would lie further than 1e15 from the origin."},
     };
     for (const auto& [words, expected] : cases) {
         EXPECT_EQ(words, expected);

@@ -287,27 +287,28 @@ TEST_F(TextWindow, AScaleBelow0OrNoNumberIsRefusedAndTheEnteredOneHolds) {
     load("tiny.ttf");
     const int windows = gui.windowCount();
     const ttfFontDef font = readTtfFile("tiny.ttf").value();
+    const std::string accepts = "The scale must be a number of at least 0.";
     const struct {
         const char* typed;
-        const char* refused; ///< Empty where the scale is taken.
+        std::string words; ///< Empty where the scale is taken.
         float built;
     } cases[] = {
-        {"-0.04", "\"-0.04\" is not accepted.", 0.04F},
-        {"abc", "\"abc\" is not accepted.", 0.04F},
-        {"", "The field is empty.", 0.04F},
-        {"1e300", "\"1e300\" is not accepted.", 0.04F},
-        {"0.02x", "\"0.02x\" is not accepted.", 0.04F},
+        {"-0.04", numberRefusal("-0.04", accepts), 0.04F},
+        {"abc", numberRefusal("abc", accepts), 0.04F},
+        {"", numberRefusal("", accepts), 0.04F},
+        {"1e300", "\"1e300\" is too large a number.\nThe scale must be a number of at most 3.4028235e38.",
+         0.04F},
+        {"0.02x", numberRefusal("0.02x", accepts), 0.04F},
         {"0", "", 1},
         {" 0.02 ", "", 0.02F},
     };
-    for (const auto& [typed, refused, built] : cases) {
+    for (const auto& [typed, words, built] : cases) {
         SCOPED_TRACE(typed);
         gui.fillInput(3, "0.04\r");
         gui.fillInput(3, std::string(typed) + "\r");
-        if (*refused != '\0') {
+        if (!words.empty()) {
             ASSERT_EQ(gui.windowCount(), windows + 1);
-            EXPECT_EQ(gui.nth<textObjDef>().text,
-                      std::string(refused) + "\nThe scale must be a number of at least 0.");
+            EXPECT_EQ(gui.nth<textObjDef>().text, words);
             answerDialog(gui);
             EXPECT_EQ(inputText(gui, 3), "0.04");
         }
@@ -436,6 +437,37 @@ TEST_F(TerrainWindow, SurvivesBadAnswers) {
         answerDialog(gui);
         EXPECT_TRUE(terrain.value().texture) << answer;
     }
+}
+
+TEST_F(TerrainWindow, AScaleFactorOf0OrNoNumberIsRefusedAndTheDialogStaysOpen) {
+    open();
+    command("new", {"8", "4"});
+    command("Inc", {"3"});
+    const std::string accepts = "The factor must be a number other than 0.";
+    const struct {
+        std::string_view typed;
+        std::string words;
+    } cases[] = {
+        {"0", numberRefusal("0", accepts)},
+        {"abc", numberRefusal("abc", accepts)},
+        {"2x", numberRefusal("2x", accepts)},
+        {"1e300",
+         "\"1e300\" is too large a number.\nThe factor must be a number from -3.4028235e38 to 3.4028235e38."},
+    };
+    for (const auto& [typed, words] : cases) {
+        SCOPED_TRACE(typed);
+        clickTool(gui, "Scl");
+        const int open = gui.windowCount();
+        answerDialog(gui, {typed});
+        ASSERT_EQ(gui.windowCount(), open + 1);
+        EXPECT_EQ(readWarning(gui, "Height Field Scale"), words);
+        ASSERT_EQ(gui.windowCount(), open);
+        EXPECT_EQ(gui.title(), "Height Field Scale");
+        answerDialog(gui, {"1"});
+        EXPECT_EQ(readings(), "(1) 8 x 4, 3, 3");
+    }
+    command("Scl", {"-2"});
+    EXPECT_EQ(readings(), "(1) 8 x 4, -6, -6");
 }
 
 TEST(CurveWindow, PointsAreInsertedDraggedWithinLimitsAndDeleted) {

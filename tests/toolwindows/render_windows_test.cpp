@@ -121,12 +121,20 @@ TEST(RayDialog, AFieldOfViewThatIsNoNumberOrNotAboveZeroIsRefused) {
     bool accepted = false;
     guiDriver gui;
     gui.run([&] { accepted = rayWinOpen(scene); });
-    for (const char* typed : {"0", "abc", "", "nan", "1e300", "-2"}) {
+    const std::string accepts = "The field of view must be a number greater than 0.";
+    for (const auto& [typed, words] :
+         {std::pair{"0", numberRefusal("0", accepts)},
+          {"abc", numberRefusal("abc", accepts)},
+          {"", numberRefusal("", accepts)},
+          {"nan", numberRefusal("nan", accepts)},
+          {"-2", numberRefusal("-2", accepts)},
+          {"1e300",
+           std::string("\"1e300\" is too large a number.\nThe field of view must be a number of at most "
+                       "3.4028235e38.")}}) {
         SCOPED_TRACE(typed);
         gui.fillInput(2, typed);
         gui.clickButton("Ok");
-        EXPECT_THAT(readWarning(gui, "Ray tracing"),
-                    testing::EndsWith("\nThe field of view must be a number greater than 0."));
+        EXPECT_EQ(readWarning(gui, "Ray tracing"), words);
         EXPECT_EQ(gui.title(), "Ray Tracing");
         EXPECT_EQ(scene.output, nullptr);
     }

@@ -1,5 +1,7 @@
 #include "base/core/limits.h"
 
+#include "base/core/numbers.h"
+
 #include <fmt/format.h>
 
 namespace vandrel {
@@ -26,7 +28,7 @@ std::string meshSizeRefusal(double count, const char* what) {
 }
 
 std::string coordinateRefusal() {
-    return fmt::format("A vertex would lie further than {:g} from the origin.", maxCoordinate);
+    return fmt::format("A vertex would lie further than {} from the origin.", writtenNumber(maxCoordinate));
 }
 
 } // namespace vandrel

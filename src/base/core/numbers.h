@@ -59,10 +59,16 @@ template <class Container>
     return parseFloat(text).value_or(0.0F);
 }
 
+/// `value` as a user would type it: the shortest text that reads back to it, in plain digits ("8388608",
+/// "0.25"), and with an exponent only where plain digits would be a run of zeros ("1e15", "1e-5",
+/// "3.4028235e38").
+[[nodiscard]] std::string writtenNumber(double value);
+[[nodiscard]] std::string writtenNumber(float value);
+
 /// What a typed field accepts where an unreadable value or 0 would destroy a shape or a picture: a text that
-/// is wholly one number (blanks around it allowed; for a whole number, digits only), finite as a float, in
-/// low..high, and 0 only where allowed. Without `what` the field takes anything, as `typedFloat` and
-/// `typedInt` read it.
+/// is wholly one number (blanks around it allowed; for a whole number, digits only), within what a float
+/// (or an int) holds, in low..high, and 0 only where allowed. Without `what` the field takes anything, as
+/// `typedFloat` and `typedInt` read it.
 struct numberRuleDef {
     const char* what = nullptr; ///< Names the field for the user: "The scale factor".
     double low = -std::numeric_limits<float>::max();
@@ -70,7 +76,7 @@ struct numberRuleDef {
     bool zeroAllowed = true;
 };
 
-/// A factor that must not be 0: "The scale factor must be a number other than 0.".
+/// A factor that must not be 0: "The threshold must be a number other than 0.".
 [[nodiscard]] constexpr numberRuleDef nonZeroRule(const char* what) {
     return {.what = what, .zeroAllowed = false};
 }
@@ -91,5 +97,9 @@ struct numberRuleDef {
 
 /// What `rule` accepts, in words for the user: "The field of view must be a number from 1 to 179.".
 [[nodiscard]] std::string ruleWords(const numberRuleDef& rule, bool whole);
+
+/// Why `rule` refuses `text` (`checkedInt` where `whole`, else `checkedFloat`), in words for the user: what
+/// is wrong with the text, then what the field accepts. Empty when the text is accepted.
+[[nodiscard]] std::string ruleRefusal(std::string_view text, const numberRuleDef& rule, bool whole);
 
 } // namespace vandrel

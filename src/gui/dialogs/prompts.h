@@ -5,7 +5,7 @@
 // open.
 //
 //     const auto [dx, dy] = askFloats("Move", {{"dx :", 0}, {"dy :", 0}});
-//     const float factor = askFloat("Scale", "factor :", 1, nonZeroRule("The scale factor"));
+//     const float threshold = askFloat("Blob", "Threshold :", 1, nonZeroRule("The threshold"));
 
 #include "base/core/numbers.h"
 #include "gui/dialogs/standard_dialogs.h"

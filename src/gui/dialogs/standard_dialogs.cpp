@@ -9,8 +9,6 @@
 #include "gui/widgets/paint.h"
 #include "gui/widgets/select_list.h"
 
-#include <fmt/format.h>
-
 namespace vandrel {
 
 namespace {
@@ -170,14 +168,11 @@ void warnRefused(const std::string& title, std::string_view refused, std::string
 }
 
 bool numberAccepted(const std::string& title, std::string_view text, const numberRuleDef& rule, bool whole) {
-    if (whole ? checkedInt(text, rule).has_value() : checkedFloat(text, rule).has_value()) {
-        return true;
+    const std::string why = ruleRefusal(text, rule, whole);
+    if (!why.empty()) {
+        warnRefused(title, why);
     }
-    const std::string refused = text.find_first_not_of(" \t") == std::string_view::npos
-                                    ? "The field is empty."
-                                    : fmt::format("\"{}\" is not accepted.", text);
-    warnRefused(title, refused, ruleWords(rule, whole));
-    return false;
+    return why.empty();
 }
 
 bool imageSizeAccepted(const std::string& title, std::int64_t width, std::int64_t height) {

@@ -40,7 +40,7 @@ int displayWarningMsg(const std::string& title, const std::string& message, cons
 void warnRefused(const std::string& title, std::string_view refused, std::string_view why = {});
 
 /// Whether `text` keeps `rule` (`checkedInt` where `whole`, else `checkedFloat`). If not, the user is told
-/// what the field accepts, under `title`.
+/// why (`ruleRefusal`), under `title`.
 [[nodiscard]] bool numberAccepted(const std::string& title, std::string_view text, const numberRuleDef& rule,
                                   bool whole);
 

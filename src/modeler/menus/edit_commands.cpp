@@ -108,15 +108,17 @@ void rotate3dCallback(edit3dDef& document) {
                        });
 }
 
+// A factor of 0 flattens the selection onto a plane through the barycentre, as the scale drag can, and the
+// undo step gives the shape back.
 void scale3dCallback(edit3dDef& document) {
-    constexpr numberRuleDef factor = nonZeroRule("A scale factor");
+    constexpr numberRuleDef factor = {.what = "A scale factor"};
     const auto [x, y, z] =
         askFloats("Scale parameters", {{"x :", 1, factor}, {"y :", 1, factor}, {"z :", 1, factor}});
     scaleSelection(document, {x, y, z});
 }
 
 void scaleXYZ3dCallback(edit3dDef& document) {
-    if (const float factor = askFloat("Scale", "Scale parameter", 1, nonZeroRule("The scale factor"));
+    if (const float factor = askFloat("Scale", "Scale parameter", 1, {.what = "The scale factor"});
         factor != 1) {
         scaleSelection(document, {factor, factor, factor});
     }

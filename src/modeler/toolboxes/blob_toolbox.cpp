@@ -1,6 +1,7 @@
 #include "modeler/toolboxes/blob_toolbox.h"
 
 #include "base/core/limits.h"
+#include "base/core/numbers.h"
 #include "base/io/operation_log.h"
 #include "document/editing/builders.h"
 #include "generators/blob/blob_files.h"
@@ -92,9 +93,9 @@ void blobOkCallback(edit3dDef& document) {
         closeBlobTool(document);
     } else {
         warnRefused("Blob", "No object can be built from these values.",
-                    fmt::format("A grid step of {:g} gives no face. The grid is at most {} points, and the "
+                    fmt::format("A grid step of {} gives no face. The grid is at most {} points, and the "
                                 "mesh at most {} faces.",
-                                step, maxBlobGridPoints, maxMeshFaces));
+                                writtenNumber(step), maxBlobGridPoints, maxMeshFaces));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "base/core/limits.h"
+#include "base/core/numbers.h"
 #include "base/core/text.h"
 #include "document/editing/object_ops.h"
 #include "document/editing/undo.h"
@@ -57,7 +58,7 @@ void grab3dVertexCallback(edit3dDef& document) {
         document.action = vertexGrab;
     } else {
         warnRefused("Grab vertices parameters",
-                    fmt::format("No vertex is grabbed with a radius of {:g}.", radius),
+                    fmt::format("No vertex is grabbed with a radius of {}.", writtenNumber(radius)),
                     "The magnetic radius is above 0.");
         document.action = vertexSelect;
     }

@@ -121,7 +121,7 @@ TEST_F(menus, ATransformThatWouldPutVerticesBeyondReachIsRefusedAndTheDocumentSt
         }
         gui.clickButton("Ok");
         EXPECT_THAT(readWarning(gui, title),
-                    HasSubstr("A vertex would lie further than 1e+15 from the origin."))
+                    HasSubstr("A vertex would lie further than 1e15 from the origin."))
             << entry;
         EXPECT_TRUE(
             std::ranges::equal(cube.mesh.vertices, before, {}, &point3dDef::local, &point3dDef::local))
@@ -132,28 +132,79 @@ TEST_F(menus, ATransformThatWouldPutVerticesBeyondReachIsRefusedAndTheDocumentSt
     EXPECT_EQ(documentBytes(document), fileContents("kept.3de"));
 }
 
-TEST_F(menus, AScaleFactorThatIsNoNumberOrZeroIsRefusedAndTheDialogStaysOpen) {
-    const editObj3dDef& cube = addCube();
-    const double volume = meshVolume(cube.mesh);
+TEST_F(menus, AScaleFactorOf0FlattensTheSelectionAndUndoGivesItBack) {
+    const vector3dDef centre = {3, -4, 5};
+    addCube(centre);
+    // Undo puts back a copy of the object, so each look finds the object afresh.
+    const auto positions = [&] {
+        std::vector<vector3dDef> stored;
+        std::ranges::transform(newest().mesh.vertices, std::back_inserter(stored), &point3dDef::local);
+        for (const face3dDef& face : newest().mesh.faces) {
+            stored.push_back(face.normal.local);
+            stored.push_back({face.D});
+        }
+        return stored;
+    };
+    const std::vector<vector3dDef> before = positions();
     const struct {
         std::string_view entry;
         std::vector<std::string_view> answers;
-        std::string_view title, words;
+        vector3dDef flattened;
     } cases[] = {
-        {"Scale ...",
-         {"abc"},
-         "Scale",
-         "\"abc\" is not accepted.\nThe scale factor must be a number other than 0."},
-        {"Scale ...", {""}, "Scale", "The field is empty.\nThe scale factor must be a number other than 0."},
-        {"Scale ...", {"nan"}, "Scale", "\"nan\" is not accepted."},
-        {"Scale ...", {"1e300"}, "Scale", "\"1e300\" is not accepted."},
-        {"Scale ...", {"0"}, "Scale", "\"0\" is not accepted."},
+        {"Scale x, y, z", {"1", "1", "0"}, {0, 0, 1}},
+        {"Scale x, y, z", {"0", "2", "1"}, {1, 0, 0}},
+        {"Scale ...", {"0"}, {1, 1, 1}},
+    };
+    for (const auto& [entry, answers, flattened] : cases) {
+        SCOPED_TRACE(entry);
+        SCOPED_TRACE(answers.front());
+        choose("Edit", entry);
+        for (int field = 0; field < countOf(answers); ++field) {
+            gui.fillInput(field, std::string(answers[field]));
+        }
+        gui.type("\r");
+        ASSERT_EQ(gui.windowCount(), 1) << gui.title();
+        for (const point3dDef& vertex : newest().mesh.vertices) {
+            for (int axis = 0; axis < 3; ++axis) {
+                if (flattened[axis] != 0) {
+                    EXPECT_EQ(vertex.local[axis], centre[axis]);
+                }
+            }
+        }
+        EXPECT_TRUE(isSoundMesh(newest().mesh));
+        undoAll();
+        const std::vector<vector3dDef> after = positions();
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_EQ(std::memcmp(after.data(), before.data(), before.size() * sizeof(vector3dDef)), 0);
+    }
+}
+
+TEST_F(menus, AScaleFactorThatIsNoNumberIsRefusedAndTheDialogStaysOpen) {
+    const editObj3dDef& cube = addCube();
+    const double volume = meshVolume(cube.mesh);
+    const std::string tooLarge = "must be a number from -3.4028235e38 to 3.4028235e38.";
+    const struct {
+        std::string_view entry;
+        std::vector<std::string_view> answers;
+        std::string_view title;
+        std::string words;
+    } cases[] = {
+        {"Scale ...", {"abc"}, "Scale", "\"abc\" is not accepted.\nThe scale factor must be a number."},
+        {"Scale ...", {""}, "Scale", "The field is empty.\nThe scale factor must be a number."},
+        {"Scale ...", {"nan"}, "Scale", "\"nan\" is not accepted.\nThe scale factor must be a number."},
+        {"Scale ...", {"1e300"}, "Scale", "\"1e300\" is too large a number.\nThe scale factor " + tooLarge},
         {"Scale x, y, z",
          {"2", "abc", "2"},
          "Scale parameters",
-         "\"abc\" is not accepted.\nA scale factor must be a number other than 0."},
-        {"Scale x, y, z", {"0", "1", "1"}, "Scale parameters", "\"0\" is not accepted."},
-        {"Scale x, y, z", {"1", "1", "1e300"}, "Scale parameters", "\"1e300\" is not accepted."},
+         "\"abc\" is not accepted.\nA scale factor must be a number."},
+        {"Scale x, y, z",
+         {"1", "1", "1e300"},
+         "Scale parameters",
+         "\"1e300\" is too large a number.\nA scale factor " + tooLarge},
+        {"Scale x, y, z",
+         {"-1e39", "1", "1"},
+         "Scale parameters",
+         "\"-1e39\" is too large a number.\nA scale factor " + tooLarge},
     };
     for (const auto& [entry, answers, title, words] : cases) {
         SCOPED_TRACE(entry);
@@ -165,7 +216,7 @@ TEST_F(menus, AScaleFactorThatIsNoNumberOrZeroIsRefusedAndTheDialogStaysOpen) {
             gui.fillInput(field, std::string(answers[field]));
         }
         gui.clickButton("Ok");
-        EXPECT_THAT(readWarning(gui, title), HasSubstr(words));
+        EXPECT_EQ(readWarning(gui, title), words);
         EXPECT_EQ(gui.title(), dialog);
         EXPECT_NEAR(meshVolume(cube.mesh), volume, 1e-3);
         EXPECT_TRUE(document.undoSteps.empty());

@@ -162,6 +162,10 @@ TEST_F(meshTools, GrabbingWithoutARadiusIsTold) {
               "No vertex is grabbed with a radius of 0.\nThe magnetic radius is above 0.");
     EXPECT_EQ(document.action, vertexSelect);
     press("Grab the selected vertices");
+    answerDialog(gui, {"-1e-7"});
+    EXPECT_EQ(readWarning(gui, "Grab vertices parameters"),
+              "No vertex is grabbed with a radius of -1e-7.\nThe magnetic radius is above 0.");
+    press("Grab the selected vertices");
     answerDialog(gui, {"5"});
     EXPECT_EQ(document.action, vertexGrab);
 }
@@ -452,7 +456,7 @@ TEST_F(meshTools, FacesBeyondReachAreNotSeparatedAndTheUserIsTold) {
     const std::vector<std::string> before = storedObjects(document);
     press("Create a new object with the selected faces");
     EXPECT_EQ(readWarning(gui, "Separate faces"),
-              "The faces stay where they are.\nA vertex would lie further than 1e+15 from the origin.");
+              "The faces stay where they are.\nA vertex would lie further than 1e15 from the origin.");
     EXPECT_EQ(storedObjects(document), before);
 }
 

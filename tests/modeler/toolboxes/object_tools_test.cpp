@@ -182,8 +182,7 @@ TEST_F(objectTools, ARefusedMirrorOrNewObjectSaysWhyAndLogsNothing) {
              select(mirrorSelect, cube, {farSide[0], farSide[1], farSide[2]});
              press("Miror the object");
          },
-         "Miror object",
-         "No mirrored object is made.\nA vertex would lie further than 1e+15 from the origin.",
+         "Miror object", "No mirrored object is made.\nA vertex would lie further than 1e15 from the origin.",
          "miror : proceed"},
         {[&] {
              press("Add a cube");

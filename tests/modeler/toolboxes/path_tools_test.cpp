@@ -194,6 +194,9 @@ TEST_F(pathTools, ABlobOutlivesItsPathsAndUnusableSteps) {
     EXPECT_EQ(readWarning(gui, "Blob"),
               "No object can be built from these values.\nA grid step of 0.001 gives no face. The grid is at "
               "most 67108864 points, and the mesh at most 8388608 faces.");
+    press("Compute the blob object");
+    answerDialog(gui, {"0.001234567"});
+    EXPECT_THAT(readWarning(gui, "Blob"), testing::HasSubstr("\nA grid step of 0.001234567 gives no face."));
     EXPECT_EQ(document.objects.nbElem(), 0);
     EXPECT_EQ(document.action, blobSelect);
     EXPECT_THAT(fileContents(folder.path("vandrel.log")), testing::Not(testing::HasSubstr("blob: create")));
@@ -236,6 +239,39 @@ TEST_F(pathTools, ABlobPathOfRadiiAbove0IsTakenAndTheDialogStaysOpenOtherwise) {
         EXPECT_EQ(blob.count(), 6);
         change([&] { document.blobTool.blob->components.clear(); });
     }
+}
+
+TEST_F(pathTools, ABlobThresholdOf0OrNoNumberIsRefusedAndTheDialogStaysOpen) {
+    change([&] { startBlobTool(document, {.threshold = 0.7F}); });
+    const float& threshold = document.blobTool.blob->threshold;
+    const std::string accepts = "The threshold must be a number other than 0.";
+    const struct {
+        std::string_view typed;
+        std::string words;
+    } cases[] = {
+        {"0", numberRefusal("0", accepts)},
+        {"-0.0", numberRefusal("-0.0", accepts)},
+        {"abc", numberRefusal("abc", accepts)},
+        {"", numberRefusal("", accepts)},
+        {"1e-50", "\"1e-50\" is too close to 0 for the field.\n" + accepts},
+    };
+    for (const auto& [typed, words] : cases) {
+        SCOPED_TRACE(typed);
+        press("Set the threshold");
+        const int open = gui.windowCount();
+        answerDialog(gui, {typed});
+        ASSERT_EQ(gui.windowCount(), open + 1);
+        EXPECT_EQ(readWarning(gui, "Blob"), words);
+        EXPECT_EQ(gui.windowCount(), open);
+        EXPECT_EQ(threshold, 0.7F);
+        answerDialog(gui, {"0.7"});
+        ASSERT_EQ(gui.windowCount(), open - 1);
+    }
+    EXPECT_THAT(fileContents(folder.path("vandrel.log")),
+                testing::Not(testing::HasSubstr("threshold = 0\n")));
+    press("Set the threshold");
+    answerDialog(gui, {"-0.25"});
+    EXPECT_EQ(threshold, -0.25F);
 }
 
 TEST_F(pathTools, TheBlobPreviewFollowsPathImportAndDelete) {
@@ -295,8 +331,18 @@ TEST_F(pathTools, APolygonCutStartsOnItsPlaneAndItsProfileSurvivesAFile) {
     EXPECT_NEAR(meshVolume(cube.mesh), 8000, 0.01);
 }
 
-/// Sizes that would put every point of the new shape at its centre, or that are no number.
+/// Sizes that would put every point of the new shape at its centre, that are no number, or that no float
+/// holds.
 constexpr const char* pointlikeSizes[] = {"0", "", "abc", "1e300", "nan", "5cm", "-0"};
+
+/// What a size field that takes any number but 0 says of one of the sizes above.
+std::string sizeRefusal(std::string_view size, const std::string& what) {
+    if (size == "1e300") {
+        return "\"1e300\" is too large a number.\n" + what +
+               " must be a number from -3.4028235e38 to 3.4028235e38.";
+    }
+    return numberRefusal(size, what + " must be a number other than 0.");
+}
 
 TEST_F(pathTools, ARegularPolygonWithoutARadiusIsRefusedAndTheProfileStays) {
     startSquare(pyramidProfile);
@@ -306,8 +352,7 @@ TEST_F(pathTools, ARegularPolygonWithoutARadiusIsRefusedAndTheProfileStays) {
         const int open = gui.windowCount();
         answerDialog(gui, {"6", radius});
         ASSERT_EQ(gui.windowCount(), open + 1);
-        EXPECT_EQ(readWarning(gui, "Regular Polygon"),
-                  numberRefusal(radius, "The radius must be a number other than 0."));
+        EXPECT_EQ(readWarning(gui, "Regular Polygon"), sizeRefusal(radius, "The radius"));
         EXPECT_EQ(document.path2d.polygon, squareProfile().polygon);
         answerDialog(gui, {"6", " 5 "});
         ASSERT_EQ(document.path2d.polygon.nbPoints(), 6);
@@ -322,11 +367,11 @@ TEST_F(pathTools, APatchWithoutASizeIsRefusedAndTheOldPatchStays) {
     const struct {
         int row;
         const char* title;
-        const char* accepts;
+        const char* what;
         int netVertices;
     } fields[] = {
-        {4, "Patch size", "The size must be a number other than 0.", 16},
-        {5, "Patch Cube", "The cube size must be a number other than 0.", 56},
+        {4, "Patch size", "The size", 16},
+        {5, "Patch Cube", "The cube size", 56},
     };
     for (const auto& field : fields) {
         for (const char* size : pointlikeSizes) {
@@ -335,7 +380,7 @@ TEST_F(pathTools, APatchWithoutASizeIsRefusedAndTheOldPatchStays) {
             const int vertices = tool.net->nbVertex();
             pressRow(field.row);
             answerDialog(gui, {size});
-            EXPECT_EQ(readWarning(gui, field.title), numberRefusal(size, field.accepts));
+            EXPECT_EQ(readWarning(gui, field.title), sizeRefusal(size, field.what));
             EXPECT_EQ(meshVolume(*tool.mesh), volume);
             EXPECT_EQ(tool.net->nbVertex(), vertices);
             answerDialog(gui, {"20"});

@@ -102,7 +102,7 @@ TEST_F(generatorCommands, ATextScaledBeyondReachAddsNothingAndTheDocumentStillSa
     for (const char* scale : {"3e38", "1e20"}) {
         typeText(scale);
         EXPECT_EQ(readWarning(gui, "Add text"),
-                  "No object can be built from these values.\nA vertex would lie further than 1e+15 from the "
+                  "No object can be built from these values.\nA vertex would lie further than 1e15 from the "
                   "origin.")
             << scale;
         EXPECT_TRUE(document.objects.empty()) << scale;
