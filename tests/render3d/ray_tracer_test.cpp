@@ -209,6 +209,9 @@ class failingFinder final : public hitFinder {
 public:
     explicit failingFinder(int failingRay) : failingRay(failingRay) {}
 
+    /// How many rays were traced, the failing one included.
+    [[nodiscard]] int traced() const { return rays; }
+
     [[nodiscard]] std::optional<rayHitDef> nearestHit(const rayDef& /*ray*/) const override {
         if (rays.fetch_add(1) == failingRay) {
             throw std::bad_alloc();
@@ -231,6 +234,14 @@ TEST_F(RayTracer, AFailureWhileTracingReachesTheCallerOnAnyThreads) {
             scene.threads = threads;
             EXPECT_THROW(rayTracing(scene, failingFinder(300)), std::bad_alloc) << threads << ", " << name;
         }
+    }
+    // The others stop too, rather than tracing the rest of the picture.
+    scene.output = newRaster(400, 400);
+    for (const int threads : {1, 4, 16}) {
+        scene.threads = threads;
+        const failingFinder early(1000);
+        EXPECT_THROW(rayTracing(scene, early), std::bad_alloc) << threads;
+        EXPECT_LT(early.traced(), 400 * 400 / 20) << threads;
     }
 }
 
