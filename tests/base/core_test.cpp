@@ -455,7 +455,7 @@ TEST(WorkerThreads, TheStartRuleMayChangeWhileOtherWorkStartsThreads) {
         })) {
         GTEST_SKIP() << "the system gives no thread";
     }
-    for (int change = 0; change < 200; ++change) {
+    while (runs < 300) {
         const refusedThreads refusal(refusedStarts::everySecond);
     }
     isChanging = false;

@@ -24,6 +24,16 @@ bool startAllowed() {
 
 } // namespace
 
+std::optional<std::jthread> startThread(std::function<void()> work) {
+    try {
+        if (startAllowed()) {
+            return std::jthread(std::move(work));
+        }
+    } catch (const std::system_error&) {
+    }
+    return std::nullopt;
+}
+
 bool workerThreads::start(std::function<void()> work) {
     const auto carried = [this, work = std::move(work)] {
         try {
@@ -32,15 +42,11 @@ bool workerThreads::start(std::function<void()> work) {
             keep(std::current_exception());
         }
     };
-    try {
-        if (!startAllowed()) {
-            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-        }
-        threads.emplace_back(carried);
-    } catch (const std::system_error&) {
-        return false;
+    std::optional<std::jthread> thread = startThread(carried);
+    if (thread) {
+        threads.push_back(std::move(*thread));
     }
-    return true;
+    return thread.has_value();
 }
 
 void workerThreads::join() {

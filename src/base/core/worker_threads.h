@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -42,6 +43,10 @@ private:
     std::exception_ptr failure;
     std::vector<std::jthread> threads; ///< Last, so that they are joined before the rest goes.
 };
+
+/// A thread of its own for `work`, which must not throw; none when the system refuses one. For a thread
+/// that is not one piece of shared work, such as the program thread.
+[[nodiscard]] std::optional<std::jthread> startThread(std::function<void()> work);
 
 /// Runs `work(piece)` for each of the `count` pieces: the first on this thread, the others on threads of
 /// their own, and on this thread after the first those that no thread could be had for. Once a piece has
