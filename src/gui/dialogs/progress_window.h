@@ -9,7 +9,7 @@
 
 namespace vandrel {
 
-/// How long work on the program thread hears the desktop: input reaches one window, the other windows are
+/// Lets long work on the program thread hear the desktop: input reaches one window, the other windows are
 /// redrawn, and no more than 50 ms pass between two hearings while the work reports.
 class desktopHearing {
 public:
