@@ -204,15 +204,18 @@ TEST_F(RayTracer, EveryThreadCountGivesTheSamePicture) {
     }
 }
 
-/// Fails as a full memory would, at one ray of the picture.
+/// Fails as a full memory would, at one ray of the picture, and takes `pause` over every ray, as a scene
+/// would.
 class failingFinder final : public hitFinder {
 public:
-    explicit failingFinder(int failingRay) : failingRay(failingRay) {}
+    explicit failingFinder(int failingRay, std::chrono::microseconds pause = {})
+        : failingRay(failingRay), pause(pause) {}
 
     /// How many rays were traced, the failing one included.
     [[nodiscard]] int traced() const { return rays; }
 
     [[nodiscard]] std::optional<rayHitDef> nearestHit(const rayDef& /*ray*/) const override {
+        std::this_thread::sleep_for(pause);
         if (rays.fetch_add(1) == failingRay) {
             throw std::bad_alloc();
         }
@@ -223,6 +226,7 @@ public:
 
 private:
     int failingRay;
+    std::chrono::microseconds pause;
     mutable std::atomic<int> rays = 0;
 };
 
@@ -235,13 +239,13 @@ TEST_F(RayTracer, AFailureWhileTracingReachesTheCallerOnAnyThreads) {
             EXPECT_THROW(rayTracing(scene, failingFinder(300)), std::bad_alloc) << threads << ", " << name;
         }
     }
-    // The others stop too, rather than tracing the rest of the picture.
-    scene.output = newRaster(400, 400);
+    // The others stop too, within a pixel, rather than tracing the rest of the picture or of their rows.
+    scene.output = newRaster(100, 100);
     for (const int threads : {1, 4, 16}) {
         scene.threads = threads;
-        const failingFinder early(1000);
+        const failingFinder early(200, std::chrono::milliseconds(1));
         EXPECT_THROW(rayTracing(scene, early), std::bad_alloc) << threads;
-        EXPECT_LT(early.traced(), 400 * 400 / 20) << threads;
+        EXPECT_LT(early.traced(), 100 * 100 / 20) << threads;
     }
 }
 
