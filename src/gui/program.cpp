@@ -1,24 +1,20 @@
 #include "gui/program.h"
 
+#include "base/core/worker_threads.h"
 #include "gui/icons/icon_painter.h"
 #include "gui/toolkit/graph_win.h"
-
-#include <system_error>
-#include <thread>
 
 namespace vandrel {
 
 bool runApp(zirovApplication& app, const std::function<void()>& body) {
-    std::jthread programThread;
-    try {
-        programThread = std::jthread([&] {
-            body();
-            freeGraphobj();
-            freeIcons();
-            app.images.clear();
-            closeGraph();
-        });
-    } catch (const std::system_error&) {
+    const std::optional<std::jthread> programThread = startThread([&] {
+        body();
+        freeGraphobj();
+        freeIcons();
+        app.images.clear();
+        closeGraph();
+    });
+    if (!programThread) {
         return false;
     }
     app.platform.run(app.input);

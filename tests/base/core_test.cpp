@@ -187,19 +187,14 @@ TEST(Memory, AFreedBlockFreedAgainIsIgnoredAfterItsPagesWentBack) {
 
 TEST(Memory, ThreadsAllocateAndFreeAtOnce) {
     const std::size_t before = gMemInUse();
-    std::vector<std::thread> threads;
-    for (int thread = 0; thread < 4; ++thread) {
-        threads.emplace_back([thread] {
-            std::vector<unsigned char*> blocks = numberedBlocks(20'000 + thread);
-            for (std::size_t number = 0; number < blocks.size(); ++number) {
-                EXPECT_TRUE(holdsItsNumber(blocks[number], static_cast<int>(number)));
-                gDebugFree(blocks[number]);
-            }
-        });
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
+    // Where the system refuses threads, the pieces left run one after another here.
+    onThreads(4, [](int piece) {
+        std::vector<unsigned char*> blocks = numberedBlocks(20'000 + piece);
+        for (std::size_t number = 0; number < blocks.size(); ++number) {
+            EXPECT_TRUE(holdsItsNumber(blocks[number], static_cast<int>(number)));
+            gDebugFree(blocks[number]);
+        }
+    });
     EXPECT_EQ(gMemInUse(), before);
 }
 
@@ -522,6 +517,25 @@ TEST(WorkerThreads, EveryPieceRunsOnceWhateverThreadsTheSystemRefuses) {
     }
 }
 
+TEST(WorkerThreads, TheStartRuleMayChangeWhileOtherWorkStartsThreads) {
+    std::atomic<bool> isChanging = true;
+    std::atomic<int> runs = 0;
+    workerThreads other;
+    if (!other.start([&] {
+            while (isChanging) {
+                onThreads(3, [&](int /*piece*/) { ++runs; });
+            }
+        })) {
+        GTEST_SKIP() << "the system gives no thread";
+    }
+    while (runs < 300) {
+        const refusedThreads refusal(refusedStarts::everySecond);
+    }
+    isChanging = false;
+    other.join();
+    EXPECT_EQ(runs % 3, 0);
+}
+
 TEST(WorkerThreads, AFailureOfAnyPieceReachesTheCallerAsItself) {
     for (const auto& [starts, name] : everyRefusal()) {
         for (const int failing : {0, 1, 4}) {
@@ -534,9 +548,12 @@ TEST(WorkerThreads, AFailureOfAnyPieceReachesTheCallerAsItself) {
                 ++ended;
             };
             EXPECT_THROW(onThreads(5, work), std::bad_alloc) << name << ", piece " << failing;
-            // The others have ended by then.
+            // The others have ended by then, and where this thread had them all, those after the failure
+            // were never begun.
             if (starts == refusedStarts::none) {
                 EXPECT_EQ(ended, 4) << name << ", piece " << failing;
+            } else if (starts == refusedStarts::all) {
+                EXPECT_EQ(ended, failing) << name << ", piece " << failing;
             }
         }
     }

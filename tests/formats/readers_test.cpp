@@ -1,3 +1,4 @@
+#include "base/core/worker_threads.h"
 #include "base/image_files/image_files.h"
 #include "base/io/byte_writer.h"
 #include "base/io/file_names.h"
@@ -753,6 +754,30 @@ TEST_F(readers, wavefrontFilesReadAsThePlainReadingDoesWhereThreadsAreRefused) {
         expectSameMeshes(loadWObj3dObjects("m.obj"), plain);
         EXPECT_GT(refusal.asked(), 0);
     }
+}
+
+TEST_F(readers, wavefrontSizesMayChangeWhileAFileIsRead) {
+    putFile("m.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 1\nf 1 2 3\nf 2 4 3\nf 1 2 4\nf 4 3 1\n");
+    const importedMeshesDef plain = loadWObj3dPlainly("m.obj");
+    std::atomic<bool> isChanging = true;
+    std::atomic<int> reads = 0;
+    std::atomic<int> unlike = 0;
+    workerThreads reader;
+    if (!reader.start([&] {
+            while (isChanging) {
+                const importedMeshesDef read = loadWObj3dObjects("m.obj");
+                unlike += read.size() != 1 || read[0].mesh->nbFace() != plain[0].mesh->nbFace() ? 1 : 0;
+                ++reads;
+            }
+        })) {
+        GTEST_SKIP() << "the system gives no thread";
+    }
+    while (reads < 50) {
+        const wobjThreadingFor threading(fewLinesOnThreads);
+    }
+    isChanging = false;
+    reader.join();
+    EXPECT_EQ(unlike, 0);
 }
 
 TEST_F(readers, wavefrontMaterialsThatNameOneImageShareIt) {

@@ -204,12 +204,18 @@ TEST_F(RayTracer, EveryThreadCountGivesTheSamePicture) {
     }
 }
 
-/// Fails as a full memory would, at one ray of the picture.
+/// Fails as a full memory would, at one ray of the picture, and takes `pause` over every ray, as a scene
+/// would.
 class failingFinder final : public hitFinder {
 public:
-    explicit failingFinder(int failingRay) : failingRay(failingRay) {}
+    explicit failingFinder(int failingRay, std::chrono::microseconds pause = {})
+        : failingRay(failingRay), pause(pause) {}
+
+    /// How many rays were traced, the failing one included.
+    [[nodiscard]] int traced() const { return rays; }
 
     [[nodiscard]] std::optional<rayHitDef> nearestHit(const rayDef& /*ray*/) const override {
+        std::this_thread::sleep_for(pause);
         if (rays.fetch_add(1) == failingRay) {
             throw std::bad_alloc();
         }
@@ -220,6 +226,7 @@ public:
 
 private:
     int failingRay;
+    std::chrono::microseconds pause;
     mutable std::atomic<int> rays = 0;
 };
 
@@ -231,6 +238,14 @@ TEST_F(RayTracer, AFailureWhileTracingReachesTheCallerOnAnyThreads) {
             scene.threads = threads;
             EXPECT_THROW(rayTracing(scene, failingFinder(300)), std::bad_alloc) << threads << ", " << name;
         }
+    }
+    // The others stop too, within a pixel, rather than tracing the rest of the picture or of their rows.
+    scene.output = newRaster(100, 100);
+    for (const int threads : {1, 4, 16}) {
+        scene.threads = threads;
+        const failingFinder early(200, std::chrono::milliseconds(1));
+        EXPECT_THROW(rayTracing(scene, early), std::bad_alloc) << threads;
+        EXPECT_LT(early.traced(), 100 * 100 / 20) << threads;
     }
 }
 
@@ -450,13 +465,22 @@ TEST_F(RayTracer, RaysWhereFacesMeetHitAClosedMesh) {
 TEST_F(RayTracer, AClosedMeshShowsNoBackgroundInsideItsOutline) {
     struct caseDef {
         obj3dPtr obj;
-        vector3dDef eye;
-        float inside; ///< Any ray that passes nearer the origin hits the mesh.
+        vector3dDef eye; ///< From the centre.
+        float inside;    ///< Any ray that passes nearer the centre hits the mesh.
+        vector3dDef centre;
     };
-    caseDef cases[] = {{sampleCube(40), {80, 80, 80}, 20}, {sampleSphere(20'000), {150, 0, 0}, 49}};
+    // Far out, the stored planes of some faces of the ball round to nothing, though the faces have area.
+    constexpr vector3dDef farOut = {1e7F, 1e7F, 1e7F};
+    caseDef cases[] = {{sampleCube(40), {80, 80, 80}, 20},
+                       {sampleSphere(20'000), {150, 0, 0}, 49},
+                       {sampleSphere(576, 12), {36, 0, 0}, 9, farOut},
+                       {sampleSphere(576, 12), {0, -20, 30}, 9, farOut},
+                       {sampleSphere(576, 12), {-17, 20, -22}, 9, farOut}};
     for (caseDef& shown : cases) {
+        transformObject(*shown.obj, translationMatrix(shown.centre));
         scene.objects = {shown.obj.get()};
-        scene.camera = {shown.eye, vectorNorm(-shown.eye), upDirectionFor(vectorNorm(-shown.eye))};
+        scene.camera = {shown.centre + shown.eye, vectorNorm(-shown.eye),
+                        upDirectionFor(vectorNorm(-shown.eye))};
         scene.focal = 1;
         scene.backgroundColor = 0x123456;
         scene.output = newRaster(200, 200);
@@ -474,11 +498,11 @@ TEST_F(RayTracer, AClosedMeshShowsNoBackgroundInsideItsOutline) {
                 holes += passing < shown.inside && alone.at(x, y) == 0x123456U;
             }
         }
-        EXPECT_EQ(holes, 0) << shown.eye.y;
+        EXPECT_EQ(holes, 0) << shown.eye.y << " from " << shown.centre.x;
 
         scene.threads = 0;
         rayTracing(scene);
-        EXPECT_EQ(*scene.output, alone) << shown.eye.y;
+        EXPECT_EQ(*scene.output, alone) << shown.eye.y << " from " << shown.centre.x;
     }
 }
 

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cstring>
 #include <map>
@@ -292,12 +293,15 @@ void readLines(wobjReadDef& state, std::string_view text, bool stopsOnCountingBa
 /// cut the same way on every machine.
 constexpr int maxThreads = 8;
 
-/// Read by every file; the sizes follow no machine either.
-wobjThreadingDef threading;
+/// Read by every file, on whatever thread reads it, while a test may set them; the sizes follow no machine
+/// either. The mesh read is the same for any sizes, so each is read on its own.
+std::atomic<std::size_t> shortestStretch = wobjThreadingDef{}.shortestStretch;
+std::atomic<int> fewestFacesOnAThread = wobjThreadingDef{}.fewestFacesOnAThread;
 
 /// Cuts `text` after line feeds into pieces of about the same size.
 std::vector<std::string_view> stretchesOf(std::string_view text) {
-    const std::size_t wanted = std::min<std::size_t>(maxThreads, text.size() / threading.shortestStretch + 1);
+    const std::size_t wanted =
+        std::min<std::size_t>(maxThreads, text.size() / shortestStretch.load(std::memory_order_relaxed) + 1);
     std::vector<std::string_view> stretches;
     const std::size_t step = text.size() / wanted;
     while (!text.empty()) {
@@ -447,7 +451,8 @@ struct faceRangeDef {
 };
 
 std::vector<faceRangeDef> faceRangesOf(int faceCount) {
-    const int rangeCount = std::min(maxThreads, faceCount / threading.fewestFacesOnAThread + 1);
+    const int rangeCount =
+        std::min(maxThreads, faceCount / fewestFacesOnAThread.load(std::memory_order_relaxed) + 1);
     std::vector<faceRangeDef> ranges(rangeCount);
     for (int range = 0; range < rangeCount; ++range) {
         ranges[range].first = static_cast<int>(std::int64_t{faceCount} * range / rangeCount);
@@ -539,7 +544,8 @@ fileReasonDef withoutFaces(byteSpan bytes) {
 } // namespace
 
 void setWobjThreading(const wobjThreadingDef& sizes) {
-    threading = sizes;
+    shortestStretch.store(sizes.shortestStretch, std::memory_order_relaxed);
+    fewestFacesOnAThread.store(sizes.fewestFacesOnAThread, std::memory_order_relaxed);
 }
 
 importedMeshesDef loadWObj3dObjects(const std::string& path, const importHooksDef& hooks) {

@@ -12,8 +12,8 @@ struct wobjThreadingDef {
     int fewestFacesOnAThread = 1 << 14;                 ///< Faces that one thread makes at least.
 };
 
-/// For all later reads. Lower sizes let tests and fuzzing take the threaded path with small files; the
-/// mesh read is the same for any sizes.
+/// For all later reads, and safe to call while files are read on other threads. Lower sizes let tests and
+/// fuzzing take the threaded path with small files; the mesh read is the same for any sizes.
 void setWobjThreading(const wobjThreadingDef& sizes);
 
 /// A Wavefront OBJ file with its material libraries, as one mesh whose z is negated.

@@ -14,6 +14,17 @@ constexpr int windowHeight = 90;
 
 } // namespace
 
+// Input for any other window could change what the work reads.
+bool desktopHearing::now(windowId window) {
+    const bool goesOn = pumpEvents(window) == loopAction::proceed;
+    lastHeard = getTime();
+    return goesOn;
+}
+
+bool desktopHearing::whenDue(windowId window) {
+    return getTime() - lastHeard < longestSilence || now(window);
+}
+
 progressLoop::progressLoop() {
     stop = {.head = {.width = stopWidth, .height = buttonHeight}, .label = "Stop", .callback = [this] {
                 stopped = true;
@@ -25,18 +36,16 @@ bool progressLoop::advance(int perMille) {
         bar.value = perMille;
         objDraw(bar);
         handleEvents();
-    } else if (getTime() - lastHandled >= longestSilence) {
-        handleEvents();
+    } else if (!hearing.whenDue(window.id)) {
+        stopped = true;
     }
     return !stopped;
 }
 
-// Input for any other window could change what the work reads.
 void progressLoop::handleEvents() {
-    if (pumpEvents(window.id) == loopAction::stop) {
+    if (!hearing.now(window.id)) {
         stopped = true;
     }
-    lastHandled = getTime();
 }
 
 progressWindow::progressWindow(std::string title, std::int64_t shownFrom)

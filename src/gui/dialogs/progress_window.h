@@ -9,6 +9,20 @@
 
 namespace vandrel {
 
+/// Lets long work on the program thread hear the desktop: input reaches one window, the other windows are
+/// redrawn, and no more than 50 ms pass between two hearings while the work reports.
+class desktopHearing {
+public:
+    /// Hears the desktop now. False once the program is to end.
+    [[nodiscard]] bool now(windowId window);
+
+    /// Hears it when 50 ms have passed since it was last heard. False once the program is to end.
+    [[nodiscard]] bool whenDue(windowId window);
+
+private:
+    std::uint32_t lastHeard = 0;
+};
+
 /// What every progress window runs: a bar that moves in steps of a hundredth, a "Stop" button, and the
 /// desktop heard at least every 50 ms, so that the other windows are redrawn but take no input. The window
 /// that holds it places the bar and the button, adds them to `window` with its own objects, and opens it.
@@ -35,7 +49,7 @@ public:
 
 private:
     bool stopped = false;
-    std::uint32_t lastHandled = 0;
+    desktopHearing hearing;
 };
 
 /// Shows how far long work has come, with a button that stops it. The window opens at the first report of

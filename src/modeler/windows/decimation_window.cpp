@@ -1,6 +1,7 @@
 #include "modeler/windows/decimation_window.h"
 
 #include "geometry/decimation/decimate.h"
+#include "gui/dialogs/progress_window.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/labels.h"
 #include "gui/widgets/state_bar.h"
@@ -8,6 +9,8 @@
 #include "toolwindows/shared_controls.h"
 
 #include <fmt/format.h>
+
+#include <tuple>
 
 namespace vandrel {
 namespace {
@@ -26,6 +29,7 @@ struct decimationWinDef {
     meshPaneDef decimated;
     exStateBarObjDef progress = {.head = {.y = 340, .width = 749, .height = 30}};
     std::int64_t shownPercent = -1;
+    desktopHearing hearing;
     bool running = false;
 };
 
@@ -52,16 +56,18 @@ void progress3dDecimation(decimationWinDef& win, std::int64_t done, std::int64_t
     if (total < 1) {
         return;
     }
+    // Ok and Cancel take effect when the run is over, which nothing stops.
+    const windowId window = win.progress.head.window;
     const std::int64_t percent = done * 100 / total;
     if (std::exchange(win.shownPercent, percent) == percent) {
+        std::ignore = win.hearing.whenDue(window);
         return;
     }
     win.progress.progressLabel = fmt::format("Decimation running  ({} / {}) :", done, total);
     win.progress.total = total;
     win.progress.done = std::min(done, total);
     exStateBarUpdate(win.progress);
-    // Ok and Cancel take effect when the run is over.
-    pumpEvents(win.progress.head.window);
+    std::ignore = win.hearing.now(window);
 }
 
 void decimationWinDecimateCallback(decimationWinDef& win) {

@@ -125,7 +125,7 @@ std::vector<faceTree::boxedFaceDef> faceTree::boxedFaces(int first, int end,
     faces.reserve(end - first);
     for (int index = first; index < end; ++index) {
         const face3dDef& face = obj->faces[index];
-        if (!canBeHit(face)) {
+        if (!canBeHit(face, *obj)) {
             continue;
         }
         if (const auto box = hitBox(face, *obj)) {

@@ -53,8 +53,28 @@ rayFrame::rayFrame(const rayDef& ray) : traced(ray) {
     inverseAlong = 1.0 / ray.direction[along];
 }
 
+std::array<double, 3> fanTriangleCross(const face3dDef& face, const obj3dDef& obj, int corner) {
+    const vector3dDef first = obj.cornerPosition(face, 0);
+    const auto from = [&](vector3dDef to) {
+        return std::array{double{to.x} - first.x, double{to.y} - first.y, double{to.z} - first.z};
+    };
+    const auto [ax, ay, az] = from(obj.cornerPosition(face, corner));
+    const auto [bx, by, bz] = from(obj.cornerPosition(face, corner + 1));
+    return {ay * bz - az * by, az * bx - ax * bz, ax * by - ay * bx};
+}
+
+bool canBeHit(const face3dDef& face, const obj3dDef& obj) {
+    for (int corner = 1; corner + 1 < face.nbPoints(); ++corner) {
+        if (fanTriangleCross(face, obj, corner) != std::array<double, 3>{}) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<rayHitDef> rayHitFace(const face3dDef& face, const obj3dDef& obj, const rayFrame& frame) {
-    if (!canBeHit(face) || &face == frame.ray().leaving) {
+    // Whether the face has area is asked only of a hit, which is rare beside the faces tested.
+    if (face.nbPoints() < 3 || &face == frame.ray().leaving) {
         return std::nullopt;
     }
     const rayPlaceDef first = frame.place(obj.cornerPosition(face, 0));
@@ -73,7 +93,7 @@ std::optional<rayHitDef> rayHitFace(const face3dDef& face, const obj3dDef& obj, 
         }
         const auto t = static_cast<float>(
             frame.distanceOf((facingFirst * first.along + facingA * a.along + facingB * b.along) / whole));
-        if (!(t > 0) || !std::isfinite(t)) {
+        if (!(t > 0) || !std::isfinite(t) || !canBeHit(face, obj)) {
             continue;
         }
         const rayDef& ray = frame.ray();

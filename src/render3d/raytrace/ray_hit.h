@@ -4,6 +4,7 @@
 
 #include "render3d/mesh/obj3d.h"
 
+#include <array>
 #include <optional>
 
 namespace vandrel {
@@ -73,10 +74,13 @@ private:
     double inverseAlong;
 };
 
-/// A face of fewer than three corners, or with no normal, has no front that a ray could meet.
-[[nodiscard]] inline bool canBeHit(const face3dDef& face) {
-    return face.nbPoints() >= 3 && face.normal.local != vector3dDef{};
-}
+/// Twice the area of the triangle of the corners 0, `corner` and `corner` + 1 of `face`, along its normal.
+/// Taken in double from the corners themselves, so that it is nothing only where they lie on one line.
+[[nodiscard]] std::array<double, 3> fanTriangleCross(const face3dDef& face, const obj3dDef& obj, int corner);
+
+/// Whether `face` has a front that a ray could meet: three corners or more, not all on one line. Its stored
+/// normal plays no part, since far from the origin that rounds to nothing on faces that have area.
+[[nodiscard]] bool canBeHit(const face3dDef& face, const obj3dDef& obj);
 
 /// Where the ray meets the front of `face` other than the one it leaves, taken as the fan of triangles from
 /// its first corner, each with its own plane and side. The verdict on a side or corner that faces share is

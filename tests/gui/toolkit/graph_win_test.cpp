@@ -1,6 +1,7 @@
 #include "gui/core/event_loop.h"
 #include "gui/graphics/screen_image.h"
 #include "gui/toolkit/modal_dialog.h"
+#include "support/base/refused_threads.h"
 #include "support/gui/gui_driver.h"
 
 #include <gmock/gmock.h>
@@ -61,6 +62,12 @@ struct toolkitTest : testing::Test {
     graphWinDef window;
     guiDriver gui;
 };
+
+TEST(guiDriver, FailsAtOnceWhereTheSystemRefusesTheProgramThread) {
+    const refusedThreads refusal(refusedStarts::all);
+    EXPECT_THROW(guiDriver{}, std::runtime_error);
+    EXPECT_EQ(refusal.asked(), 1);
+}
 
 TEST_F(toolkitTest, TheNewestActiveObjectHoldsTheGrabUntilTheRelease) {
     gui.click({10, 40});

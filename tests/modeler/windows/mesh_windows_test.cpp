@@ -6,6 +6,7 @@
 #include "gui/widgets/labels.h"
 #include "gui/widgets/scroll_bar.h"
 #include "gui/widgets/select_list.h"
+#include "gui/widgets/state_bar.h"
 #include "modeler/windows/decimation_window.h"
 #include "modeler/windows/duplicate_chooser.h"
 #include "modeler/windows/keyframe_window.h"
@@ -17,6 +18,8 @@
 #include "support/toolwindows/dialog_steps.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace vandrel {
 namespace {
@@ -198,6 +201,26 @@ TEST_F(modelerWindows, inputDuringADecimationWaitsForItsEnd) {
     EXPECT_EQ(gui.windowCount(), 0);
     ASSERT_TRUE(decimated);
     EXPECT_EQ(decimated->nbVertex(), 50);
+}
+
+TEST_F(modelerWindows, aDecimationHearsTheDesktopBetweenWholePercents) {
+    // A few collapses, each a whole step, after a long preparation of a large mesh at 0 %.
+    sphere = sampleGrid(250'000);
+    openDecimation();
+    constexpr int collapses = 20;
+    gui.fillInput(2, std::to_string(sphere->nbVertex() - collapses));
+    std::optional<exStateBarObjDef> seen;
+    gui.whileBusy([&] {
+        // Returns once the report at 0 % has taken the events before it.
+        gui.type("\r");
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        gui.run([&] { seen = gui.nth<exStateBarObjDef>(); });
+    });
+    gui.waitUntilIdle();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->total, collapses);
+    EXPECT_EQ(seen->done, 0);
+    EXPECT_EQ(inputText(gui, 2), std::to_string(sphere->nbVertex() - collapses));
 }
 
 TEST_F(modelerWindows, duplicateChooserGivesTheButtonPressed) {

@@ -74,14 +74,24 @@ struct guiDriver::stateDef {
 guiDriver::guiDriver(std::function<void()> entry, const screenDef& screen)
     : state(std::make_unique<stateDef>(screen)) {
     tasks.clear();
-    state->program =
-        std::async(std::launch::async, runApp, std::ref(state->app), entry ? std::move(entry) : mainLoop);
+    zirovApplication& app = state->app;
+    state->program = std::async(std::launch::async, [&app, body = entry ? std::move(entry) : mainLoop] {
+        const bool started = runApp(app, body);
+        if (!started) {
+            // Nothing will ever take the events, so nothing is to be waited for.
+            app.ring.close();
+        }
+        return started;
+    });
     waitUntilIdle();
+    if (finished() && !state->program.get()) {
+        throw std::runtime_error("guiDriver: the system refused the program thread");
+    }
 }
 
 guiDriver::~guiDriver() {
     state->app.ring.close();
-    if (state->program.wait_for(patience) != std::future_status::ready) {
+    if (state->program.valid() && state->program.wait_for(patience) != std::future_status::ready) {
         giveUp("the program does not end");
     }
 }

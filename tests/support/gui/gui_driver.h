@@ -21,7 +21,8 @@ namespace vandrel {
 
 class guiDriver {
 public:
-    /// Runs `entry` as the program; by default a bare `mainLoop`.
+    /// Runs `entry` as the program; by default a bare `mainLoop`. Throws `std::runtime_error`, which fails
+    /// the test, when the system refuses the program thread.
     explicit guiDriver(std::function<void()> entry = {}, const screenDef& screen = {});
     guiDriver(const guiDriver&) = delete;
     guiDriver& operator=(const guiDriver&) = delete;
