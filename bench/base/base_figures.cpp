@@ -8,6 +8,8 @@
 #include "support/base/pictures.h"
 #include "support/base/scratch_dir.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 #include <random>
 
@@ -53,15 +55,42 @@ figureDef churnFigure(const std::string& name, blockChoice choice) {
             }};
 }
 
-double pcxAgainstImageMagick() {
+/// ImageMagick held to one thread, as ours is, bringing `from` down to 256 colours in the PCX file `to`.
+double imageMagickPcxSeconds(const std::string& from, const std::string& to) {
+    return coldSeconds([&] { runTool(fmt::format("convert -limit thread 1 {} -colors 256 {}", from, to)); });
+}
+
+/// Writes the photograph that both sides read, and tells whether it has enough colours to make the
+/// choice of 256 a real one.
+bool putPhoto() {
     constexpr int leastColors = 500'000;
-    const scratchDir folder;
     const rasterPtr photo = photoLike(4096, 4096);
-    putFile("photo.ppm", rasterToPpm(*photo));
-    bool valid = countOf(countColor(*photo).colors) > leastColors;
-    const double ours = bestSeconds([&] { valid = saveRaster(*photo, "ours.pcx") && valid; });
-    const double theirs = bestSeconds([] { runTool("convert photo.ppm -colors 256 theirs.pcx"); });
-    return valid ? ours / theirs : std::numeric_limits<double>::infinity();
+    return countOf(countColor(*photo).colors) > leastColors && saveRaster(*photo, "photo.tga");
+}
+
+/// Both sides read the same TGA photograph and save it as PCX, which brings it down to 256 colours;
+/// theirs also starts a process, which the next figure shows to be a small part of its time.
+double pcxAgainstImageMagick() {
+    const scratchDir folder;
+    bool valid = putPhoto();
+    const auto ours = [&] {
+        return coldSeconds([&] {
+            const rasterPtr photo = loadRaster("photo.tga");
+            valid = photo && saveRaster(*photo, "ours.pcx") && valid;
+        });
+    };
+    const double ratio = bestRatio(ours, [] { return imageMagickPcxSeconds("photo.tga", "theirs.pcx"); });
+    return valid ? ratio : std::numeric_limits<double>::infinity();
+}
+
+/// ImageMagick's whole run on a picture of 8 pixels a side, its start and what it costs whatever the size,
+/// against its run on the photograph of the figure before.
+double imageMagickStartShare() {
+    const scratchDir folder;
+    const bool valid = putPhoto() && saveRaster(*photoLike(8, 8), "tiny.tga");
+    const double share = bestRatio([] { return imageMagickPcxSeconds("tiny.tga", "tiny.pcx"); },
+                                   [] { return imageMagickPcxSeconds("photo.tga", "photo.pcx"); });
+    return valid ? share : std::numeric_limits<double>::infinity();
 }
 
 /// The cost of `work` on a picture of 4096 pixels a side against one of 1024.
@@ -82,7 +111,8 @@ const figureTable figures = {
     churnFigure("oldest", blockChoice::oldest),
     churnFigure("newest", blockChoice::newest),
     churnFigure("scattered", blockChoice::scattered),
-    {"pcx/saving a photograph against ImageMagick", 3, pcxAgainstImageMagick},
+    {"pcx/reading a TGA photograph and saving it as PCX against ImageMagick", 3, pcxAgainstImageMagick},
+    {"pcx/ImageMagick's start-up as a share of its time on the photograph", 0.05, imageMagickStartShare},
     growthFigure("3x3 filter", squarePhoto,
                  [](rasterDef& r) { r = std::move(*filter3x3Raster(r, lowSharpen)); }),
     growthFigure("5x5 filter", squarePhoto,

@@ -7,9 +7,12 @@
 #include "formats/writers/wavefront_writer.h"
 #include "support/base/scratch_dir.h"
 #include "support/formats/model_files.h"
+#include "support/formats/wavefront_threading.h"
 #include "support/render3d/sample_meshes.h"
 
 #include <tiny_obj_loader.h>
+
+#include <limits>
 
 namespace vandrel {
 namespace {
@@ -25,11 +28,23 @@ void require(bool succeeded) {
     }
 }
 
-double wavefrontOverTinyObj() {
+/// Sizes at which even a file of a million triangles is read on the calling thread alone.
+constexpr wobjThreadingDef oneThread = {.shortestStretch = std::numeric_limits<std::size_t>::max(),
+                                        .fewestFacesOnAThread = std::numeric_limits<int>::max()};
+
+// Our reader's first run of a large file is often the slowest of all.
+constexpr int wavefrontRounds = 5;
+
+/// Our reader, which shares a file this large among up to eight threads, against tinyobjloader on one.
+/// `ourThreading` sets from which sizes on ours does.
+double wavefrontOverTinyObj(const wobjThreadingDef& ourThreading) {
     const scratchDir folder;
     require(saveWObj3dObjects("big.obj", {.meshes = {{*sampleSphere(1'000'000)}}}));
-    return bestSeconds([] { require(!loadWObj3dObjects("big.obj").empty()); }) /
-           bestSeconds([] { require(tinyobj::ObjReader().ParseFromFile("big.obj")); });
+    const wobjThreadingFor threading(ourThreading);
+    return bestRatio(
+        [] { return coldSeconds([] { require(!loadWObj3dObjects("big.obj").empty()); }); },
+        [] { return coldSeconds([] { require(tinyobj::ObjReader().ParseFromFile("big.obj")); }); },
+        wavefrontRounds);
 }
 
 template <class Seconds>
@@ -61,7 +76,10 @@ figureDef writerFigure(const std::string& suffix, modelWriterFunc write) {
 const figureTable figures = {
     {.name = "read an OBJ of a million triangles / tinyobjloader",
      .limit = 0.4,
-     .measure = wavefrontOverTinyObj},
+     .measure = [] { return wavefrontOverTinyObj({}); }},
+    {.name = "read an OBJ of a million triangles on one thread / tinyobjloader",
+     .limit = 1,
+     .measure = [] { return wavefrontOverTinyObj(oneThread); }},
     readerFigure(".3ds"),
     readerFigure(".wrl"),
     readerFigure(".lwo"),

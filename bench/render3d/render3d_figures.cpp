@@ -111,16 +111,12 @@ double povTraceTime(const std::string& log) {
     return found ? typedFloat(match.str(1)) : 0;
 }
 
-/// As many runs as ours, and the same statistic.
-double povTraceSeconds(const rayTraceSceneDef& scene) {
-    const scratchDir folder;
-    putFile("scene.pov", povScene(scene));
-    const std::string command = fmt::format("povray scene.pov +W{} +H{} +WT{} -A -D -F -V 2>&1",
-                                            scene.output->width, scene.output->height, scene.threads);
-    return bestReading([&] { return povTraceTime(runTool(command)); });
-}
+// A run of either side may meet a busy moment of the machine. The runs alternate, and there are enough that
+// each side has quiet ones.
+constexpr int tracingRounds = 9;
 
-/// Both on `threads` threads.
+/// Both on `threads` threads. Ours is timed with building its face tree, theirs as it reports its trace,
+/// without its start and reading the scene.
 double tracingAgainstPovRay(int threads) {
     const obj3dPtr ball = sampleSphere(70'000, ballRadius);
     const obj3dPtr floor = sampleGrid(1);
@@ -136,7 +132,12 @@ double tracingAgainstPovRay(int threads) {
                               .camera = {.position = {0, 0, 250}, .direction = {0, 0, -1}, .up = {0, 1, 0}},
                               .output = newRaster(640, 480),
                               .threads = threads};
-    return bestSeconds([&] { rayTracing(scene); }) / povTraceSeconds(scene);
+    const scratchDir folder;
+    putFile("scene.pov", povScene(scene));
+    const std::string command = fmt::format("povray scene.pov +W{} +H{} +WT{} -A -D -F -V 2>&1",
+                                            scene.output->width, scene.output->height, threads);
+    return bestRatio([&] { return coldSeconds([&] { rayTracing(scene); }); },
+                     [&] { return povTraceTime(runTool(command)); }, tracingRounds);
 }
 
 /// How many times longer `secondsFor` takes with ten times the faces.

@@ -13,8 +13,6 @@
 namespace vandrel {
 namespace {
 
-constexpr int timingRounds = 3;
-
 std::ofstream figureFile;
 
 void runFigure(benchmark::State& state, const figureDef& figure) {
@@ -60,18 +58,30 @@ double bestReading(const std::function<double()>& reading) {
     return best;
 }
 
+double coldSeconds(const std::function<void()>& work, const std::function<void()>& prepare) {
+    if (prepare) {
+        prepare();
+    }
+    returnFreedMemory();
+    leaveCachesCold();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count();
+}
+
 double bestSeconds(const std::function<void()>& work, const std::function<void()>& prepare) {
-    return bestReading([&] {
-        if (prepare) {
-            prepare();
-        }
-        returnFreedMemory();
-        leaveCachesCold();
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        return elapsed.count();
-    });
+    return bestReading([&] { return coldSeconds(work, prepare); });
+}
+
+double bestRatio(const std::function<double()>& ours, const std::function<double()>& theirs, int rounds) {
+    double bestOurs = std::numeric_limits<double>::infinity();
+    double bestTheirs = std::numeric_limits<double>::infinity();
+    for (int round = 0; round < rounds; ++round) {
+        bestOurs = std::min(bestOurs, ours());
+        bestTheirs = std::min(bestTheirs, theirs());
+    }
+    return bestOurs / bestTheirs;
 }
 
 } // namespace vandrel

@@ -22,13 +22,24 @@ struct figureTable {
 /// earlier work freed while a large one takes fresh pages, which cost far more to touch the first time.
 void returnFreedMemory();
 
-/// The lowest of a few readings, one from each call of `reading`: the number of runs and the statistic of
-/// every timing here, ours or another program's.
+/// How many times each side of a figure is timed, unless the figure asks for more.
+constexpr int timingRounds = 3;
+
+/// The lowest of `timingRounds` readings, one from each call of `reading`: the statistic of every timing
+/// here, ours or another program's.
 double bestReading(const std::function<double()>& reading);
 
-/// The shortest of a few timings of `work`, in seconds. `prepare` runs untimed before each, and then the
-/// freed memory goes back to the system and the caches are filled with other data, so that every timed run,
-/// whatever its size, starts from fresh pages and from memory rather than cache.
+/// One timing of `work`, in seconds. `prepare` runs untimed before it, and then the freed memory goes back
+/// to the system and the caches are filled with other data, so that the run, whatever its size, starts from
+/// fresh pages and from memory rather than cache.
+double coldSeconds(const std::function<void()>& work, const std::function<void()>& prepare = {});
+
+/// The shortest of `timingRounds` timings of `work` by `coldSeconds`.
 double bestSeconds(const std::function<void()>& work, const std::function<void()>& prepare = {});
+
+/// The lowest reading of `ours` over the lowest of `theirs`, over `rounds` readings of each taken in turn,
+/// so that a change in what else the machine runs falls on both sides alike.
+double bestRatio(const std::function<double()>& ours, const std::function<double()>& theirs,
+                 int rounds = timingRounds);
 
 } // namespace vandrel
