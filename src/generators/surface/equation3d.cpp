@@ -37,7 +37,7 @@ std::string surfaceRangeRefusal(const equation3dDef& equation) {
                            std::max(columns, 0), std::max(rows, 0));
     }
     const double faceCount = 2.0 * (columns - 1) * (rows - 1);
-    return meshSizeFits(faceCount) ? std::string() : meshSizeRefusal(faceCount);
+    return meshSizeRefusal(faceCount);
 }
 
 obj3dPtr build3dSurface(const equation3dDef& equation) {

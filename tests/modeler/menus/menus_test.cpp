@@ -1,3 +1,4 @@
+#include "base/core/limits.h"
 #include "document/editing/object_ops.h"
 #include "document/files/object_file.h"
 #include "editview/projection.h"
@@ -328,7 +329,8 @@ TEST_F(menus, ATerrainOfHeightsBeyondReachIsRefusedWhenBuilt) {
     clickTool(gui, "set");
     answerDialog(gui, {"0", "1e30", "10", "7"});
     answerDialog(gui);
-    dismissWarning("Add hieghfield");
+    EXPECT_EQ(readWarning(gui, "Add hieghfield"),
+              "No object can be built from these values.\n" + coordinateRefusal());
     EXPECT_TRUE(document.objects.empty());
     EXPECT_TRUE(document.undoSteps.empty());
 }
