@@ -382,8 +382,27 @@ TEST_F(TerrainWindow, CommandsWorkOnTheStack) {
     EXPECT_EQ(readings(), "(1) 8 x 4, 36, 36");
     clickTool(gui, "Del");
     EXPECT_EQ(readings(), ", , ");
-    answerDialog(gui);
+    gui.clickButton("Cancel");
     EXPECT_FALSE(terrain);
+}
+
+TEST_F(TerrainWindow, OkWithNoHeightFieldIsRefusedAndTheWindowStaysOpen) {
+    open();
+    for (const bool afterDeleting : {false, true}) {
+        SCOPED_TRACE(afterDeleting);
+        if (afterDeleting) {
+            command("new", {"8", "4"});
+            clickTool(gui, "Del");
+        }
+        answerDialog(gui);
+        EXPECT_EQ(readWarning(gui, "Height field Edit"),
+                  "There is no height field to give.\nMake one with \"new\", or leave with Cancel.");
+        EXPECT_EQ(gui.title(), "Height field Edit");
+        EXPECT_FALSE(terrain);
+    }
+    command("new", {"8", "4"});
+    answerDialog(gui);
+    EXPECT_EQ(terrain.value().width, 8);
 }
 
 TEST_F(TerrainWindow, TheBrushRaisesTheSampleUnderThePointerUntilItIsCancelled) {
