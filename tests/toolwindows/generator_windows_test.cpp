@@ -34,7 +34,7 @@ csg3dDef recordThroughFile(edit3dDef& document) {
     return loaded.objects.front().data.record;
 }
 
-TEST(SurfaceWindow, RemembersWhatWasTypedAndChecksNothing) {
+TEST(SurfaceWindow, RemembersWhatWasTypedAndRefusesARangeThatIsNoNumber) {
     const equation3dDef given = {.expression = "sin x", .x = {0, 360, 10}, .y = {-5, 5, 0.5}};
     std::optional<equation3dDef> equation;
     guiDriver gui;
@@ -49,13 +49,25 @@ TEST(SurfaceWindow, RemembersWhatWasTypedAndChecksNothing) {
     open(nullptr);
     EXPECT_EQ(inputText(gui, 3), "abc");
     gui.fillInput(0, "x*y\r");
+    EXPECT_EQ(readWarning(gui, "Surface Equation"), numberRefusal("abc", "x step must be a number."));
+    EXPECT_EQ(gui.title(), "Surface Equation");
+    EXPECT_FALSE(equation);
+    gui.fillInput(3, "0");
+    gui.clickButton("Ok");
     EXPECT_EQ(equation, (equation3dDef{.expression = "x*y", .x = {0, 360, 0}, .y = given.y}));
 
-    for (const char* answer : badAnswers) {
+    // An empty expression is the builder's to refuse.
+    for (const std::string_view answer : badAnswers) {
         open(nullptr);
         fillEveryInput(gui, answer);
-        answerDialog(gui);
-        EXPECT_FALSE(build3dSurface(equation.value())) << answer;
+        gui.clickButton("Ok");
+        const bool aNumber = answer == "0" || answer == "-1" || answer == "99999999999";
+        EXPECT_EQ(readWarning(gui, "Surface Equation").empty(), aNumber) << answer;
+        if (!aNumber) {
+            gui.clickButton("Cancel");
+        } else {
+            EXPECT_FALSE(build3dSurface(equation.value())) << answer;
+        }
     }
 }
 

@@ -144,7 +144,7 @@ void mathSurface3dCallback(edit3dDef& document) {
         std::ignore =
             addNumberedMesh(document, csgKind::surfaceOrText, "Surface ", std::move(mesh), "Add surface");
     } else {
-        displayWarningMsg("Evalaute expression", "Error !");
+        warnRefused("Evalaute expression", "Error !", surfaceExpressionRefusal(*equation));
     }
 }
 

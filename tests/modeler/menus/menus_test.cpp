@@ -297,9 +297,19 @@ TEST_F(menus, AFaultySurfaceWarnsOnceAndAGoodOneIsAdded) {
         choose("Object", "Mathematical surface");
         gui.fillInput(0, expression + "\r");
     };
-    makeSurface("x +");
-    dismissWarning("Evalaute expression");
-    EXPECT_TRUE(document.objects.empty());
+    const std::pair<const char*, const char*> faulty[] = {
+        {"", "The expression is empty."},
+        {"x +", "At the end: a number, a name or \"(\" is expected."},
+        {"x y", "At character 3: an operator or \")\" is expected."},
+        {"10*(x + y", "At character 4: \"(\" is not closed."},
+        {"x*y)", "At character 4: \")\" closes no \"(\"."},
+    };
+    for (const auto& [expression, words] : faulty) {
+        makeSurface(expression);
+        EXPECT_EQ(readWarning(gui, "Evalaute expression"), "Error !\n"s + words);
+        EXPECT_EQ(gui.title(), "3D Modeler");
+        EXPECT_TRUE(document.objects.empty());
+    }
     makeSurface("x*y");
     ASSERT_FALSE(document.objects.empty());
     EXPECT_EQ(newest().mesh.nbFace(), 722);
