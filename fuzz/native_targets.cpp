@@ -143,8 +143,15 @@ void readFont(byteSpan bytes) {
     }
 }
 
+/// A text is read to a value, or told faulty at a place within it or just past its end.
 void readExpression(byteSpan bytes) {
-    std::ignore = evaluate(asText(bytes), [](std::string_view name) { return name.size(); });
+    const variableFunc nameLength = [](std::string_view name) { return name.size(); };
+    const std::string_view text = asText(bytes);
+    const std::optional<expressionFaultDef> fault = expressionFault(text, nameLength);
+    if (evaluate(text, nameLength).has_value() == fault.has_value() ||
+        (fault && (fault->position < 0 || fault->position > countOf(text) + 1))) {
+        std::abort();
+    }
 }
 
 } // namespace

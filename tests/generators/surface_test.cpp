@@ -24,6 +24,7 @@ TEST(Expression, WorkedValues) {
     vdSrand(1); // "rand == rand" then draws 16807 and 282475249, which differ in their low 16 bits.
     for (const auto& [text, value] : cases) {
         EXPECT_NEAR(evaluate(text).value_or(NAN), value, 1e-12) << text;
+        EXPECT_FALSE(expressionFault(text)) << text;
     }
     EXPECT_EQ(evaluate("2*My_X", [](std::string_view name) { return name == "my_x" ? 4 : 0; }), 8);
 }
@@ -33,11 +34,32 @@ TEST(Expression, FaultyTexts) {
          {"",      "  ", "+3",  "2 3",  "2(3)", "10 sin(3)", "2!3", "()3", "(2+)", "((2)", "2)",
           "3 = 3", ".5", "1e3", "0X1F", "x",    "2+",        "sin", "2#3", "~2",   "\xE9"}) {
         EXPECT_FALSE(evaluate(text)) << text;
+        EXPECT_TRUE(expressionFault(text)) << text;
     }
     const auto nested = [](int depth) { return std::string(depth, '(') + "1" + std::string(depth, ')'); };
     EXPECT_EQ(evaluate(nested(256)), 1);
     EXPECT_FALSE(evaluate(nested(257)));
     EXPECT_FALSE(evaluate(std::string(256, '1')));
+
+    const std::string operandExpected = "a number, a name or \"(\" is expected";
+    const std::tuple<std::string, int, std::string> faults[] = {
+        {"  ", 0, "the expression is empty"},
+        {"2 3", 3, "an operator or \")\" is expected"},
+        {"2#3", 2, "an operator or \")\" is expected"},
+        {"(2+)", 4, operandExpected},
+        {"\xE9", 1, operandExpected},
+        {"2+", 3, operandExpected},
+        {"1 + ((2)", 5, "\"(\" is not closed"},
+        {"2)", 2, "\")\" closes no \"(\""},
+        {"1 + Ab", 5, "\"ab\" is no known name"},
+        {nested(257), 257, "more than 256 operations wait here at once"},
+        {"1+" + std::string(256, '1'), 3, "a number is longer than 255 characters"},
+    };
+    for (const auto& [text, position, reason] : faults) {
+        const std::optional<expressionFaultDef> fault = expressionFault(text);
+        ASSERT_TRUE(fault) << text;
+        EXPECT_EQ(std::pair(fault->position, fault->reason), std::pair(position, reason)) << text;
+    }
 }
 
 TEST(Surface, SamplesAreTruncatedAndCentred) {

@@ -34,7 +34,7 @@ csg3dDef recordThroughFile(edit3dDef& document) {
     return loaded.objects.front().data.record;
 }
 
-TEST(SurfaceWindow, RemembersWhatWasTypedAndChecksNothing) {
+TEST(SurfaceWindow, RemembersWhatWasTypedAndRefusesARangeThatIsNoNumber) {
     const equation3dDef given = {.expression = "sin x", .x = {0, 360, 10}, .y = {-5, 5, 0.5}};
     std::optional<equation3dDef> equation;
     guiDriver gui;
@@ -49,13 +49,25 @@ TEST(SurfaceWindow, RemembersWhatWasTypedAndChecksNothing) {
     open(nullptr);
     EXPECT_EQ(inputText(gui, 3), "abc");
     gui.fillInput(0, "x*y\r");
+    EXPECT_EQ(readWarning(gui, "Surface Equation"), numberRefusal("abc", "x step must be a number."));
+    EXPECT_EQ(gui.title(), "Surface Equation");
+    EXPECT_FALSE(equation);
+    gui.fillInput(3, "0");
+    gui.clickButton("Ok");
     EXPECT_EQ(equation, (equation3dDef{.expression = "x*y", .x = {0, 360, 0}, .y = given.y}));
 
-    for (const char* answer : badAnswers) {
+    // An empty expression is the builder's to refuse.
+    for (const std::string_view answer : badAnswers) {
         open(nullptr);
         fillEveryInput(gui, answer);
-        answerDialog(gui);
-        EXPECT_FALSE(build3dSurface(equation.value())) << answer;
+        gui.clickButton("Ok");
+        const bool aNumber = answer == "0" || answer == "-1" || answer == "99999999999";
+        EXPECT_EQ(readWarning(gui, "Surface Equation").empty(), aNumber) << answer;
+        if (!aNumber) {
+            gui.clickButton("Cancel");
+        } else {
+            EXPECT_FALSE(build3dSurface(equation.value())) << answer;
+        }
     }
 }
 
@@ -383,8 +395,27 @@ TEST_F(TerrainWindow, CommandsWorkOnTheStack) {
     EXPECT_EQ(readings(), "(1) 8 x 4, 36, 36");
     clickTool(gui, "Del");
     EXPECT_EQ(readings(), ", , ");
-    answerDialog(gui);
+    gui.clickButton("Cancel");
     EXPECT_FALSE(terrain);
+}
+
+TEST_F(TerrainWindow, OkWithNoHeightFieldIsRefusedAndTheWindowStaysOpen) {
+    open();
+    for (const bool afterDeleting : {false, true}) {
+        SCOPED_TRACE(afterDeleting);
+        if (afterDeleting) {
+            command("new", {"8", "4"});
+            clickTool(gui, "Del");
+        }
+        answerDialog(gui);
+        EXPECT_EQ(readWarning(gui, "Height field Edit"),
+                  "There is no height field to give.\nMake one with \"new\", or leave with Cancel.");
+        EXPECT_EQ(gui.title(), "Height field Edit");
+        EXPECT_FALSE(terrain);
+    }
+    command("new", {"8", "4"});
+    answerDialog(gui);
+    EXPECT_EQ(terrain.value().width, 8);
 }
 
 TEST_F(TerrainWindow, TheBrushRaisesTheSampleUnderThePointerUntilItIsCancelled) {

@@ -92,17 +92,13 @@ TEST(RayDialog, TakesTheTypedValuesAndTellsARefusedSize) {
     EXPECT_EQ(scene.maxDepth, 5);
     EXPECT_EQ(scene.output, nullptr);
 
-    const std::tuple<const char*, const char*, int, int> cases[] = {
-        {"64", "10", 64, 10}, {"9", "48", 320, 48}, {"64", "x", 64, 200}};
-    for (const auto& [typedWidth, typedHeight, width, height] : cases) {
-        gui.run([&] { accepted = rayWinOpen(scene); });
-        gui.fillInput(0, typedWidth);
-        gui.fillInput(1, typedHeight);
-        gui.fillInput(2, "1.5");
-        gui.clickButton("Ok");
-        ASSERT_TRUE(accepted);
-        EXPECT_EQ(std::pair(scene.output->width, scene.output->height), std::pair(width, height));
-    }
+    gui.run([&] { accepted = rayWinOpen(scene); });
+    gui.fillInput(0, "64");
+    gui.fillInput(1, "10");
+    gui.fillInput(2, "1.5");
+    gui.clickButton("Ok");
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(std::pair(scene.output->width, scene.output->height), std::pair(64, 10));
     EXPECT_EQ(scene.focal, 1.5F);
     EXPECT_EQ(scene.maxDepth, 5);
 
@@ -114,6 +110,33 @@ TEST(RayDialog, TakesTheTypedValuesAndTellsARefusedSize) {
                                                "picture is at most 134217728 (2^27) pixels.");
     gui.clickButton("Cancel");
     EXPECT_FALSE(accepted);
+}
+
+TEST(RayDialog, ASideThatIsNoNumberOrBelow10IsRefusedAndTheDialogStaysOpen) {
+    rayTraceSceneDef scene;
+    bool accepted = false;
+    guiDriver gui;
+    gui.run([&] { accepted = rayWinOpen(scene); });
+    const std::tuple<const char*, const char*, std::string> cases[] = {
+        {"abc", "200", numberRefusal("abc", "The width must be a whole number from 10 to 32767.")},
+        {"0", "200", numberRefusal("0", "The width must be a whole number from 10 to 32767.")},
+        {"9", "200", numberRefusal("9", "The width must be a whole number from 10 to 32767.")},
+        {"320", "", numberRefusal("", "The height must be a whole number from 10 to 32767.")},
+        {"320", "64.5", numberRefusal("64.5", "The height must be a whole number from 10 to 32767.")},
+    };
+    for (const auto& [typedWidth, typedHeight, words] : cases) {
+        SCOPED_TRACE(typedWidth + std::string(" x ") + typedHeight);
+        gui.fillInput(0, typedWidth);
+        gui.fillInput(1, typedHeight);
+        gui.clickButton("Ok");
+        EXPECT_EQ(readWarning(gui, "Ray tracing"), words);
+        EXPECT_EQ(gui.title(), "Ray Tracing");
+        EXPECT_EQ(scene.output, nullptr);
+    }
+    gui.fillInput(1, "10");
+    gui.clickButton("Ok");
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(std::pair(scene.output->width, scene.output->height), std::pair(320, 10));
 }
 
 TEST(RayDialog, AFieldOfViewThatIsNoNumberOrNotAboveZeroIsRefused) {

@@ -100,28 +100,36 @@ TEST_F(TextureList, KeepsTheChosenLevelAndStartsOnTheGivenTexture) {
     EXPECT_FALSE(chosen);
 }
 
-TEST_F(TextureList, AnEmptyListAndBadSizesGiveNothing) {
+TEST_F(TextureList, AnEmptyListGivesNothingAndABadSizeIsRefusedWithTheDialogOpen) {
     open();
     for (const char* command : {"Del", "Dup", "Edit", "Save ..."}) {
         gui.clickButton(command);
     }
     for (const char* answer : badAnswers) {
         gui.clickButton("New");
-        answerDialog(gui, {answer, answer, answer});
-        // As a whole number, "1e39" is 1.
-        const bool made = std::string_view(answer) == "1e39";
-        EXPECT_EQ(readWarning(gui, "New Texture").empty(), made) << answer;
-        EXPECT_EQ(document.textures.nbElem(), made ? 1 : 0) << answer;
+        EXPECT_NE(answerRefusable(gui, {answer, answer, answer}, {"bad", "4", "3"}), "") << answer;
+        EXPECT_EQ(names(), texts{"bad"}) << answer;
         gui.clickButton("Del");
     }
-    gui.clickButton("New");
-    answerDialog(gui, {"", "0", "5"});
-    EXPECT_EQ(readWarning(gui, "New Texture"),
-              "No texture of 0 x 5 pixels is made.\nA texture is at least 1 pixel a side.");
-    gui.clickButton("New");
-    answerDialog(gui, {"", "40000", "5"});
-    EXPECT_EQ(readWarning(gui, "New Texture"),
-              "No picture of this size is made.\n40000 x 5 pixels: a side is at most 32767 pixels.");
+    EXPECT_TRUE(document.textures.empty());
+    const std::tuple<const char*, const char*, std::string> refused[] = {
+        {"0", "5", numberRefusal("0", "The width must be a whole number from 1 to 32767.")},
+        {"5", "1.5", numberRefusal("1.5", "The height must be a whole number from 1 to 32767.")},
+        {"40000", "5", numberRefusal("40000", "The width must be a whole number from 1 to 32767.")},
+        {"20000", "20000",
+         "No picture of this size is made.\n20000 x 20000 pixels: a picture is at most 134217728 (2^27) "
+         "pixels."},
+    };
+    for (const auto& [width, height, words] : refused) {
+        SCOPED_TRACE(words);
+        gui.clickButton("New");
+        answerDialog(gui, {"", width, height});
+        EXPECT_EQ(readWarning(gui, "New Texture"), words);
+        EXPECT_EQ(gui.title(), "New Texture");
+        EXPECT_TRUE(document.textures.empty());
+        answerDialog(gui, {"", "2", "2"});
+        gui.clickButton("Del");
+    }
     EXPECT_EQ(fields(), (texts{"0", "0", "0"}));
     answerDialog(gui);
     EXPECT_FALSE(chosen);

@@ -27,9 +27,16 @@ void rebuild(edit3dDef& document, editObj3dDef& object, obj3dDef mesh) {
 
 /// `sources` is the record of a new object, with the first word of its name for a name. Typed sizes may
 /// put vertices where no vertex can be: nothing is built then, as `modelerNewObj3d` decides for a new object.
-editObj3dDef* build(edit3dDef& document, obj3dPtr mesh, csg3dDef sources, editObj3dDef* rebuilt) {
-    if (!mesh || mesh->faces.empty()) {
+editObj3dDef* build(edit3dDef& document, obj3dPtr mesh, csg3dDef sources, editObj3dDef* rebuilt,
+                    buildFault* fault = nullptr) {
+    const auto refuse = [fault](buildFault why) -> editObj3dDef* {
+        if (fault != nullptr) {
+            *fault = why;
+        }
         return nullptr;
+    };
+    if (!mesh || mesh->faces.empty()) {
+        return refuse(buildFault::noFaces);
     }
     editObj3dDef* object = rebuilt;
     if (rebuilt == nullptr) {
@@ -40,7 +47,7 @@ editObj3dDef* build(edit3dDef& document, obj3dPtr mesh, csg3dDef sources, editOb
         object = nullptr;
     }
     if (object == nullptr) {
-        return nullptr;
+        return refuse(buildFault::beyondReach);
     }
     csg3dDef& record = object->record;
     record.path2d = std::move(sources.path2d);
@@ -119,11 +126,12 @@ editObj3dDef* modelerNewSkin(edit3dDef& document, editObj3dDef* rebuilt) {
     return build(document, std::move(mesh), fromBothPaths(document, csgKind::skin, "Skin "), rebuilt);
 }
 
-editObj3dDef* modelerNewTerrain(edit3dDef& document, heightfieldDef field, float scale,
-                                editObj3dDef* rebuilt) {
+editObj3dDef* modelerNewTerrain(edit3dDef& document, heightfieldDef field, float scale, editObj3dDef* rebuilt,
+                                buildFault* fault) {
     obj3dPtr mesh = build3dHighField(field, scale);
     return build(document, std::move(mesh),
-                 {.kind = csgKind::terrain, .name = "HeighField ", .heightfield = std::move(field)}, rebuilt);
+                 {.kind = csgKind::terrain, .name = "HeighField ", .heightfield = std::move(field)}, rebuilt,
+                 fault);
 }
 
 editObj3dDef* modelerNewBolb(edit3dDef& document, blobDef blob, float gridStep, editObj3dDef* rebuilt) {
@@ -132,10 +140,11 @@ editObj3dDef* modelerNewBolb(edit3dDef& document, blobDef blob, float gridStep, 
                  rebuilt);
 }
 
-editObj3dDef* modelerNewPlant(edit3dDef& document, lsystemDef lsystem, editObj3dDef* rebuilt) {
+editObj3dDef* modelerNewPlant(edit3dDef& document, lsystemDef lsystem, editObj3dDef* rebuilt,
+                              buildFault* fault) {
     obj3dPtr mesh = lsystemBuild(lsystem, document.curveResolution);
     return build(document, std::move(mesh),
-                 {.kind = csgKind::plant, .name = "Plant ", .lsystem = std::move(lsystem)}, rebuilt);
+                 {.kind = csgKind::plant, .name = "Plant ", .lsystem = std::move(lsystem)}, rebuilt, fault);
 }
 
 polygon2dDef sampledProfile(const edit3dDef& document, bool closed) {

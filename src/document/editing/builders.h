@@ -1,12 +1,16 @@
 #pragma once
 
 // Each builder makes a new object, or gives `rebuilt` a new mesh where it stands, and selects that object
-// alone. It gives null and changes nothing when its sources yield no faces. Profiles, paths and the curve
-// resolution are those of the document.
+// alone. It gives null and changes nothing when its sources yield no faces, or a vertex beyond reach
+// (`obj3dWithinReach`). Profiles, paths and the curve resolution are those of the document.
 
 #include "document/model/document.h"
 
 namespace vandrel {
+
+/// Why a builder gave null: its sources yield no faces (or more than a mesh may have), or a vertex would lie
+/// beyond reach.
+enum class buildFault { noFaces, beyondReach };
 
 editObj3dDef* modelerNewCube(edit3dDef& document, int xDivisions, int yDivisions, int zDivisions,
                              editObj3dDef* rebuilt = nullptr);
@@ -23,11 +27,13 @@ editObj3dDef* modelerNewClosedRotate(edit3dDef& document, editObj3dDef* rebuilt 
 editObj3dDef* modelerNewExtrude(edit3dDef& document, bool convexCaps, editObj3dDef* rebuilt = nullptr);
 editObj3dDef* modelerNewSkin(edit3dDef& document, editObj3dDef* rebuilt = nullptr);
 
+// These two are given typed lengths and heights, so they also say, in `fault`, why they gave null.
 editObj3dDef* modelerNewTerrain(edit3dDef& document, heightfieldDef field, float scale,
-                                editObj3dDef* rebuilt = nullptr);
+                                editObj3dDef* rebuilt = nullptr, buildFault* fault = nullptr);
 editObj3dDef* modelerNewBolb(edit3dDef& document, blobDef blob, float gridStep,
                              editObj3dDef* rebuilt = nullptr);
-editObj3dDef* modelerNewPlant(edit3dDef& document, lsystemDef lsystem, editObj3dDef* rebuilt = nullptr);
+editObj3dDef* modelerNewPlant(edit3dDef& document, lsystemDef lsystem, editObj3dDef* rebuilt = nullptr,
+                              buildFault* fault = nullptr);
 
 /// The document's paths as the builders see them: a spline has half the curve resolution in steps a segment.
 [[nodiscard]] polygon2dDef sampledProfile(const edit3dDef& document, bool closed);

@@ -37,7 +37,23 @@ std::string surfaceRangeRefusal(const equation3dDef& equation) {
                            std::max(columns, 0), std::max(rows, 0));
     }
     const double faceCount = 2.0 * (columns - 1) * (rows - 1);
-    return meshSizeFits(faceCount) ? std::string() : meshSizeRefusal(faceCount);
+    return meshSizeRefusal(faceCount);
+}
+
+std::string surfaceExpressionRefusal(const equation3dDef& equation) {
+    // Every name but x and y is 0, so whether the text reads does not depend on the sample.
+    const std::optional<expressionFaultDef> fault =
+        expressionFault(equation.expression, [](std::string_view /*name*/) { return 0.0; });
+    if (!fault) {
+        return {};
+    }
+    if (fault->position == 0) {
+        return "The expression is empty.";
+    }
+    if (fault->position > countOf(equation.expression)) {
+        return fmt::format("At the end: {}.", fault->reason);
+    }
+    return fmt::format("At character {}: {}.", fault->position, fault->reason);
 }
 
 obj3dPtr build3dSurface(const equation3dDef& equation) {

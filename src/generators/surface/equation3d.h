@@ -31,6 +31,10 @@ struct equation3dDef {
 /// they give one.
 [[nodiscard]] std::string surfaceRangeRefusal(const equation3dDef& equation);
 
+/// What is wrong in the expression, and where, for the user: "At character 3: an operator or \")\" is
+/// expected."; empty when it gives a value at every sample.
+[[nodiscard]] std::string surfaceExpressionRefusal(const equation3dDef& equation);
+
 constexpr chunkTag equation3dTag = "surfac3d";
 
 void writeEquation3dChunk(byteWriter& out, const equation3dDef& equation);

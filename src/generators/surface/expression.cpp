@@ -4,11 +4,14 @@
 #include "base/core/random.h"
 #include "base/core/text.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <tuple>
 
 namespace vandrel {
 namespace {
@@ -99,10 +102,14 @@ std::optional<double> builtInValue(std::string_view name) {
     return std::nullopt;
 }
 
-/// Operator-precedence evaluation in one pass. Every step answers false for a faulty text.
+constexpr std::string_view operandExpected = "a number, a name or \"(\" is expected";
+
+/// Operator-precedence evaluation in one pass. Every step answers false for a faulty text, and says where
+/// and why in `fault`.
 class evaluator {
 public:
-    evaluator(std::string_view text, const variableFunc& lookUp) : rest(text), variable(lookUp) {}
+    evaluator(std::string_view text, const variableFunc& lookUp)
+        : whole(text), rest(text), variable(lookUp) {}
 
     std::optional<double> run() {
         for (takeRun(blanks); !rest.empty(); takeRun(blanks)) {
@@ -110,17 +117,41 @@ public:
                 return std::nullopt;
             }
         }
-        if (operand) {
-            reduce(binding::logical);
+        if (whole.find_first_not_of(blanks) == std::string_view::npos) {
+            fault = expressionFaultDef{.position = 0, .reason = "the expression is empty"};
+            return std::nullopt;
         }
-        return depth == 0 ? operand : std::nullopt;
+        if (!operand) {
+            return failAt(whole.size(), std::string(operandExpected));
+        }
+        reduce(binding::logical);
+        if (depth > 0) {
+            return failAt(stack[depth - 1].at, "\"(\" is not closed");
+        }
+        return operand;
     }
+
+    std::optional<expressionFaultDef> fault;
 
 private:
     struct waitingDef {
         const operatorDef* operation;
         double left;
+        std::size_t at; ///< Where the operator stands in the text.
     };
+
+    [[nodiscard]] std::size_t here() const { return whole.size() - rest.size(); }
+
+    /// Records why reading stopped at `at`, an offset into the text, and answers false (or none).
+    std::nullopt_t failAt(std::size_t at, std::string reason) {
+        fault = expressionFaultDef{.position = static_cast<int>(at) + 1, .reason = std::move(reason)};
+        return std::nullopt;
+    }
+
+    bool fail(std::size_t at, std::string reason) {
+        std::ignore = failAt(at, std::move(reason));
+        return false;
+    }
 
     bool take(std::string_view token) {
         const bool found = rest.starts_with(token);
@@ -144,58 +175,64 @@ private:
     }
 
     bool readBeforeOperand() {
+        const std::size_t start = here();
         if (const operatorDef* sign = takeOperator(openingSigns)) {
-            return push(*sign);
+            return push(*sign, start);
         }
         if (take("0x")) {
-            return readNumber(takeRun(hexDigits), std::chars_format::hex);
+            return readNumber(takeRun(hexDigits), std::chars_format::hex, start);
         }
         if (rest.front() >= '0' && rest.front() <= '9') {
-            return readNumber(takeRun(decimalCharacters), std::chars_format::fixed);
+            return readNumber(takeRun(decimalCharacters), std::chars_format::fixed, start);
         }
-        return readName(strToLower(std::string(takeRun(nameCharacters))));
+        return readName(strToLower(std::string(takeRun(nameCharacters))), start);
     }
 
-    bool readNumber(std::string_view digits, std::chars_format format) {
+    bool readNumber(std::string_view digits, std::chars_format format, std::size_t start) {
         double value = 0;
         std::from_chars(digits.data(), digits.data() + digits.size(), value, format);
         operand = value;
-        return digits.size() <= maxTokenLength;
+        return digits.size() <= maxTokenLength ||
+               fail(start, fmt::format("a number is longer than {} characters", maxTokenLength));
     }
 
-    bool readName(std::string_view name) {
-        if (name.empty() || name.size() > maxTokenLength) {
-            return false;
+    bool readName(std::string_view name, std::size_t start) {
+        if (name.empty()) {
+            return fail(start, std::string(operandExpected));
+        }
+        if (name.size() > maxTokenLength) {
+            return fail(start, fmt::format("a name is longer than {} characters", maxTokenLength));
         }
         const auto* function = std::ranges::find(functions, name, &operatorDef::text);
         if (function != std::end(functions)) {
-            return push(*function);
+            return push(*function, start);
         }
         operand = builtInValue(name);
         if (!operand && variable) {
             operand = variable(name);
         }
-        return operand.has_value();
+        return operand.has_value() || fail(start, fmt::format("\"{}\" is no known name", name));
     }
 
     bool readAfterOperand() {
+        const std::size_t start = here();
         if (take(")")) {
             reduce(binding::logical);
-            return depth-- > 0;
+            return depth-- > 0 || fail(start, "\")\" closes no \"(\"");
         }
         const operatorDef* operation = takeOperator(binaryOperators);
         if (operation == nullptr) {
-            return false;
+            return fail(start, "an operator or \")\" is expected");
         }
         reduce(operation->precedence);
-        return push(*operation);
+        return push(*operation, start);
     }
 
-    bool push(const operatorDef& operation) {
+    bool push(const operatorDef& operation, std::size_t start) {
         if (depth == maxStackDepth) {
-            return false;
+            return fail(start, fmt::format("more than {} operations wait here at once", maxStackDepth));
         }
-        stack[depth++] = {&operation, operand.value_or(0)};
+        stack[depth++] = {&operation, operand.value_or(0), start};
         operand.reset();
         return true;
     }
@@ -203,11 +240,13 @@ private:
     /// Applies the waiting operators that bind at least as tightly as `weakest`.
     void reduce(binding weakest) {
         while (depth > 0 && stack[depth - 1].operation->precedence >= weakest) {
-            const auto [operation, left] = stack[--depth];
-            operand = operation->unary ? operation->unary(*operand) : operation->binary(left, *operand);
+            const waitingDef& waiting = stack[--depth];
+            operand = waiting.operation->unary ? waiting.operation->unary(*operand)
+                                               : waiting.operation->binary(waiting.left, *operand);
         }
     }
 
+    std::string_view whole;
     std::string_view rest;
     const variableFunc& variable;
     std::optional<double> operand;
@@ -219,6 +258,12 @@ private:
 
 std::optional<double> evaluate(std::string_view text, const variableFunc& variable) {
     return evaluator(text, variable).run();
+}
+
+std::optional<expressionFaultDef> expressionFault(std::string_view text, const variableFunc& variable) {
+    evaluator reading(text, variable);
+    std::ignore = reading.run();
+    return std::move(reading.fault);
 }
 
 } // namespace vandrel

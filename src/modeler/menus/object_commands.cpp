@@ -16,6 +16,8 @@
 #include "toolwindows/shape/shape_window.h"
 #include "toolwindows/terrain/heightfield_window.h"
 
+#include <fmt/format.h>
+
 #include <tuple>
 
 namespace vandrel {
@@ -37,16 +39,43 @@ editObj3dDef* addNumberedMesh(edit3dDef& document, csgKind kind, std::string_vie
 
 } // namespace
 
-void finishAdding(edit3dDef& document, const editObj3dDef* added, addingDef adding) {
-    if (added == nullptr) {
-        warnRefused(adding.description, "No object can be built from these values.", adding.refusal);
+void finishAdding(edit3dDef& document, const editObj3dDef* built, addingDef adding) {
+    if (built == nullptr) {
+        warnRefused(adding.description,
+                    adding.rebuilding ? "The object is not built again from these values."
+                                      : "No object can be built from these values.",
+                    adding.refusal);
         return;
     }
     if (adding.log) {
         adding.log();
     }
-    document.action = adding.next;
-    edit3dAddUndo(document, undoKind::added, std::move(adding.description), actionCode::objectSelect);
+    if (!adding.rebuilding) {
+        document.action = adding.next;
+        edit3dAddUndo(document, undoKind::added, std::move(adding.description), actionCode::objectSelect);
+    }
+}
+
+void addTerrain(edit3dDef& document, heightfieldDef field, float scale, addingDef adding,
+                editObj3dDef* rebuilt) {
+    const double faceCount = 2.0 * (field.width - 1) * (field.height - 1);
+    buildFault fault = buildFault::noFaces;
+    const editObj3dDef* built = modelerNewTerrain(document, std::move(field), scale, rebuilt, &fault);
+    adding.refusal = fault == buildFault::beyondReach ? coordinateRefusal() : meshSizeRefusal(faceCount);
+    finishAdding(document, built, std::move(adding));
+}
+
+void addPlant(edit3dDef& document, lsystemDef lsystem, addingDef adding, editObj3dDef* rebuilt) {
+    buildFault fault = buildFault::noFaces;
+    const editObj3dDef* built = modelerNewPlant(document, std::move(lsystem), rebuilt, &fault);
+    // The plant window gives only a plant that it has grown, on a few sides: what fails here is its size on
+    // as many sides as the curve resolution.
+    adding.refusal = fault == buildFault::beyondReach
+                         ? coordinateRefusal()
+                         : fmt::format("At a curve resolution of {}, the plant would have more faces than a "
+                                       "mesh may have: {} (2^23).",
+                                       document.curveResolution, maxMeshFaces);
+    finishAdding(document, built, std::move(adding));
 }
 
 void addGrid3dCallback(edit3dDef& document) {
@@ -75,8 +104,7 @@ void terrain3dCallback(edit3dDef& document) {
     addModelerLogFile("open heightfiled");
     if (std::optional<heightfieldDef> field = heightfieldWinOpen()) {
         endOpenTool(document);
-        finishAdding(document, modelerNewTerrain(document, std::move(*field), unitsPerCell),
-                     {.description = "Add hieghfield"});
+        addTerrain(document, std::move(*field), unitsPerCell, {.description = "Add hieghfield"});
     }
 }
 
@@ -84,7 +112,7 @@ void plant3dCallback(edit3dDef& document) {
     addModelerLogFile("open l-system");
     if (std::optional<lsystemDef> plant = plantWinOpen(document)) {
         endOpenTool(document);
-        finishAdding(document, modelerNewPlant(document, std::move(*plant)), {.description = "Add plant"});
+        addPlant(document, std::move(*plant), {.description = "Add plant"});
     }
 }
 
@@ -116,7 +144,7 @@ void mathSurface3dCallback(edit3dDef& document) {
         std::ignore =
             addNumberedMesh(document, csgKind::surfaceOrText, "Surface ", std::move(mesh), "Add surface");
     } else {
-        displayWarningMsg("Evalaute expression", "Error !");
+        warnRefused("Evalaute expression", "Error !", surfaceExpressionRefusal(*equation));
     }
 }
 

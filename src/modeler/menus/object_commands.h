@@ -17,14 +17,21 @@ void ttf3dCallback(edit3dDef& document);
 void objectFromImages3dCallback(edit3dDef& document);
 
 struct addingDef {
-    std::string description;
+    std::string description; ///< The step's, and the title of the warning where nothing is built.
     actionCode next = actionCode::objectSelect;
     std::function<void()> log; ///< Writes the command's line, once the object is there.
-    std::string refusal = {};  ///< Why nothing was built, where a typed count passed a limit.
+    std::string refusal = {};  ///< Why nothing was built, where that is known.
+    bool rebuilding = false;   ///< Built again where it stands: no step is recorded here.
 };
 
-/// Closes a command whose builder gave `added`: logs, records the step and goes on to `next`, or, for null,
-/// tells the user that nothing was built, and why where that is known.
-void finishAdding(edit3dDef& document, const editObj3dDef* added, addingDef adding);
+/// Closes a command whose builder gave `built`, a new object or one built again: logs, and for a new one
+/// records the step and goes on to `next`; or, for null, tells the user that nothing was built, and why.
+void finishAdding(edit3dDef& document, const editObj3dDef* built, addingDef adding);
+
+/// A terrain or plant built from what its window gave, new or again in `rebuilt`, then closed as
+/// `finishAdding` closes it, with the reason where it is refused.
+void addTerrain(edit3dDef& document, heightfieldDef field, float scale, addingDef adding,
+                editObj3dDef* rebuilt = nullptr);
+void addPlant(edit3dDef& document, lsystemDef lsystem, addingDef adding, editObj3dDef* rebuilt = nullptr);
 
 } // namespace vandrel

@@ -4,7 +4,7 @@
 #include "document/editing/builders.h"
 #include "geometry/builders/flats.h"
 #include "geometry/builders/solids.h"
-#include "gui/dialogs/standard_dialogs.h"
+#include "modeler/menus/object_commands.h"
 #include "modeler/toolboxes/blob_toolbox.h"
 #include "modeler/toolboxes/path_requests.h"
 #include "modeler/toolboxes/size_prompts.h"
@@ -41,31 +41,26 @@ void editProfile(edit3dDef& document, editObj3dDef& object) {
     }
 }
 
-/// Logs a rebuild once it is made, or tells the user, under `title`, that the object keeps its mesh, with
-/// the limit that `faceCount` passed where it passed one.
-void finishRebuilding(const editObj3dDef* rebuilt, std::string_view title, double faceCount,
-                      const std::function<void()>& log) {
-    if (rebuilt == nullptr) {
-        warnRefused(std::string(title), "The object is not built again from these values.",
-                    meshSizeFits(faceCount) ? std::string() : meshSizeRefusal(faceCount));
-        return;
-    }
-    log();
-}
-
 void editBox(edit3dDef& document, editObj3dDef& object) {
     const auto [x, y, z] = askBoxDivisions("Add Cube");
-    finishRebuilding(modelerNewCube(document, x, y, z, &object), "Add Cube", cubeFaceCount(x, y, z), [&] {
-        logTriple("tools: edit cude : nb=", {x, y, z});
-    });
+    finishAdding(document, modelerNewCube(document, x, y, z, &object),
+                 {.description = "Add Cube",
+                  .log =
+                      [&] {
+                          logTriple("tools: edit cude : nb=", {x, y, z});
+                      },
+                  .refusal = meshSizeRefusal(cubeFaceCount(x, y, z)),
+                  .rebuilding = true});
     document.action = actionCode::objectSelect;
 }
 
 void editCylinder(edit3dDef& document, editObj3dDef& object) {
     const int parts = askInt("Create Cylinder", "Nb Parts", 1);
-    finishRebuilding(modelerNewCylinder(document, parts, &object), "Create Cylinder",
-                     cylinderFaceCount(parts, document.curveResolution),
-                     [&] { addModelerLogFile("tools: edit cylinder, nbPart={}", parts); });
+    finishAdding(document, modelerNewCylinder(document, parts, &object),
+                 {.description = "Create Cylinder",
+                  .log = [&] { addModelerLogFile("tools: edit cylinder, nbPart={}", parts); },
+                  .refusal = meshSizeRefusal(cylinderFaceCount(parts, document.curveResolution)),
+                  .rebuilding = true});
     document.action = actionCode::objectSelect;
 }
 
@@ -79,24 +74,28 @@ void editGrid(edit3dDef& document, editObj3dDef& object) {
     const auto [x, y] = askGridDivisions();
     const int xPoints = toInt(x + 1.0);
     const int yPoints = toInt(y + 1.0);
-    finishRebuilding(modelerNewGrid(document, xPoints, yPoints, false, &object), "Add Grid",
-                     gridFaceCount(xPoints, yPoints, false), [&] {
-                         logTriple("tools: edit grid : nb=", {x, y, 0});
-                     });
+    finishAdding(document, modelerNewGrid(document, xPoints, yPoints, false, &object),
+                 {.description = "Add Grid",
+                  .log =
+                      [&] {
+                          logTriple("tools: edit grid : nb=", {x, y, 0});
+                      },
+                  .refusal = meshSizeRefusal(gridFaceCount(xPoints, yPoints, false)),
+                  .rebuilding = true});
 }
 
 void editTerrain(edit3dDef& document, editObj3dDef& object) {
     constexpr float sampleSpacing = 5;
     if (std::optional<heightfieldDef> field = heightfieldWinOpen(&*object.record.heightfield)) {
-        finishRebuilding(modelerNewTerrain(document, std::move(*field), sampleSpacing, &object),
-                         "Edit heightfield", 0, [] {});
+        addTerrain(document, std::move(*field), sampleSpacing,
+                   {.description = "Edit heightfield", .rebuilding = true}, &object);
     }
 }
 
 void editPlant(edit3dDef& document, editObj3dDef& object) {
     addModelerLogFile("tools: edit plant");
     if (std::optional<lsystemDef> lsystem = plantWinOpen(document, &*object.record.lsystem)) {
-        finishRebuilding(modelerNewPlant(document, std::move(*lsystem), &object), "Edit plant", 0, [] {});
+        addPlant(document, std::move(*lsystem), {.description = "Edit plant", .rebuilding = true}, &object);
     }
 }
 

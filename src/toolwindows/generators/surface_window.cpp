@@ -1,5 +1,6 @@
 #include "toolwindows/generators/surface_window.h"
 
+#include "gui/dialogs/standard_dialogs.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "toolwindows/shared_controls.h"
 
@@ -7,13 +8,21 @@ namespace vandrel {
 
 namespace {
 
-/// The fields of one axis.
+constexpr const char* title = "Surface Equation";
+
+/// The fields of one axis. Each must hold a number; a step of 0 is taken for 1.
 struct rangeFieldsDef {
-    rangeFieldsDef(const std::string& axis, int y)
-        : min(underPrompt(axis + " min :", inputLine(30, y, fieldWidth))),
-          max(underPrompt(axis + " max :", inputLine(170, y, fieldWidth))),
-          step(underPrompt(axis + " step :", inputLine(310, y, fieldWidth))) {
+    rangeFieldsDef(const char* axis, int y, std::array<numberRuleDef, 3> fieldRules)
+        : min(underPrompt(std::string(axis) + " min :", inputLine(30, y, fieldWidth))),
+          max(underPrompt(std::string(axis) + " max :", inputLine(170, y, fieldWidth))),
+          step(underPrompt(std::string(axis) + " step :", inputLine(310, y, fieldWidth))), rules(fieldRules) {
         show({});
+    }
+
+    [[nodiscard]] bool accepted() const {
+        return numberAccepted(title, min.text, rules[0], false) &&
+               numberAccepted(title, max.text, rules[1], false) &&
+               numberAccepted(title, step.text, rules[2], false);
     }
 
     void show(const sampleRangeDef& range) {
@@ -29,14 +38,15 @@ struct rangeFieldsDef {
     inputObjDef min;
     inputObjDef max;
     inputObjDef step;
+    std::array<numberRuleDef, 3> rules;
 };
 
 } // namespace
 
 std::optional<equation3dDef> surfaceEquationWinOpen(const equation3dDef* initial) {
     static std::string rememberedExpression;
-    static rangeFieldsDef x("x", 90);
-    static rangeFieldsDef y("y", 150);
+    static rangeFieldsDef x("x", 90, {{{.what = "x min"}, {.what = "x max"}, {.what = "x step"}}});
+    static rangeFieldsDef y("y", 150, {{{.what = "y min"}, {.what = "y max"}, {.what = "y step"}}});
 
     if (initial != nullptr) {
         rememberedExpression = initial->expression;
@@ -44,7 +54,7 @@ std::optional<equation3dDef> surfaceEquationWinOpen(const equation3dDef* initial
         y.show(initial->y);
     }
     bool accepted = false;
-    buttonObjDef ok = okButton(buttonPlace(20, 200), accepted);
+    buttonObjDef ok = okButton(buttonPlace(20, 200), accepted, [] { return x.accepted() && y.accepted(); });
     buttonObjDef cancel = cancelButton(buttonPlace(110, 200));
     inputObjDef expression =
         following(follows::width,
@@ -53,7 +63,7 @@ std::optional<equation3dDef> surfaceEquationWinOpen(const equation3dDef* initial
 
     graphWinDef window;
     addObjects(window, expression, x.min, x.max, x.step, y.min, y.max, y.step, ok, cancel);
-    runDialog(window, "Surface Equation", 520, 230);
+    runDialog(window, title, 520, 230);
 
     rememberedExpression = expression.text;
     if (!accepted) {

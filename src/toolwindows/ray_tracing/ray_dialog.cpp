@@ -1,5 +1,6 @@
 #include "toolwindows/ray_tracing/ray_dialog.h"
 
+#include "base/core/limits.h"
 #include "base/image_files/image_files.h"
 #include "gui/dialogs/color_dialogs.h"
 #include "gui/dialogs/file_selector.h"
@@ -15,21 +16,11 @@ namespace {
 
 constexpr int defaultWidth = 320;
 constexpr int defaultHeight = 200;
-constexpr int smallestSide = 10;
+constexpr numberRuleDef widthRule = rangeRule("The width", 10, maxImageSide);
+constexpr numberRuleDef heightRule = rangeRule("The height", 10, maxImageSide);
 
 inputObjDef field(std::string label, int x, int y, const std::string& text) {
     return labelledInput(std::move(label), x, y, inputLine(x, y + 15, 70, text));
-}
-
-/// A typed side below the smallest gives the default.
-std::pair<int, int> outputSize(int width, int height) {
-    return {width < smallestSide ? defaultWidth : width, height < smallestSide ? defaultHeight : height};
-}
-
-rasterPtr newOutput(int width, int height) {
-    const auto [columns, rows] = outputSize(width, height);
-    rasterPtr output = newRaster(columns, rows);
-    return output ? std::move(output) : newRaster(defaultWidth, defaultHeight);
 }
 
 struct rayDialogDef {
@@ -54,6 +45,10 @@ struct rayDialogDef {
                        .callback = [this] { return accept(); }};
     buttonObjDef cancel = cancelButton({.y = 170, .x = 90, .width = 70, .height = buttonHeight});
 
+    [[nodiscard]] static int typedSize(const inputObjDef& side, const numberRuleDef& rule) {
+        return checkedInt(side.text, rule).value_or(0);
+    }
+
     [[nodiscard]] backgroundKind mode() const { return static_cast<backgroundKind>(background.selected); }
 
     void askBackground() {
@@ -73,8 +68,9 @@ struct rayDialogDef {
             displayWarningMsg("Ray tracing", "background raster not defined");
             return loopAction::proceed;
         }
-        if (const auto [columns, rows] = outputSize(width.intValue(), height.intValue());
-            !imageSizeAccepted("Ray tracing", columns, rows)) {
+        if (!numberAccepted("Ray tracing", width.text, widthRule, true) ||
+            !numberAccepted("Ray tracing", height.text, heightRule, true) ||
+            !imageSizeAccepted("Ray tracing", typedSize(width, widthRule), typedSize(height, heightRule))) {
             return loopAction::proceed;
         }
         // The image plane lies this far before the eye: at 0 or behind it no ray meets the scene ahead.
@@ -96,7 +92,7 @@ struct rayDialogDef {
     }
 
     void moveInto(rayTraceSceneDef& scene) {
-        scene.output = newOutput(width.intValue(), height.intValue());
+        scene.output = newRaster(typedSize(width, widthRule), typedSize(height, heightRule));
         scene.focal = focal.floatValue();
         scene.maxDepth = depth.intValue();
         scene.backgroundMode = mode();

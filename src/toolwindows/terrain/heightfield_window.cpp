@@ -2,6 +2,7 @@
 
 #include "gui/dialogs/color_dialogs.h"
 #include "gui/dialogs/palette_editor.h"
+#include "gui/dialogs/standard_dialogs.h"
 #include "gui/graphics/screen_image.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/paint.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int displaySide = 300;
 constexpr int noTool = -1;
+constexpr const char* title = "Height field Edit";
 
 /// The most pixels for each sample at which `field` stays smaller than the display; at least 1.
 int displayScale(const heightfieldDef& field) {
@@ -67,7 +69,7 @@ struct heightfieldWinDef {
         following(follows::x,
                   pushButton(buttonPlace(460, 64, 100), "Sea color...", [this] { askSeaColor(); })),
         following(follows::x, pushButton(buttonPlace(430, 160), "Edit ...", [this] { editRamp(); })),
-        following(follows::y, okButton(buttonPlace(30, 480), accepted)),
+        following(follows::y, okButton(buttonPlace(30, 480), accepted, [this] { return holdsAField(); })),
         following(follows::y, cancelButton(buttonPlace(120, 480)))};
 
     std::vector<toolGrpItemDef> commandTools() {
@@ -79,6 +81,14 @@ struct heightfieldWinDef {
                  }});
         }
         return items;
+    }
+
+    [[nodiscard]] bool holdsAField() const {
+        if (work.stack.top() == nullptr) {
+            warnRefused(title, "There is no height field to give.",
+                        "Make one with \"new\", or leave with Cancel.");
+        }
+        return work.stack.top() != nullptr;
     }
 
     void takeSeaLevel() { work.look.seaLevel = seaLevel.floatValue(); }
@@ -165,7 +175,7 @@ std::optional<heightfieldDef> heightfieldWinOpen(const heightfieldDef* initial) 
     addObjects(window, win.display, win.seaLevel, win.palettePrompt, win.palette, win.disturbance, win.scale,
                win.tools, win.size, win.lowest, win.highest);
     addEach(window, win.buttons);
-    runDialog(window, "Height field Edit", 615, 530);
+    runDialog(window, title, 615, 530);
 
     heightfieldDef* top = win.work.stack.top();
     if (!win.accepted || top == nullptr) {

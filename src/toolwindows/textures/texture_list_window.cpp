@@ -1,8 +1,9 @@
 #include "toolwindows/textures/texture_list_window.h"
 
+#include "base/core/limits.h"
 #include "base/image_files/image_files.h"
 #include "gui/dialogs/file_selector.h"
-#include "gui/dialogs/prompts.h"
+#include "gui/dialogs/standard_dialogs.h"
 #include "gui/graphics/screen_image.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/paint.h"
@@ -162,16 +163,23 @@ struct textureListWinDef {
     }
 
     void addBlank() {
-        const auto [name, columns, rows] =
-            askTexts("New Texture", {{"name :", "texture"}, {"width :", 256}, {"height :", 256}});
-        const int width = typedInt(columns);
-        const int height = typedInt(rows);
-        if (width < 1 || height < 1) {
-            warnRefused("New Texture", fmt::format("No texture of {} x {} pixels is made.", width, height),
-                        "A texture is at least 1 pixel a side.");
-        } else if (imageSizeAccepted("New Texture", width, height)) {
-            add(name, std::move(*newRaster(width, height)));
-        }
+        const std::string title = "New Texture";
+        constexpr numberRuleDef widthRule = rangeRule("The width", 1, maxImageSide);
+        constexpr numberRuleDef heightRule = rangeRule("The height", 1, maxImageSide);
+        const auto sides = [&](std::span<const multiStringDef> typed) {
+            return std::pair(checkedInt(typed[1].value, widthRule).value_or(0),
+                             checkedInt(typed[2].value, heightRule).value_or(0));
+        };
+        std::array<multiStringDef, 3> entries = {
+            {{"name :", "texture"}, {"width :", "256"}, {"height :", "256"}}};
+        askMultipleStrings(title, entries, [&](std::span<const multiStringDef> typed) {
+            const auto [width, height] = sides(typed);
+            return numberAccepted(title, typed[1].value, widthRule, true) &&
+                   numberAccepted(title, typed[2].value, heightRule, true) &&
+                   imageSizeAccepted(title, width, height);
+        });
+        const auto [width, height] = sides(entries);
+        add(entries[0].value, std::move(*newRaster(width, height)));
     }
 
     void duplicate(textureElemDef& texture) { add(texture.name, texture.raster); }

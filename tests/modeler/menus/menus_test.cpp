@@ -1,3 +1,4 @@
+#include "base/core/limits.h"
 #include "base/image_files/image_files.h"
 #include "document/editing/object_ops.h"
 #include "document/files/document_file.h"
@@ -387,9 +388,19 @@ TEST_F(menus, AFaultySurfaceWarnsOnceAndAGoodOneIsAdded) {
         choose("Object", "Mathematical surface");
         gui.fillInput(0, expression + "\r");
     };
-    makeSurface("x +");
-    dismissWarning("Evalaute expression");
-    EXPECT_TRUE(document.objects.empty());
+    const std::pair<const char*, const char*> faulty[] = {
+        {"", "The expression is empty."},
+        {"x +", "At the end: a number, a name or \"(\" is expected."},
+        {"x y", "At character 3: an operator or \")\" is expected."},
+        {"10*(x + y", "At character 4: \"(\" is not closed."},
+        {"x*y)", "At character 4: \")\" closes no \"(\"."},
+    };
+    for (const auto& [expression, words] : faulty) {
+        makeSurface(expression);
+        EXPECT_EQ(readWarning(gui, "Evalaute expression"), "Error !\n"s + words);
+        EXPECT_EQ(gui.title(), "3D Modeler");
+        EXPECT_TRUE(document.objects.empty());
+    }
     makeSurface("x*y");
     ASSERT_FALSE(document.objects.empty());
     EXPECT_EQ(newest().mesh.nbFace(), 722);
@@ -419,7 +430,8 @@ TEST_F(menus, ATerrainOfHeightsBeyondReachIsRefusedWhenBuilt) {
     clickTool(gui, "set");
     answerDialog(gui, {"0", "1e30", "10", "7"});
     answerDialog(gui);
-    dismissWarning("Add hieghfield");
+    EXPECT_EQ(readWarning(gui, "Add hieghfield"),
+              "No object can be built from these values.\n" + coordinateRefusal());
     EXPECT_TRUE(document.objects.empty());
     EXPECT_TRUE(document.undoSteps.empty());
 }

@@ -1,9 +1,12 @@
+#include "base/core/limits.h"
 #include "document/editing/builders.h"
 #include "document/editing/face_edges_tool.h"
 #include "document/editing/object_ops.h"
 #include "document/editing/undo.h"
 #include "document/files/document_file.h"
 #include "editview/projection.h"
+#include "generators/plant/default_plant.h"
+#include "generators/terrain/heightfield.h"
 #include "geometry/editing/edge_finder.h"
 #include "geometry/operations/mass_properties.h"
 #include "support/modeler/document_check.h"
@@ -218,6 +221,53 @@ TEST_F(meshTools, ARefusedRebuildSaysWhyKeepsTheObjectAndLogsNothing) {
                                    testing::EndsWith(words)));
         EXPECT_TRUE(sameShape(object->mesh, before));
         EXPECT_THAT(fileContents(folder.path("vandrel.log")), testing::Not(testing::HasSubstr(logged)));
+    }
+}
+
+TEST_F(meshTools, ARefusedTerrainOrPlantRebuildSaysWhyAndKeepsTheObject) {
+    lsystemDef doubling = defaultPlant();
+    doubling.axiom = "F";
+    doubling.rules = {{'F', "FF"}};
+    doubling.generations = 11;
+    const struct {
+        std::function<editObj3dDef*()> add;
+        std::function<void()> answer;
+        std::string title, words;
+    } cases[] = {
+        {[&] { return modelerNewTerrain(document, newHeightfield(8, 4), 5); },
+         [&] {
+             clickTool(gui, "set");
+             answerDialog(gui, {"0", "1e30", "10", "7"});
+             answerDialog(gui);
+         },
+         "Edit heightfield", coordinateRefusal()},
+        // Grown in the window on a few sides, but 4096 branches at the finest resolution pass the limit.
+        {[&] {
+             editObj3dDef* plant = modelerNewPlant(document, doubling);
+             document.curveResolution = 2896;
+             return plant;
+         },
+         [&] {
+             gui.clickButton("Next");
+             answerDialog(gui);
+         },
+         "Edit plant",
+         "At a curve resolution of 2896, the plant would have more faces than a mesh may have: 8388608 "
+         "(2^23)."},
+    };
+    for (const auto& [add, answer, title, words] : cases) {
+        SCOPED_TRACE(title);
+        editObj3dDef* object = nullptr;
+        change([&] { object = add(); });
+        ASSERT_NE(object, nullptr);
+        const obj3dDef before = object->mesh;
+        select(tools, *object);
+        press("Edit the last selected object");
+        answer();
+        EXPECT_EQ(readWarning(gui, title), "The object is not built again from these values.\n" + words);
+        EXPECT_TRUE(sameShape(object->mesh, before));
+        EXPECT_EQ(document.objects.nbElem(), 1);
+        change([&] { edit3dRemoveObjects(document, {object}); });
     }
 }
 

@@ -55,8 +55,9 @@ TEST_F(generatorCommands, RangesThatGiveNoSurfaceAreToldAsSuch) {
         std::initializer_list<std::string_view> ranges;
         std::string why;
     } cases[] = {
-        {{"abc", "abc", "1", "-10", "10", "1"}, "The ranges give 0 x 20 samples: " + tooFew},
-        {{"0", "1e300", "1", "-10", "10", "1"}, "The ranges give 0 x 20 samples: " + tooFew},
+        {{"5", "5", "1", "-10", "10", "1"}, "The ranges give 0 x 20 samples: " + tooFew},
+        // The count of x samples saturates.
+        {{"0", "1e30", "1", "-10", "10", "1"}, "81604378548 faces: a mesh is at most 8388608 (2^23)."},
         {{"-10", "10", "1", "5", "-5", "1"}, "The ranges give 20 x 0 samples: " + tooFew},
         {{"0", "1.5", "1", "-10", "10", "1"}, "The ranges give 1 x 20 samples: " + tooFew},
         // 2560 samples a side: 2 x 2559 x 2559 triangles.
