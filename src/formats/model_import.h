@@ -5,6 +5,7 @@
 #include "base/io/file_reason.h"
 #include "render3d/mesh/obj3d.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct namedMeshDef {
 /// Empty when nothing could be read; the reader then says why through its hooks.
 using importedMeshesDef = std::vector<namedMeshDef>;
 
+/// What a file that a model names holds for it.
+enum class namedFileKind : std::uint8_t { picture, materialLibrary };
+
 /// How a reader reaches the user.
 struct importHooksDef {
     progressFunc progress = progressEmpty;
@@ -33,9 +37,9 @@ struct importHooksDef {
     /// Told why the image that `findTexture` gave could not be read. May be empty.
     std::function<void(const std::string& path, const fileReasonDef& why)> textureUnread;
 
-    /// Told of each texture that a model names and that is left out, as `findTexture` is told, where the
-    /// format has no question for it. May be empty.
-    std::function<void(const std::string& name, const fileReasonDef& why)> textureLeftOut;
+    /// Told of each picture or material library that a model names and that is left out, as `findTexture`
+    /// is told, where the format has no question for it. May be empty.
+    std::function<void(namedFileKind kind, const std::string& name, const fileReasonDef& why)> fileLeftOut;
 
     /// Told how many faces were left out because a corner names a vertex that the file lacks or one that is
     /// not finite or beyond reach, or because fewer than three corners are left once repeated ones are

@@ -38,8 +38,8 @@ midmapPtr imageNamed(wobjLibraryDef& library, std::string_view name, const std::
     if (isNew) {
         fileReasonDef whyNot;
         entry->second = textureFrom(loadNamedFile(name, modelPath, loadRaster, &whyNot));
-        if (!entry->second && hooks.textureLeftOut) {
-            hooks.textureLeftOut(entry->first, whyNot);
+        if (!entry->second && hooks.fileLeftOut) {
+            hooks.fileLeftOut(namedFileKind::picture, entry->first, whyNot);
         }
     }
     return entry->second;
@@ -60,8 +60,12 @@ void setTexture(wobjLibraryDef& library, wobjMaterialDef& material, midmapPtr te
 
 void loadWObjMtl(wobjLibraryDef& library, std::string_view argument, const std::string& modelPath,
                  const importHooksDef& hooks) {
-    const std::optional<fileBytes> bytes = loadNamedFile(trimmed(argument), modelPath, loadFile);
+    fileReasonDef whyNot;
+    const std::optional<fileBytes> bytes = loadNamedFile(trimmed(argument), modelPath, loadFile, &whyNot);
     if (!bytes) {
+        if (hooks.fileLeftOut) {
+            hooks.fileLeftOut(namedFileKind::materialLibrary, std::string(trimmed(argument)), whyNot);
+        }
         return;
     }
     wobjMaterialDef* current = nullptr;

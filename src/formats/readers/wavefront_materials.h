@@ -21,7 +21,7 @@ struct wobjLibraryDef {
 };
 
 /// Adds the library that a "mtllib" line of the model names by `argument`, if it can be opened, and tells
-/// `hooks` of the pictures that it names and that cannot be loaded.
+/// `hooks` of a library that cannot be, and of the pictures that it names and that cannot be loaded.
 void loadWObjMtl(wobjLibraryDef& library, std::string_view argument, const std::string& modelPath,
                  const importHooksDef& hooks);
 

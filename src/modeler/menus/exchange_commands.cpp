@@ -116,23 +116,39 @@ std::optional<std::string> askForMissingTexture(const std::string& missingName, 
     return askFile(fileSuffix(missingName));
 }
 
-struct pictureLeftOutDef {
+struct fileLeftOutDef {
+    namedFileKind kind;
     std::string name; ///< As the model gives it.
     fileReasonDef why;
 };
 
-/// A long list ends in how many more there are, so that the warning fits on the screen.
-std::string picturesLeftOutWords(const std::vector<pictureLeftOutDef>& pictures) {
+/// What the user is told of the files of one kind that a model names and that are left out. A long list
+/// ends in how many more there are, so that the warning fits on the screen.
+void warnFilesLeftOut(const std::vector<fileLeftOutDef>& files, namedFileKind kind) {
     constexpr int namedAtMost = 8;
-    std::string words = fmt::format("Materials are left untextured, as\n{} cannot be loaded :",
-                                    countedNoun(std::ssize(pictures), "picture", "pictures"));
-    for (const auto& [name, why] : pictures | std::views::take(namedAtMost)) {
-        words += "\n" + withReason(name, why);
+    std::vector<const fileLeftOutDef*> ofKind;
+    for (const fileLeftOutDef& file : files) {
+        if (file.kind == kind) {
+            ofKind.push_back(&file);
+        }
     }
-    if (std::ssize(pictures) > namedAtMost) {
-        words += fmt::format("\nand {} more.", std::ssize(pictures) - namedAtMost);
+    if (ofKind.empty()) {
+        return;
     }
-    return words;
+    const std::int64_t count = std::ssize(ofKind);
+    const bool pictures = kind == namedFileKind::picture;
+    std::string words =
+        fmt::format("{}, as\n{} cannot be loaded :",
+                    pictures ? "Materials are left untextured" : "Faces take the default material",
+                    pictures ? countedNoun(count, "picture", "pictures")
+                             : countedNoun(count, "material library", "material libraries"));
+    for (const fileLeftOutDef* file : ofKind | std::views::take(namedAtMost)) {
+        words += "\n" + withReason(file->name, file->why);
+    }
+    if (count > namedAtMost) {
+        words += fmt::format("\nand {} more.", count - namedAtMost);
+    }
+    displayWarningMsg("Import", words);
 }
 
 void warnTextureUnread(const std::string& path, const fileReasonDef& why) {
@@ -175,15 +191,15 @@ void importCommand(edit3dDef& document, const importRowDef& row) {
     }
     addModelerLogFile("import {} from file : {}", row.logName, *path);
     int droppedFaces = 0;
-    std::vector<pictureLeftOutDef> picturesLeftOut;
+    std::vector<fileLeftOutDef> filesLeftOut;
     fileReasonDef why = {.fault = fileFault::noFaces};
-    const auto leaveOutPicture = [&](const std::string& name, const fileReasonDef& whyNot) {
-        picturesLeftOut.push_back({name, whyNot});
+    const auto leaveOut = [&](namedFileKind kind, const std::string& name, const fileReasonDef& whyNot) {
+        filesLeftOut.push_back({kind, name, whyNot});
     };
     importedMeshesDef meshes = row.read(*path, {.progress = progress3dLoad,
                                                 .findTexture = askForMissingTexture,
                                                 .textureUnread = warnTextureUnread,
-                                                .textureLeftOut = leaveOutPicture,
+                                                .fileLeftOut = leaveOut,
                                                 .facesDropped = [&](int count) { droppedFaces += count; },
                                                 .why = &why});
     if (meshes.empty()) {
@@ -198,9 +214,8 @@ void importCommand(edit3dDef& document, const importRowDef& row) {
     if (row.logsCount) {
         addModelerLogFile("import {} objects", meshes.size());
     }
-    if (!picturesLeftOut.empty()) {
-        displayWarningMsg("Import", picturesLeftOutWords(picturesLeftOut));
-    }
+    warnFilesLeftOut(filesLeftOut, namedFileKind::materialLibrary);
+    warnFilesLeftOut(filesLeftOut, namedFileKind::picture);
     document.action = actionCode::objectSelect;
     if (droppedFaces > 0) {
         displayWarningMsg(

@@ -383,6 +383,17 @@ TEST_F(menus, AWavefrontImportNamesThePicturesThatItCannotLoadOnce) {
     EXPECT_NE(newest().mesh.textureOf(newest().mesh.faces[0]), nullptr);
 }
 
+TEST_F(menus, AWavefrontImportNamesTheMaterialLibrariesThatItCannotLoad) {
+    putFile("red.mtl", "newmtl red\nKd 1 0 0\n");
+    putFile("m.obj", "mtllib red.mtl\nmtllib gone.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl red\nf 1 2 3\n");
+    chooseWithFile("Import from WaveFront", "m.obj");
+    EXPECT_EQ(readWarning(gui, "Import"),
+              "Faces take the default material, as\n1 material library cannot be loaded :\n"
+              "gone.mtl\nThe file does not exist.");
+    EXPECT_EQ(gui.title(), "3D Modeler");
+    EXPECT_EQ(newest().mesh.faces[0].material.r, 255);
+}
+
 TEST_F(menus, AFaultySurfaceWarnsOnceAndAGoodOneIsAdded) {
     const auto makeSurface = [&](const std::string& expression) {
         choose("Object", "Mathematical surface");
