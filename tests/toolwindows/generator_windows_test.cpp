@@ -49,7 +49,7 @@ TEST(SurfaceWindow, RemembersWhatWasTypedAndRefusesARangeThatIsNoNumber) {
     open(nullptr);
     EXPECT_EQ(inputText(gui, 3), "abc");
     gui.fillInput(0, "x*y\r");
-    EXPECT_EQ(readWarning(gui, "Surface Equation"), numberRefusal("abc", "x step must be a number."));
+    EXPECT_EQ(readWarning(gui, "Surface Equation"), numberRefusal("abc", "The x step must be a number."));
     EXPECT_EQ(gui.title(), "Surface Equation");
     EXPECT_FALSE(equation);
     gui.fillInput(3, "0");

@@ -45,8 +45,10 @@ struct rangeFieldsDef {
 
 std::optional<equation3dDef> surfaceEquationWinOpen(const equation3dDef* initial) {
     static std::string rememberedExpression;
-    static rangeFieldsDef x("x", 90, {{{.what = "x min"}, {.what = "x max"}, {.what = "x step"}}});
-    static rangeFieldsDef y("y", 150, {{{.what = "y min"}, {.what = "y max"}, {.what = "y step"}}});
+    static rangeFieldsDef x("x", 90,
+                            {{{.what = "The x min"}, {.what = "The x max"}, {.what = "The x step"}}});
+    static rangeFieldsDef y("y", 150,
+                            {{{.what = "The y min"}, {.what = "The y max"}, {.what = "The y step"}}});
 
     if (initial != nullptr) {
         rememberedExpression = initial->expression;
