@@ -419,6 +419,7 @@ TEST(Numbers, ARefusalSaysWhatIsWrongWithTheTextAndWhatTheFieldTakes) {
     constexpr numberRuleDef width = rangeRule("The width", 2, 32767);
     constexpr numberRuleDef faces = rangeRule("The count", 1, 8388608);
     constexpr numberRuleDef anyWhole = {.what = "The seed"};
+    constexpr numberRuleDef side = atMostRule("The width", 32767);
     const std::string floatRange = "must be a number from -3.4028235e38 to 3.4028235e38.";
     const struct {
         const char* text;
@@ -432,7 +433,8 @@ TEST(Numbers, ARefusalSaysWhatIsWrongWithTheTextAndWhatTheFieldTakes) {
         {"abc", factor, false, "\"abc\" is not accepted.\nThe scale factor must be a number."},
         {" ", factor, false, "The field is empty.\nThe scale factor must be a number."},
         {"1e300", factor, false, "\"1e300\" is too large a number.\nThe scale factor " + floatRange},
-        {"-1e39", factor, false, "\"-1e39\" is too large a number.\nThe scale factor " + floatRange},
+        {"-1e39", factor, false,
+         "\"-1e39\" is beyond the range of the field.\nThe scale factor " + floatRange},
         {"1e400", threshold, false, "\"1e400\" is too large a number.\nThe threshold " + floatRange},
         {"0", threshold, false, "\"0\" is not accepted.\nThe threshold must be a number other than 0."},
         {"1e-50", threshold, false,
@@ -450,6 +452,12 @@ TEST(Numbers, ARefusalSaysWhatIsWrongWithTheTextAndWhatTheFieldTakes) {
          "\"99999999999\" is too large a number.\nThe seed must be a whole number from -2147483648 to "
          "2147483647."},
         {"2147483647", anyWhole, true, ""},
+        {"-5", side, true, ""},
+        {"40000", side, true,
+         "\"40000\" is not accepted.\nThe width must be a whole number of at most 32767."},
+        {"-99999999999", side, true,
+         "\"-99999999999\" is beyond the range of the field.\nThe width must be a whole number from "
+         "-2147483648 to 32767."},
     };
     for (const auto& [text, rule, whole, expected] : cases) {
         EXPECT_EQ(ruleRefusal(text, rule, whole), expected) << text << " " << rule.what;

@@ -105,34 +105,54 @@ TEST_F(TextureList, AnEmptyListGivesNothingAndABadSizeIsRefusedWithTheDialogOpen
     for (const char* command : {"Del", "Dup", "Edit", "Save ..."}) {
         gui.clickButton(command);
     }
-    for (const char* answer : badAnswers) {
-        gui.clickButton("New");
-        EXPECT_NE(answerRefusable(gui, {answer, answer, answer}, {"bad", "4", "3"}), "") << answer;
-        EXPECT_EQ(names(), texts{"bad"}) << answer;
-        gui.clickButton("Del");
-    }
-    EXPECT_TRUE(document.textures.empty());
+    const std::string width = "The width must be a whole number of at most 32767.";
     const std::tuple<const char*, const char*, std::string> refused[] = {
-        {"0", "5", numberRefusal("0", "The width must be a whole number from 1 to 32767.")},
-        {"5", "1.5", numberRefusal("1.5", "The height must be a whole number from 1 to 32767.")},
-        {"40000", "5", numberRefusal("40000", "The width must be a whole number from 1 to 32767.")},
+        {"", "5", numberRefusal("", width)},
+        {"abc", "5", numberRefusal("abc", width)},
+        {"nan", "5", numberRefusal("nan", width)},
+        {"1e39", "5", numberRefusal("1e39", width)},
+        {"99999999999", "5", numberRefusal("99999999999", width)},
+        {"40000", "5", numberRefusal("40000", width)},
+        {"5", "1.5", numberRefusal("1.5", "The height must be a whole number of at most 32767.")},
         {"20000", "20000",
          "No picture of this size is made.\n20000 x 20000 pixels: a picture is at most 134217728 (2^27) "
          "pixels."},
     };
-    for (const auto& [width, height, words] : refused) {
+    for (const auto& [typedWidth, typedHeight, words] : refused) {
         SCOPED_TRACE(words);
         gui.clickButton("New");
-        answerDialog(gui, {"", width, height});
-        EXPECT_EQ(readWarning(gui, "New Texture"), words);
+        answerDialog(gui, {"", typedWidth, typedHeight});
+        EXPECT_EQ(readWarning(gui, "New Texture"),
+                  words + "\nA width or height of 0 leaves without a texture.");
         EXPECT_EQ(gui.title(), "New Texture");
+        answerDialog(gui, {"", "0", "256"});
+        EXPECT_EQ(gui.title(), "Texture List");
         EXPECT_TRUE(document.textures.empty());
-        answerDialog(gui, {"", "2", "2"});
-        gui.clickButton("Del");
     }
+    for (const auto& [typedWidth, typedHeight] : {std::pair{"0", "256"}, {"256", "-1"}, {" -7 ", "0"}}) {
+        gui.clickButton("New");
+        answerDialog(gui, {"", typedWidth, typedHeight});
+        EXPECT_EQ(gui.title(), "Texture List") << typedWidth << " x " << typedHeight;
+    }
+    EXPECT_TRUE(document.textures.empty());
+    gui.clickButton("New");
+    answerDialog(gui, {"bad", "4", "3"});
+    EXPECT_EQ(names(), texts{"bad"});
+    gui.clickButton("Del");
     EXPECT_EQ(fields(), (texts{"0", "0", "0"}));
     answerDialog(gui);
     EXPECT_FALSE(chosen);
+    EXPECT_TRUE(document.textures.empty());
+}
+
+TEST(TextureListClosing, AProgramThatClosesOverNewAddsNoTexture) {
+    edit3dDef document;
+    {
+        guiDriver gui;
+        gui.run([&] { std::ignore = textureListWinOpen(document, nullptr); });
+        gui.clickButton("New");
+        ASSERT_EQ(gui.title(), "New Texture");
+    }
     EXPECT_TRUE(document.textures.empty());
 }
 

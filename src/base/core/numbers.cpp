@@ -157,12 +157,14 @@ std::string beyondTypeWords(std::string_view text, const numberRuleDef& rule, bo
     if (!aboveType && !belowType) {
         return {};
     }
-    const std::string accepts = lowOpen && highOpen ? fmt::format("from {} to {}", boundText(lowest, whole),
-                                                                  boundText(highest, whole))
-                                : aboveType         ? fmt::format("of at most {}", boundText(highest, whole))
-                                                    : fmt::format("of at least {}", boundText(lowest, whole));
-    return fmt::format("\"{}\" is too large a number.\n{} must be {} {}.", text, rule.what, numberNoun(whole),
-                       accepts);
+    const std::string accepts =
+        lowOpen && highOpen
+            ? fmt::format("from {} to {}", boundText(lowest, whole), boundText(highest, whole))
+        : aboveType ? fmt::format("of at most {}", boundText(highest, whole))
+                    : fmt::format("from {} to {}", boundText(lowest, whole), boundText(rule.high, whole));
+    return fmt::format("\"{}\" is {}.\n{} must be {} {}.", text,
+                       aboveType ? "too large a number" : "beyond the range of the field", rule.what,
+                       numberNoun(whole), accepts);
 }
 
 } // namespace
@@ -200,6 +202,9 @@ std::string ruleWords(const numberRuleDef& rule, bool whole) {
     const char* what = rule.what != nullptr ? rule.what : "The value";
     if (rule.low == -floatLimit && rule.high == floatLimit) {
         return fmt::format("{} must be {}{}.", what, number, rule.zeroAllowed ? "" : " other than 0");
+    }
+    if (rule.low == -floatLimit) {
+        return fmt::format("{} must be {} of at most {}.", what, number, boundText(rule.high, whole));
     }
     if (rule.high == floatLimit) {
         return rule.low == 0 && !rule.zeroAllowed

@@ -91,6 +91,11 @@ struct numberRuleDef {
     return {.what = what, .low = low, .high = high};
 }
 
+/// A count or size of at most `high`, where a lower one has a meaning of its own.
+[[nodiscard]] constexpr numberRuleDef atMostRule(const char* what, double high) {
+    return {.what = what, .high = high};
+}
+
 /// The typed number when `rule` accepts it, none otherwise. A rule without `what` takes anything.
 [[nodiscard]] std::optional<float> checkedFloat(std::string_view text, const numberRuleDef& rule);
 [[nodiscard]] std::optional<int> checkedInt(std::string_view text, const numberRuleDef& rule);

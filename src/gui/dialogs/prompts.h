@@ -53,10 +53,13 @@ template <std::size_t count, class Read>
 [[nodiscard]] auto askEach(const std::string& title, const questionDef (&questions)[count], Read read,
                            std::optional<bool> whole = std::nullopt) {
     std::array<multiStringDef, count> entries;
-    std::ranges::transform(questions, entries.begin(), [](const questionDef& question) {
-        return multiStringDef{.label = question.label, .value = question.initial.text};
-    });
-    askMultipleStrings(title, entries, [&](std::span<const multiStringDef> typed) {
+    const auto fillDefaults = [&] {
+        std::ranges::transform(questions, entries.begin(), [](const questionDef& question) {
+            return multiStringDef{.label = question.label, .value = question.initial.text};
+        });
+    };
+    fillDefaults();
+    const bool accepted = askMultipleStrings(title, entries, [&](std::span<const multiStringDef> typed) {
         for (std::size_t index = 0; whole && index < count; ++index) {
             if (!numberAccepted(title, typed[index].value, questions[index].rule, *whole)) {
                 return false;
@@ -64,6 +67,10 @@ template <std::size_t count, class Read>
         }
         return true;
     });
+    if (!accepted) {
+        // The program closes over the dialog: the command must not go on with values that were refused.
+        fillDefaults();
+    }
     std::array<std::decay_t<decltype(read(std::string()))>, count> answers;
     std::ranges::transform(entries, answers.begin(), read, &multiStringDef::value);
     return answers;

@@ -76,7 +76,7 @@ std::string askString(const std::string& title, const std::string& prompt, std::
     return line.text;
 }
 
-void askMultipleStrings(const std::string& title, std::span<multiStringDef> entries,
+bool askMultipleStrings(const std::string& title, std::span<multiStringDef> entries,
                         const std::function<bool(std::span<const multiStringDef>)>& acceptable) {
     constexpr int rowHeight = 30;
     constexpr int narrowestField = 80;
@@ -87,11 +87,13 @@ void askMultipleStrings(const std::string& title, std::span<multiStringDef> entr
     const int width = std::max(askWindowWidth, fieldX + narrowestField);
 
     std::vector<inputObjDef> lines;
+    bool accepted = false;
     const auto finish = [&] {
         for (int index = 0; index < countOf(lines); ++index) {
             entries[index].value = lines[index].text;
         }
-        return !acceptable || acceptable(entries) ? loopAction::stop : loopAction::proceed;
+        accepted = !acceptable || acceptable(entries);
+        return accepted ? loopAction::stop : loopAction::proceed;
     };
     for (const multiStringDef& entry : entries) {
         const int top = rowHeight * countOf(lines);
@@ -108,6 +110,7 @@ void askMultipleStrings(const std::string& title, std::span<multiStringDef> entr
     for (int index = 0; index < countOf(lines); ++index) {
         entries[index].value = lines[index].text;
     }
+    return accepted;
 }
 
 void warnFileFailed(const std::string& title, const std::string& message, const std::string& path,

@@ -27,9 +27,11 @@ struct multiStringDef {
 };
 
 /// Lets the user edit every value in place. There is no Cancel. Where `acceptable` refuses the values (and
-/// says why), the dialog stays open.
-void askMultipleStrings(const std::string& title, std::span<multiStringDef> entries,
-                        const std::function<bool(std::span<const multiStringDef>)>& acceptable = {});
+/// says why), the dialog stays open. False when the dialog ended other than by Ok, as when the program
+/// closes: the values are then as the user left them, refused or not.
+[[nodiscard]] bool
+askMultipleStrings(const std::string& title, std::span<multiStringDef> entries,
+                   const std::function<bool(std::span<const multiStringDef>)>& acceptable = {});
 
 /// The button pressed: 1, 2 or 3. An empty label ends the buttons; without any, -1 and nothing is shown.
 int displayWarningMsg(const std::string& title, const std::string& message, const std::string& button1 = "Ok",

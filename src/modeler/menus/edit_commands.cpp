@@ -92,15 +92,18 @@ void undo3dCallback(edit3dDef& document) {
 }
 
 void translate3dCallback(edit3dDef& document) {
-    const auto [dx, dy, dz] = askFloats("Translate parameters", {{"dx :", 0}, {"dy :", 0}, {"dz :", 0}});
-    const vector3dDef offset = {dx, dy, dz};
-    transformSelection(document, "menu translate :", offset, "Translate",
-                       [&](vector3dDef /*center*/) { return translationMatrix(offset); });
+    constexpr numberRuleDef offset = {.what = "An offset"};
+    const auto [dx, dy, dz] =
+        askFloats("Translate parameters", {{"dx :", 0, offset}, {"dy :", 0, offset}, {"dz :", 0, offset}});
+    const vector3dDef moved = {dx, dy, dz};
+    transformSelection(document, "menu translate :", moved, "Translate",
+                       [&](vector3dDef /*center*/) { return translationMatrix(moved); });
 }
 
 void rotate3dCallback(edit3dDef& document) {
-    const auto degrees =
-        askInts("Rotate parameters", {{"around x :", 0}, {"around y :", 0}, {"around z :", 0}});
+    constexpr numberRuleDef angle = {.what = "An angle"};
+    const auto degrees = askInts(
+        "Rotate parameters", {{"around x :", 0, angle}, {"around y :", 0, angle}, {"around z :", 0, angle}});
     const auto logged = [&](int axis) { return static_cast<float>(degrees[axis]); };
     transformSelection(document, "menu rotate :", {logged(0), logged(1), logged(2)}, "Rotate",
                        [&](vector3dDef center) {

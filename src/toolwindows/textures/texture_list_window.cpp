@@ -51,6 +51,24 @@ std::string unusedName(const idList<textureElemDef>& textures, const std::string
     return name;
 }
 
+constexpr numberRuleDef widthRule = atMostRule("The width", maxImageSide);
+constexpr numberRuleDef heightRule = atMostRule("The height", maxImageSide);
+
+/// Why New refuses a typed size; empty when it makes a texture of it or leaves.
+std::string blankSizeRefusal(std::string_view widthText, std::string_view heightText) {
+    for (const auto& [text, rule] : {std::pair{widthText, widthRule}, {heightText, heightRule}}) {
+        if (std::string why = ruleRefusal(text, rule, true); !why.empty()) {
+            return why;
+        }
+    }
+    const int width = *checkedInt(widthText, widthRule);
+    const int height = *checkedInt(heightText, heightRule);
+    if (width < 1 || height < 1 || imageSizeFits(width, height)) {
+        return {};
+    }
+    return "No picture of this size is made.\n" + imageSizeRefusal(width, height);
+}
+
 struct textureListWinDef {
     edit3dDef& document;
     bool accepted = false;
@@ -162,24 +180,23 @@ struct textureListWinDef {
         }
     }
 
+    /// New has only Ok: a width or height below 1 is the way to leave without a texture.
     void addBlank() {
         const std::string title = "New Texture";
-        constexpr numberRuleDef widthRule = rangeRule("The width", 1, maxImageSide);
-        constexpr numberRuleDef heightRule = rangeRule("The height", 1, maxImageSide);
-        const auto sides = [&](std::span<const multiStringDef> typed) {
-            return std::pair(checkedInt(typed[1].value, widthRule).value_or(0),
-                             checkedInt(typed[2].value, heightRule).value_or(0));
-        };
         std::array<multiStringDef, 3> entries = {
             {{"name :", "texture"}, {"width :", "256"}, {"height :", "256"}}};
-        askMultipleStrings(title, entries, [&](std::span<const multiStringDef> typed) {
-            const auto [width, height] = sides(typed);
-            return numberAccepted(title, typed[1].value, widthRule, true) &&
-                   numberAccepted(title, typed[2].value, heightRule, true) &&
-                   imageSizeAccepted(title, width, height);
+        const bool accepted = askMultipleStrings(title, entries, [&](std::span<const multiStringDef> typed) {
+            const std::string why = blankSizeRefusal(typed[1].value, typed[2].value);
+            if (!why.empty()) {
+                warnRefused(title, why, "A width or height of 0 leaves without a texture.");
+            }
+            return why.empty();
         });
-        const auto [width, height] = sides(entries);
-        add(entries[0].value, std::move(*newRaster(width, height)));
+        const int width = checkedInt(entries[1].value, widthRule).value_or(0);
+        const int height = checkedInt(entries[2].value, heightRule).value_or(0);
+        if (accepted && width >= 1 && height >= 1) {
+            add(entries[0].value, std::move(*newRaster(width, height)));
+        }
     }
 
     void duplicate(textureElemDef& texture) { add(texture.name, texture.raster); }

@@ -70,6 +70,20 @@ TEST(askFloats, givesEachFieldRoomAndReadsIt) {
     EXPECT_THAT(answers, ElementsAre(0, 0.25, -3.5));
 }
 
+TEST(askInts, givesItsDefaultsWhenTheProgramClosesOverARefusedAnswer) {
+    std::array<int, 2> answers{};
+    {
+        guiDriver gui;
+        gui.run([&] {
+            answers = askInts("Size", {{"width :", 64, rangeRule("The width", 2, 32767)}, {"height :", 32}});
+        });
+        gui.fillInput(0, "99999");
+        gui.fillInput(1, "7\r");
+        ASSERT_EQ(gui.windowCount(), 2);
+    }
+    EXPECT_THAT(answers, ElementsAre(64, 32));
+}
+
 TEST(warning, spreadsItsButtonsBelowTheMessage) {
     int answer = 0;
     guiDriver gui;

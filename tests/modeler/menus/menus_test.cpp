@@ -180,7 +180,7 @@ TEST_F(menus, AScaleFactorOf0FlattensTheSelectionAndUndoGivesItBack) {
     }
 }
 
-TEST_F(menus, AScaleFactorThatIsNoNumberIsRefusedAndTheDialogStaysOpen) {
+TEST_F(menus, AScaleFactorOffsetOrAngleThatIsNoNumberIsRefusedAndTheDialogStaysOpen) {
     const editObj3dDef& cube = addCube();
     const double volume = meshVolume(cube.mesh);
     const std::string tooLarge = "must be a number from -3.4028235e38 to 3.4028235e38.";
@@ -205,7 +205,27 @@ TEST_F(menus, AScaleFactorThatIsNoNumberIsRefusedAndTheDialogStaysOpen) {
         {"Scale x, y, z",
          {"-1e39", "1", "1"},
          "Scale parameters",
-         "\"-1e39\" is too large a number.\nA scale factor " + tooLarge},
+         "\"-1e39\" is beyond the range of the field.\nA scale factor " + tooLarge},
+        {"Move ...",
+         {"abc", "0", "0"},
+         "Translate parameters",
+         "\"abc\" is not accepted.\nAn offset must be a number."},
+        {"Move ...",
+         {"0", "1e300", "0"},
+         "Translate parameters",
+         "\"1e300\" is too large a number.\nAn offset " + tooLarge},
+        {"Rotate ...",
+         {"0", "0", "abc"},
+         "Rotate parameters",
+         "\"abc\" is not accepted.\nAn angle must be a whole number."},
+        {"Rotate ...",
+         {"1e300", "0", "0"},
+         "Rotate parameters",
+         "\"1e300\" is not accepted.\nAn angle must be a whole number."},
+        {"Rotate ...",
+         {"45.5", "0", "0"},
+         "Rotate parameters",
+         "\"45.5\" is not accepted.\nAn angle must be a whole number."},
     };
     for (const auto& [entry, answers, title, words] : cases) {
         SCOPED_TRACE(entry);
@@ -222,8 +242,10 @@ TEST_F(menus, AScaleFactorThatIsNoNumberIsRefusedAndTheDialogStaysOpen) {
         EXPECT_NEAR(meshVolume(cube.mesh), volume, 1e-3);
         EXPECT_TRUE(document.undoSteps.empty());
         EXPECT_EQ(log(), logBefore);
+        // 1 scales by nothing, and 0 moves and turns by nothing: the step that Ok makes changes nothing.
+        const std::string unchanged = title.starts_with("Scale") ? "1" : "0";
         for (int field = 0; field < countOf(answers); ++field) {
-            gui.fillInput(field, "1");
+            gui.fillInput(field, unchanged);
         }
         gui.type("\r");
         ASSERT_NE(gui.title(), dialog);
