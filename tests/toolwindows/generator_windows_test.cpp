@@ -2,6 +2,7 @@
 #include "document/files/document_file.h"
 #include "generators/plant/default_plant.h"
 #include "generators/text/text_mesh.h"
+#include "geometry/builders/flats.h"
 #include "gui/widgets/labels.h"
 #include "gui/widgets/radio.h"
 #include "gui/widgets/tool_group.h"
@@ -19,6 +20,7 @@
 #include "toolwindows/terrain/curve_window.h"
 #include "toolwindows/terrain/heightfield_window.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace vandrel {
@@ -109,17 +111,39 @@ TEST_F(PlantWindow, GivesThePlantLastPreviewedAndReopensItFromAFile) {
     EXPECT_FALSE(plant);
 }
 
-TEST_F(PlantWindow, GrowthStopsAtTheLimit) {
-    lsystemDef runaway = defaultPlant();
-    runaway.rules = {{'X', std::string(20, 'X')}};
-    runaway.axiom = "FX";
-    open(&runaway);
-    for (int press = 0; press < 12; ++press) {
+TEST_F(PlantWindow, GrowthStopsAtTheLimitAndSaysWhy) {
+    const struct {
+        lsystemRuleDef rule;
+        const char* axiom;
+        int kept;
+        std::string why;
+    } cases[] = {
+        {{'X', std::string(20, 'X')}, "FX", 4, "Generation 5 would be too long a string to rewrite."},
+        // Leaves of 10,000 faces: 30 of them fit in a mesh, 900 do not.
+        {{'L', std::string(30, 'L')},
+         "L",
+         1,
+         "Generation 2 would have too many faces: a mesh is at most 8388608 (2^23)."},
+    };
+    for (const auto& [rule, axiom, kept, why] : cases) {
+        SCOPED_TRACE(axiom);
+        lsystemDef runaway = defaultPlant();
+        runaway.rules = {rule};
+        runaway.axiom = axiom;
+        runaway.symbols = {leafSymbol('L', std::move(*build3dGrid(101, 101, false)))};
+        open(&runaway);
+        for (int press = 0; press < kept; ++press) {
+            gui.clickButton("Next");
+        }
+        EXPECT_EQ(gui.windowCount(), 1);
         gui.clickButton("Next");
+        ASSERT_EQ(gui.windowCount(), 2);
+        EXPECT_EQ(readWarning(gui, "Make plant"),
+                  fmt::format("The plant stays at generation {}.\n{}", kept, why));
+        EXPECT_EQ(inputText(gui, 4), std::to_string(kept));
+        answerDialog(gui);
+        EXPECT_EQ(plant.value().generations, kept);
     }
-    EXPECT_EQ(inputText(gui, 4), "4");
-    answerDialog(gui);
-    EXPECT_EQ(plant.value().generations, 4);
 }
 
 TEST_F(PlantWindow, TakesANewLeafAndTheBranchSettings) {

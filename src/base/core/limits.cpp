@@ -24,7 +24,11 @@ std::string meshSizeRefusal(double count, const char* what) {
     if (meshSizeFits(count)) {
         return {};
     }
-    return fmt::format("{:.0f} {}: a mesh is at most {} (2^23).", count, what, maxMeshFaces);
+    return fmt::format("{:.0f} {}: {}.", count, what, meshLimitWords());
+}
+
+std::string meshLimitWords() {
+    return fmt::format("a mesh is at most {} (2^23)", maxMeshFaces);
 }
 
 std::string coordinateRefusal() {

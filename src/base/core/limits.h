@@ -27,6 +27,9 @@ constexpr std::int64_t maxMeshFaces = std::int64_t{1} << 23;
 /// "40000 x 10 pixels: a side is at most 32767 pixels.". Empty when the size fits.
 [[nodiscard]] std::string imageSizeRefusal(std::int64_t width, std::int64_t height);
 
+/// The mesh limit in words for the user: "a mesh is at most 8388608 (2^23)".
+[[nodiscard]] std::string meshLimitWords();
+
 /// Why `meshSizeFits` refuses a count of `what` ("faces", "vertices"), in words for the user. Empty when the
 /// count fits.
 [[nodiscard]] std::string meshSizeRefusal(double count, const char* what = "faces");

@@ -35,7 +35,10 @@ editObj3dDef* build(edit3dDef& document, obj3dPtr mesh, csg3dDef sources, editOb
         }
         return nullptr;
     };
-    if (!mesh || mesh->faces.empty()) {
+    if (!mesh) {
+        return refuse(buildFault::tooLarge);
+    }
+    if (mesh->faces.empty()) {
         return refuse(buildFault::noFaces);
     }
     editObj3dDef* object = rebuilt;

@@ -8,9 +8,9 @@
 
 namespace vandrel {
 
-/// Why a builder gave null: its sources yield no faces (or more than a mesh may have), or a vertex would lie
-/// beyond reach.
-enum class buildFault { noFaces, beyondReach };
+/// Why a builder gave null: its sources yield no mesh (for a terrain or a plant, because it would have more
+/// faces than a mesh may have), a mesh without faces, or a vertex beyond reach.
+enum class buildFault { tooLarge, noFaces, beyondReach };
 
 editObj3dDef* modelerNewCube(edit3dDef& document, int xDivisions, int yDivisions, int zDivisions,
                              editObj3dDef* rebuilt = nullptr);

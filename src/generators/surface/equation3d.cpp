@@ -36,8 +36,7 @@ std::string surfaceRangeRefusal(const equation3dDef& equation) {
         return fmt::format("The ranges give {} x {} samples: a surface needs 2 or more on each axis.",
                            std::max(columns, 0), std::max(rows, 0));
     }
-    const double faceCount = 2.0 * (columns - 1) * (rows - 1);
-    return meshSizeRefusal(faceCount);
+    return meshSizeRefusal(heightMeshFaceCount(columns, rows));
 }
 
 std::string surfaceExpressionRefusal(const equation3dDef& equation) {

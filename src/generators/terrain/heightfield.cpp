@@ -7,7 +7,7 @@ namespace vandrel {
 
 bool heightfieldSizeFits(int width, int height) {
     return width >= 2 && height >= 2 && imageSizeFits(width, height) &&
-           meshSizeFits(2.0 * (width - 1) * (height - 1));
+           meshSizeFits(heightMeshFaceCount(width, height));
 }
 
 heightfieldDef newHeightfield(int width, int height) {

@@ -64,7 +64,7 @@ obj3dPtr build3dHighField(int width, int height, std::span<const float> samples,
     if (width < 2 || height < 2 || std::ssize(samples) != std::int64_t{width} * height) {
         return nullptr;
     }
-    obj3dPtr obj = newSizedObj3d(countOf(samples), 2.0 * (width - 1) * (height - 1));
+    obj3dPtr obj = newSizedObj3d(countOf(samples), heightMeshFaceCount(width, height));
     if (!obj) {
         return nullptr;
     }

@@ -5,6 +5,11 @@
 
 namespace vandrel {
 
+/// The faces of a height mesh of `width` x `height` samples, as a double so that no size overflows it.
+[[nodiscard]] constexpr double heightMeshFaceCount(int width, int height) {
+    return 2.0 * (width - 1) * (height - 1);
+}
+
 /// Two triangles for every cell of `width` x `height` samples, given row by row. Samples stand `scale`
 /// apart; their heights are centred on 0 but not scaled. A `texture` (or null) becomes the mesh's one mip
 /// map. Null for a field under 2 x 2 or too many faces.

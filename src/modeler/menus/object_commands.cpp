@@ -5,6 +5,7 @@
 #include "document/editing/builders.h"
 #include "document/editing/undo.h"
 #include "geometry/builders/flats.h"
+#include "geometry/builders/height_mesh.h"
 #include "gui/dialogs/standard_dialogs.h"
 #include "modeler/toolboxes/blob_toolbox.h"
 #include "modeler/toolboxes/open_tool.h"
@@ -39,13 +40,13 @@ editObj3dDef* addNumberedMesh(edit3dDef& document, csgKind kind, std::string_vie
 
 } // namespace
 
-void finishAdding(edit3dDef& document, const editObj3dDef* built, addingDef adding) {
+bool finishAdding(edit3dDef& document, const editObj3dDef* built, addingDef adding) {
     if (built == nullptr) {
         warnRefused(adding.description,
                     adding.rebuilding ? "The object is not built again from these values."
                                       : "No object can be built from these values.",
                     adding.refusal);
-        return;
+        return false;
     }
     if (adding.log) {
         adding.log();
@@ -54,28 +55,43 @@ void finishAdding(edit3dDef& document, const editObj3dDef* built, addingDef addi
         document.action = adding.next;
         edit3dAddUndo(document, undoKind::added, std::move(adding.description), actionCode::objectSelect);
     }
+    return true;
 }
 
-void addTerrain(edit3dDef& document, heightfieldDef field, float scale, addingDef adding,
-                editObj3dDef* rebuilt) {
-    const double faceCount = 2.0 * (field.width - 1) * (field.height - 1);
-    buildFault fault = buildFault::noFaces;
-    const editObj3dDef* built = modelerNewTerrain(document, std::move(field), scale, rebuilt, &fault);
-    adding.refusal = fault == buildFault::beyondReach ? coordinateRefusal() : meshSizeRefusal(faceCount);
-    finishAdding(document, built, std::move(adding));
+void askTerrain(edit3dDef& document, addingDef adding, editObj3dDef* rebuilt) {
+    constexpr float unitsPerCell = 5;
+    const heightfieldDef* initial = rebuilt != nullptr ? &*rebuilt->record.heightfield : nullptr;
+    std::ignore = heightfieldWinOpen(initial, [&](const heightfieldDef& field) {
+        if (rebuilt == nullptr) {
+            endOpenTool(document);
+        }
+        buildFault fault = buildFault::tooLarge;
+        const editObj3dDef* built = modelerNewTerrain(document, field, unitsPerCell, rebuilt, &fault);
+        adding.refusal = fault == buildFault::beyondReach
+                             ? coordinateRefusal()
+                             : meshSizeRefusal(heightMeshFaceCount(field.width, field.height));
+        return finishAdding(document, built, adding);
+    });
 }
 
-void addPlant(edit3dDef& document, lsystemDef lsystem, addingDef adding, editObj3dDef* rebuilt) {
-    buildFault fault = buildFault::noFaces;
-    const editObj3dDef* built = modelerNewPlant(document, std::move(lsystem), rebuilt, &fault);
-    // The plant window gives only a plant that it has grown, on a few sides: what fails here is its size on
-    // as many sides as the curve resolution.
-    adding.refusal = fault == buildFault::beyondReach
-                         ? coordinateRefusal()
-                         : fmt::format("At a curve resolution of {}, the plant would have more faces than a "
-                                       "mesh may have: {} (2^23).",
-                                       document.curveResolution, maxMeshFaces);
-    finishAdding(document, built, std::move(adding));
+void askPlant(edit3dDef& document, addingDef adding, editObj3dDef* rebuilt) {
+    const lsystemDef* initial = rebuilt != nullptr ? &*rebuilt->record.lsystem : nullptr;
+    std::ignore = plantWinOpen(document, initial, [&](const lsystemDef& lsystem) {
+        if (rebuilt == nullptr) {
+            endOpenTool(document);
+        }
+        buildFault fault = buildFault::tooLarge;
+        const editObj3dDef* built = modelerNewPlant(document, lsystem, rebuilt, &fault);
+        // The plant window gives only a plant that it has grown, on a few sides: what fails here is its size
+        // on as many sides as the curve resolution, or a string that draws nothing.
+        adding.refusal =
+            fault == buildFault::beyondReach ? coordinateRefusal()
+            : fault == buildFault::noFaces
+                ? "The plant has no faces to build."
+                : fmt::format("At a curve resolution of {}, the plant would have too many faces: {}.",
+                              document.curveResolution, meshLimitWords());
+        return finishAdding(document, built, adding);
+    });
 }
 
 void addGrid3dCallback(edit3dDef& document) {
@@ -100,20 +116,13 @@ void blob3dCallback(edit3dDef& document) {
 }
 
 void terrain3dCallback(edit3dDef& document) {
-    constexpr float unitsPerCell = 5;
     addModelerLogFile("open heightfiled");
-    if (std::optional<heightfieldDef> field = heightfieldWinOpen()) {
-        endOpenTool(document);
-        addTerrain(document, std::move(*field), unitsPerCell, {.description = "Add hieghfield"});
-    }
+    askTerrain(document, {.description = "Add hieghfield"});
 }
 
 void plant3dCallback(edit3dDef& document) {
     addModelerLogFile("open l-system");
-    if (std::optional<lsystemDef> plant = plantWinOpen(document)) {
-        endOpenTool(document);
-        addPlant(document, std::move(*plant), {.description = "Add plant"});
-    }
+    askPlant(document, {.description = "Add plant"});
 }
 
 void texturedPoly2dCallback(edit3dDef& document) {

@@ -26,12 +26,13 @@ struct addingDef {
 
 /// Closes a command whose builder gave `built`, a new object or one built again: logs, and for a new one
 /// records the step and goes on to `next`; or, for null, tells the user that nothing was built, and why.
-void finishAdding(edit3dDef& document, const editObj3dDef* built, addingDef adding);
+/// Whether there was an object.
+bool finishAdding(edit3dDef& document, const editObj3dDef* built, addingDef adding);
 
-/// A terrain or plant built from what its window gave, new or again in `rebuilt`, then closed as
-/// `finishAdding` closes it, with the reason where it is refused.
-void addTerrain(edit3dDef& document, heightfieldDef field, float scale, addingDef adding,
-                editObj3dDef* rebuilt = nullptr);
-void addPlant(edit3dDef& document, lsystemDef lsystem, addingDef adding, editObj3dDef* rebuilt = nullptr);
+/// Opens the terrain or plant window on `rebuilt`'s record, or on none, and builds what Ok gives, new or
+/// again in `rebuilt`, as `finishAdding` closes it. Where it is refused, the window stays open over the
+/// reason, as the user left it.
+void askTerrain(edit3dDef& document, addingDef adding, editObj3dDef* rebuilt = nullptr);
+void askPlant(edit3dDef& document, addingDef adding, editObj3dDef* rebuilt = nullptr);
 
 } // namespace vandrel

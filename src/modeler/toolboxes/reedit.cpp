@@ -8,8 +8,6 @@
 #include "modeler/toolboxes/blob_toolbox.h"
 #include "modeler/toolboxes/path_requests.h"
 #include "modeler/toolboxes/size_prompts.h"
-#include "toolwindows/generators/plant_window.h"
-#include "toolwindows/terrain/heightfield_window.h"
 
 namespace vandrel {
 
@@ -85,18 +83,12 @@ void editGrid(edit3dDef& document, editObj3dDef& object) {
 }
 
 void editTerrain(edit3dDef& document, editObj3dDef& object) {
-    constexpr float sampleSpacing = 5;
-    if (std::optional<heightfieldDef> field = heightfieldWinOpen(&*object.record.heightfield)) {
-        addTerrain(document, std::move(*field), sampleSpacing,
-                   {.description = "Edit heightfield", .rebuilding = true}, &object);
-    }
+    askTerrain(document, {.description = "Edit heightfield", .rebuilding = true}, &object);
 }
 
 void editPlant(edit3dDef& document, editObj3dDef& object) {
     addModelerLogFile("tools: edit plant");
-    if (std::optional<lsystemDef> lsystem = plantWinOpen(document, &*object.record.lsystem)) {
-        addPlant(document, std::move(*lsystem), {.description = "Edit plant", .rebuilding = true}, &object);
-    }
+    askPlant(document, {.description = "Edit plant", .rebuilding = true}, &object);
 }
 
 void editBlob(edit3dDef& document, editObj3dDef& object) {

@@ -1,7 +1,9 @@
 #include "toolwindows/generators/plant_window.h"
 
+#include "base/core/limits.h"
 #include "generators/plant/default_plant.h"
 #include "generators/plant/plant_mesh.h"
+#include "gui/dialogs/standard_dialogs.h"
 #include "gui/text_edit/text_edit.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/state_bar.h"
@@ -9,6 +11,8 @@
 #include "toolwindows/preview/view3d.h"
 #include "toolwindows/shape/shape_window.h"
 #include "toolwindows/shared_controls.h"
+
+#include <fmt/format.h>
 
 namespace vandrel {
 
@@ -25,6 +29,7 @@ inputObjDef field(std::string prompt, int x, int y, int width, std::string_view 
 
 struct plantWinDef {
     edit3dDef& document;
+    const takePlantFunc& take;
     lsystemDef lsystem;
     obj3dPtr plant; ///< What the preview shows; null before the first generation.
     bool accepted = false;
@@ -47,7 +52,7 @@ struct plantWinDef {
         pushButton(buttonPlace(470, 275), "Init", [this] { grow(1); }),
         pushButton(buttonPlace(550, 275), "Next",
                    [this] { grow(saturate(lsystem.generations + std::int64_t{1})); }),
-        okButton(buttonPlace(10, 389), accepted),
+        okButton(buttonPlace(10, 389), accepted, [this] { return !plant || !take || take(lsystem); }),
         cancelButton(buttonPlace(90, 389)),
         pushButton(buttonPlace(190, 389), "Load..."),
         pushButton(buttonPlace(270, 389), "Save..."),
@@ -66,11 +71,16 @@ struct plantWinDef {
         return typed;
     }
 
-    /// Leaves everything as it is when the plant would be too large.
+    /// Leaves everything as it is, and tells why, when the plant would be too large.
     void grow(int generations) {
         lsystemDef grown = typedLsystem(generations);
         obj3dPtr mesh = lsystemBuild(grown, previewSides);
-        if (!mesh && lsystemFinalString(grown) != "") {
+        if (const std::optional<std::string> text = lsystemFinalString(grown); !mesh && text != "") {
+            warnRefused(
+                "Make plant", fmt::format("The plant stays at generation {}.", lsystem.generations),
+                text ? fmt::format("Generation {} would have too many faces: {}.", generations,
+                                   meshLimitWords())
+                     : fmt::format("Generation {} would be too long a string to rewrite.", generations));
             return;
         }
         lsystem = std::move(grown);
@@ -95,8 +105,9 @@ struct plantWinDef {
 
 } // namespace
 
-std::optional<lsystemDef> plantWinOpen(edit3dDef& document, const lsystemDef* initial) {
-    plantWinDef win{document, initial != nullptr ? *initial : defaultPlant()};
+std::optional<lsystemDef> plantWinOpen(edit3dDef& document, const lsystemDef* initial,
+                                       const takePlantFunc& take) {
+    plantWinDef win{document, take, initial != nullptr ? *initial : defaultPlant()};
     win.rules.state = textEditState::readOnly;
     view3dResetMatrix(win.preview, document.camera.position, document.camera.direction);
 

@@ -34,8 +34,10 @@ inputObjDef reading(std::string prompt, int x, int y, int width) {
 }
 
 struct heightfieldWinDef {
+    const takeTerrainFunc& take;
     terrainWorkDef work;
-    screenImage map; ///< The top heightfield as last painted.
+    std::optional<heightfieldDef> given; ///< What Ok gave.
+    screenImage map;                     ///< The top heightfield as last painted.
     bool accepted = false;
 
     userObjDef display = {
@@ -69,7 +71,7 @@ struct heightfieldWinDef {
         following(follows::x,
                   pushButton(buttonPlace(460, 64, 100), "Sea color...", [this] { askSeaColor(); })),
         following(follows::x, pushButton(buttonPlace(430, 160), "Edit ...", [this] { editRamp(); })),
-        following(follows::y, okButton(buttonPlace(30, 480), accepted, [this] { return holdsAField(); })),
+        following(follows::y, okButton(buttonPlace(30, 480), accepted, [this] { return give(); })),
         following(follows::y, cancelButton(buttonPlace(120, 480)))};
 
     std::vector<toolGrpItemDef> commandTools() {
@@ -89,6 +91,19 @@ struct heightfieldWinDef {
                         "Make one with \"new\", or leave with Cancel.");
         }
         return work.stack.top() != nullptr;
+    }
+
+    /// The top heightfield with its texture and sea, where the caller takes it.
+    [[nodiscard]] bool give() {
+        if (!holdsAField()) {
+            return false;
+        }
+        takeSeaLevel();
+        given = finishedTerrain(*work.stack.top(), work.look, scale.intValue(), disturbance.intValue());
+        if (take && !take(*given)) {
+            given.reset();
+        }
+        return given.has_value();
     }
 
     void takeSeaLevel() { work.look.seaLevel = seaLevel.floatValue(); }
@@ -161,13 +176,13 @@ struct heightfieldWinDef {
 
 } // namespace
 
-std::optional<heightfieldDef> heightfieldWinOpen(const heightfieldDef* initial) {
+std::optional<heightfieldDef> heightfieldWinOpen(const heightfieldDef* initial, const takeTerrainFunc& take) {
     terrainWorkDef work;
     if (initial != nullptr) {
         work.stack.push(*initial);
         work.look = terrainLookOf(*initial);
     }
-    heightfieldWinDef win{std::move(work)};
+    heightfieldWinDef win{take, std::move(work)};
     win.paintMap();
 
     graphWinDef window;
@@ -176,13 +191,7 @@ std::optional<heightfieldDef> heightfieldWinOpen(const heightfieldDef* initial) 
                win.tools, win.size, win.lowest, win.highest);
     addEach(window, win.buttons);
     runDialog(window, title, 615, 530);
-
-    heightfieldDef* top = win.work.stack.top();
-    if (!win.accepted || top == nullptr) {
-        return std::nullopt;
-    }
-    win.takeSeaLevel();
-    return finishedTerrain(std::move(*top), win.work.look, win.scale.intValue(), win.disturbance.intValue());
+    return win.accepted ? std::move(win.given) : std::nullopt;
 }
 
 } // namespace vandrel

@@ -2,10 +2,17 @@
 
 #include "generators/terrain/heightfield.h"
 
+#include <functional>
+
 namespace vandrel {
 
-/// Lets the user make a terrain, from nothing or from a copy of `initial`. The result has its texture and
-/// its sea. None after Cancel, and when there is no heightfield at Ok.
-[[nodiscard]] std::optional<heightfieldDef> heightfieldWinOpen(const heightfieldDef* initial = nullptr);
+/// Whether the caller made its object of the terrain that Ok gives. Where it did not, it has told the user
+/// why, and the window stays open as the user left it.
+using takeTerrainFunc = std::function<bool(const heightfieldDef&)>;
+
+/// Lets the user make a terrain, from nothing or from a copy of `initial`, until `take` takes it. The result
+/// has its texture and its sea. None after Cancel.
+[[nodiscard]] std::optional<heightfieldDef> heightfieldWinOpen(const heightfieldDef* initial = nullptr,
+                                                               const takeTerrainFunc& take = {});
 
 } // namespace vandrel

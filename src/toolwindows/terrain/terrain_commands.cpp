@@ -3,6 +3,7 @@
 #include "base/core/limits.h"
 #include "generators/terrain/random_terrain.h"
 #include "generators/terrain/terrain_operations.h"
+#include "geometry/builders/height_mesh.h"
 #include "gui/dialogs/prompts.h"
 #include "toolwindows/terrain/curve_window.h"
 #include "toolwindows/terrain/voxel_window.h"
@@ -39,7 +40,7 @@ void pushFlat(terrainWorkDef& work) {
             askInts("Height Field Size", {{"width :", 64, width}, {"height :", 64, height}});
         if (!heightfieldSizeFits(columns, rows)) {
             warnRefused("Height Field Size", "No height field of this size is made.",
-                        meshSizeRefusal(2.0 * (columns - 1) * (rows - 1)));
+                        meshSizeRefusal(heightMeshFaceCount(columns, rows)));
             return;
         }
         work.stack.pushNew(columns, rows);

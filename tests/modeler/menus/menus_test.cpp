@@ -456,15 +456,39 @@ TEST_F(menus, ARefusedCurveResolutionSaysWhyAndStays) {
     }
 }
 
-TEST_F(menus, ATerrainOfHeightsBeyondReachIsRefusedWhenBuilt) {
+TEST_F(menus, ATerrainOfHeightsBeyondReachIsRefusedWithItsWindowKept) {
     choose("Object", "Height field ...");
     clickTool(gui, "new");
     answerDialog(gui, {"8", "4"});
+    clickTool(gui, "Dup");
     clickTool(gui, "set");
     answerDialog(gui, {"0", "1e30", "10", "7"});
     answerDialog(gui);
     EXPECT_EQ(readWarning(gui, "Add hieghfield"),
               "No object can be built from these values.\n" + coordinateRefusal());
+    EXPECT_TRUE(document.objects.empty());
+    EXPECT_TRUE(document.undoSteps.empty());
+    ASSERT_EQ(gui.title(), "Height field Edit");
+    EXPECT_EQ(inputText(gui, 3), "(2) 8 x 4");
+    clickTool(gui, "Del");
+    answerDialog(gui);
+    EXPECT_EQ(gui.windowCount(), 1);
+    ASSERT_EQ(document.objects.nbElem(), 1);
+    EXPECT_EQ(newest().mesh.nbFace(), 2 * 7 * 3);
+    EXPECT_EQ(document.undoSteps.size(), 1U);
+}
+
+TEST_F(menus, APlantWithoutFacesIsRefusedAsSuchWithItsWindowKept) {
+    choose("Object", "Plant ...");
+    gui.fillInput(0, "+");
+    gui.clickButton("Init");
+    answerDialog(gui);
+    EXPECT_EQ(readWarning(gui, "Add plant"),
+              "No object can be built from these values.\nThe plant has no faces to build.");
+    ASSERT_EQ(gui.title(), "Make plant");
+    EXPECT_EQ(inputText(gui, 0), "+");
+    gui.clickButton("Cancel");
+    EXPECT_EQ(gui.windowCount(), 1);
     EXPECT_TRUE(document.objects.empty());
     EXPECT_TRUE(document.undoSteps.empty());
 }

@@ -232,15 +232,18 @@ TEST_F(meshTools, ARefusedTerrainOrPlantRebuildSaysWhyAndKeepsTheObject) {
     const struct {
         std::function<editObj3dDef*()> add;
         std::function<void()> answer;
-        std::string title, words;
+        std::string title, words, window;
+        int field; ///< Of the window, which shows what the user left there.
+        std::string shown;
     } cases[] = {
         {[&] { return modelerNewTerrain(document, newHeightfield(8, 4), 5); },
          [&] {
              clickTool(gui, "set");
              answerDialog(gui, {"0", "1e30", "10", "7"});
+             clickTool(gui, "Dup");
              answerDialog(gui);
          },
-         "Edit heightfield", coordinateRefusal()},
+         "Edit heightfield", coordinateRefusal(), "Height field Edit", 3, "(2) 8 x 4"},
         // Grown in the window on a few sides, but 4096 branches at the finest resolution pass the limit.
         {[&] {
              editObj3dDef* plant = modelerNewPlant(document, doubling);
@@ -248,14 +251,16 @@ TEST_F(meshTools, ARefusedTerrainOrPlantRebuildSaysWhyAndKeepsTheObject) {
              return plant;
          },
          [&] {
+             gui.fillInput(0, "FF");
              gui.clickButton("Next");
              answerDialog(gui);
          },
          "Edit plant",
-         "At a curve resolution of 2896, the plant would have more faces than a mesh may have: 8388608 "
-         "(2^23)."},
+         "At a curve resolution of 2896, the plant would have too many faces: a mesh is at most 8388608 "
+         "(2^23).",
+         "Make plant", 0, "FF"},
     };
-    for (const auto& [add, answer, title, words] : cases) {
+    for (const auto& [add, answer, title, words, window, field, shown] : cases) {
         SCOPED_TRACE(title);
         editObj3dDef* object = nullptr;
         change([&] { object = add(); });
@@ -265,6 +270,10 @@ TEST_F(meshTools, ARefusedTerrainOrPlantRebuildSaysWhyAndKeepsTheObject) {
         press("Edit the last selected object");
         answer();
         EXPECT_EQ(readWarning(gui, title), "The object is not built again from these values.\n" + words);
+        EXPECT_EQ(gui.title(), window);
+        EXPECT_EQ(inputText(gui, field), shown);
+        gui.clickButton("Cancel");
+        EXPECT_EQ(gui.windowCount(), 1);
         EXPECT_TRUE(sameShape(object->mesh, before));
         EXPECT_EQ(document.objects.nbElem(), 1);
         change([&] { edit3dRemoveObjects(document, {object}); });
