@@ -391,7 +391,7 @@ TEST(FileNames, AModelsNameForAFileIsFoundHereThenBesideItThenWithSlashesThenInA
         {"HERE.tga", {"here.tga"}},
         {absolute, {absolute}},
         {"absent.tga", {}},
-        {"Maps", {}},
+        {"Maps", {"model/Maps"}},
         {"", {}},
     };
     for (const auto& [name, found] : cases) {

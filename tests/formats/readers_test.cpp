@@ -474,6 +474,48 @@ TEST_F(readers, quakeSkinsAreFoundAndScaled) {
     }
 }
 
+// What a model names and that is not read is told once, with the words that the same path gets as a model.
+TEST_F(readers, aNamedFileLeftOutIsToldOnceWithWhy) {
+    std::vector<std::string> told;
+    const importHooksDef hooks = {
+        .fileLeftOut = [&](namedFileKind kind, const std::string& name, const fileReasonDef& why) {
+            told.push_back(fmt::format("{} {}: {}", kind == namedFileKind::picture ? "picture" : "library",
+                                       name, reasonWords(why)));
+        }};
+    const auto toldOf = [&](const std::string& path, const std::string& contents) {
+        told.clear();
+        std::ignore = importAll(path, contents, hooks);
+        return told;
+    };
+    const std::string quake = quakeFile(*triangleCube());
+    EXPECT_THAT(toldOf("models/m.md2", quake),
+                ElementsAre("picture players\\skin.pcx: The file does not exist."));
+    putFile("models/skin.pcx", "Dear reader");
+    EXPECT_THAT(
+        toldOf("models/m.md2", quake),
+        ElementsAre("picture players\\skin.pcx: It is not a file of this kind: it looks like a text file."));
+    // The picture of the model's own name serves as well.
+    ASSERT_TRUE(writePcxFile(sampleTexture(0, 0, 8), "models/m.pcx"));
+    EXPECT_THAT(toldOf("models/m.md2", quake), ElementsAre());
+
+    ASSERT_EQ(mkfifo("pipe.mtl", 0600), 0);
+    std::filesystem::create_directory("folder.mtl");
+    const std::string triangle = "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
+    EXPECT_THAT(toldOf("m.obj", "mtllib gone.mtl\nmtllib gone.mtl\nmtllib pipe.mtl\nmtllib folder.mtl\n"
+                                "mtllib /dev/zero\n" +
+                                    triangle),
+                ElementsAre("library gone.mtl: The file does not exist.",
+                            "library pipe.mtl: The file cannot be read: it is not a plain file.",
+                            "library folder.mtl: The file cannot be read: it is a folder.",
+                            "library /dev/zero: The file cannot be read: it is not a plain file."));
+    ASSERT_EQ(mkfifo("pipe.tga", 0600), 0);
+    std::filesystem::create_directory("folder.tga");
+    putFile("m.mtl", "newmtl a\nmap_Kd folder.tga\nnewmtl b\nmap_Kd pipe.tga\n");
+    EXPECT_THAT(toldOf("m.obj", "mtllib m.mtl\n" + triangle),
+                ElementsAre("picture folder.tga: The file cannot be read: it is a folder.",
+                            "picture pipe.tga: The file cannot be read: it is not a plain file."));
+}
+
 TEST_F(readers, dxfLayersBecomeMeshesInTheirColours) {
     const std::string entities = "0 SECTION 2 ENTITIES 0 LINE 8 BOX 10 7 "
                                  "0 3DFACE 62 3 8 BOX 11 1 22 1 "

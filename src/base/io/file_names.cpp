@@ -39,7 +39,7 @@ std::optional<fs::path> fileIgnoringCase(const fs::path& folder, const fs::path&
         }
     }
     std::error_code error;
-    return fs::is_regular_file(*path, error) ? path : std::nullopt;
+    return fs::exists(*path, error) ? path : std::nullopt;
 }
 
 std::optional<fs::path> fileNamed(const fs::path& folder, const fs::path& name, bool inAnyCase) {
@@ -47,7 +47,7 @@ std::optional<fs::path> fileNamed(const fs::path& folder, const fs::path& name, 
         return fileIgnoringCase(folder, name);
     }
     std::error_code error;
-    return fs::is_regular_file(folder / name, error) ? std::optional(folder / name) : std::nullopt;
+    return fs::exists(folder / name, error) ? std::optional(folder / name) : std::nullopt;
 }
 
 bool isListed(const std::vector<std::string>& found, const fs::path& path) {

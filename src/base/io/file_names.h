@@ -18,7 +18,8 @@ namespace vandrel {
 /// the current directory and then beside the model at `modelPath`, so that a model finds the file it always
 /// found; then, for a name written with "\" between its folders, with "/" in its place. Files made on other
 /// systems name files in any case, so last come the same places where a part of the name that no file has
-/// exactly matches the first entry, in name order, that differs from it only in case. Empty when none exists.
+/// exactly matches the first entry, in name order, that differs from it only in case. A folder, device or
+/// pipe is given too, so that loading it says why it is not read. Empty when nothing of the name exists.
 [[nodiscard]] std::vector<std::string> filesNamedBy(std::string_view name, const std::string& modelPath);
 
 } // namespace vandrel

@@ -77,13 +77,23 @@ fileReasonDef whyNoSections(byteSpan bytes) {
     return {.fault = fileFault::damaged};
 }
 
-midmapPtr loadSkin(byteReader firstSkin, const std::string& path) {
-    std::string_view name = readTerminatedString(firstSkin);
+/// The first skin that the model names, or else the picture of the model's own name. A named skin that
+/// neither gives is told to `hooks`; a model may name none.
+midmapPtr loadSkin(byteReader firstSkin, const std::string& path, const importHooksDef& hooks) {
+    const std::string_view given = readTerminatedString(firstSkin);
+    std::string_view name = given;
     if (const std::size_t backslash = name.rfind('\\'); backslash != std::string_view::npos) {
         name.remove_prefix(backslash + 1);
     }
-    const midmapPtr named = textureFrom(loadNamedFile(name, path, readPcxFile));
-    return named ? named : textureFrom(readPcxFile(fileWithoutSuffix(path) + ".pcx"));
+    fileReasonDef whyNot;
+    if (midmapPtr named = textureFrom(loadNamedFile(name, path, readPcxFile, &whyNot))) {
+        return named;
+    }
+    midmapPtr own = textureFrom(readPcxFile(fileWithoutSuffix(path) + ".pcx"));
+    if (!own && !name.empty() && hooks.fileLeftOut) {
+        hooks.fileLeftOut(namedFileKind::picture, std::string(given), whyNot);
+    }
+    return own;
 }
 
 /// In pixels of `skin`, whose size may differ from the one in the header.
@@ -147,7 +157,7 @@ importedMeshesDef loadMd23dObject(const std::string& path, const importHooksDef&
     if (!sections) {
         return refuseImport(hooks, whyNoSections(*bytes));
     }
-    const midmapPtr skin = loadSkin(sections->firstSkin, path);
+    const midmapPtr skin = loadSkin(sections->firstSkin, path, hooks);
     const std::vector<texelDef> texels = readTexels(*sections, skin.get());
     obj3dDef mesh;
     if (skin && !texels.empty()) {

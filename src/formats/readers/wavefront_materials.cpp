@@ -60,11 +60,12 @@ void setTexture(wobjLibraryDef& library, wobjMaterialDef& material, midmapPtr te
 
 void loadWObjMtl(wobjLibraryDef& library, std::string_view argument, const std::string& modelPath,
                  const importHooksDef& hooks) {
+    const std::string_view name = trimmed(argument);
     fileReasonDef whyNot;
-    const std::optional<fileBytes> bytes = loadNamedFile(trimmed(argument), modelPath, loadFile, &whyNot);
+    const std::optional<fileBytes> bytes = loadNamedFile(name, modelPath, loadFile, &whyNot);
     if (!bytes) {
-        if (hooks.fileLeftOut) {
-            hooks.fileLeftOut(namedFileKind::materialLibrary, std::string(trimmed(argument)), whyNot);
+        if (library.librariesLeftOut.emplace(name).second && hooks.fileLeftOut) {
+            hooks.fileLeftOut(namedFileKind::materialLibrary, std::string(name), whyNot);
         }
         return;
     }

@@ -4,6 +4,7 @@
 #include "render3d/mesh/obj3d.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace vandrel {
@@ -17,7 +18,8 @@ struct wobjMaterialDef {
 struct wobjLibraryDef {
     std::map<std::string, wobjMaterialDef> materials; ///< The newest of each name.
     trackedVector<midmapPtr> textures;
-    std::map<std::string, midmapPtr> imageByName; ///< Hundreds of materials may name one large image.
+    std::map<std::string, midmapPtr> imageByName;        ///< Hundreds of materials may name one large image.
+    std::set<std::string, std::less<>> librariesLeftOut; ///< Each told once, however many lines name it.
 };
 
 /// Adds the library that a "mtllib" line of the model names by `argument`, if it can be opened, and tells

@@ -208,7 +208,7 @@ void importCommand(edit3dDef& document, const importRowDef& row) {
     }
     endOpenTool(document);
     for (auto& [mesh, name] : meshes) {
-        // The readers already refuse a file with a vertex beyond reach.
+        // The readers leave out the faces at a vertex beyond reach, so every mesh here is within it.
         std::ignore = modelerNewObj3d(document, csgKind::imported, std::move(name), std::move(mesh));
     }
     if (row.logsCount) {

@@ -370,7 +370,8 @@ TEST_F(menus, AStudioTextureChosenInItsPlaceSaysWhyItCannotBeReadOnceForTwoMater
 TEST_F(menus, AStudioTextureThatIsMissingOrOfAKindNotReadIsAskedForWithWhy) {
     std::string materials;
     std::string groups;
-    for (const auto& [name, texture] : {std::pair{"skin", "wood.tga"}, {"bark", "MAPS\\BARK.PNG"}}) {
+    for (const auto& [name, texture] :
+         {std::pair{"skin", "wood.tga"}, {"bark", "MAPS\\BARK.PNG"}, {"moss", "moss.tga"}}) {
         materials += studioChunk(0xAFFF, studioChunk(0xA000, terminated(name)) +
                                              studioChunk(0xA200, studioChunk(0xA300, terminated(texture))));
         groups += studioChunk(0x4130, terminated(name) + littleWords({1, groups.empty() ? 0 : 1}));
@@ -378,10 +379,13 @@ TEST_F(menus, AStudioTextureThatIsMissingOrOfAKindNotReadIsAskedForWithWhy) {
     putFile("skinned.3ds", studioFile(materials + studioObject("box", *triangleCube(), groups)));
     std::filesystem::create_directory("maps");
     putFile("maps/bark.png", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s);
+    std::filesystem::create_directory("moss.tga");
     chooseWithFile("Import from 3ds", "skinned.3ds");
     for (const char* words : {"Can't found the texture file : wood.tga\n Search for the file.",
                               "Can't found the texture file : MAPS\\BARK.PNG\n Search for the file.\n"
-                              "The name must end in .pcx, .gif, .bmp, .tga or .jpg."}) {
+                              "The name must end in .pcx, .gif, .bmp, .tga or .jpg.",
+                              "Can't found the texture file : moss.tga\n Search for the file.\n"
+                              "The file cannot be read: it is a folder."}) {
         EXPECT_EQ(readWarning(gui, "3ds load"), words);
         gui.clickButton("Cancel");
     }
