@@ -6,6 +6,7 @@
 #include "document/files/object_file.h"
 #include "generators/terrain/terrain_texture.h"
 #include "generators/volume_texture/bake.h"
+#include "render3d/mesh/object_chunk.h"
 #include "support/base/damage.h"
 #include "support/base/scratch_dir.h"
 #include "support/document/sample_document.h"
@@ -430,6 +431,29 @@ TEST(ObjectFile, KeepsMeshAndImagesAndSurvivesDamage) {
         forEachFlip(whole,
                     [](const std::string& damaged) { static_cast<void>(decode3dObject(asBytes(damaged))); });
     }
+}
+
+// Both lists are required; a file that lacks one is damaged, not an empty mesh.
+TEST(ObjectFile, AMeshWithoutItsVertexOrFaceListIsRefusedAsDamaged) {
+    const auto list = [](chunkTag tag) {
+        byteWriter out;
+        writeChunk(out, tag, [&] { out.i32(0); });
+        return std::string(asText(out.written()));
+    };
+    const std::string vertices = list("vertLst ");
+    const std::string faces = list("faceLst ");
+    for (const std::string& payload : {std::string(), vertices, faces}) {
+        byteWriter out;
+        writeChunk(out, object3dTag, [&] { out.bytes(asBytes(payload)); });
+        fileReasonDef why;
+        EXPECT_FALSE(decode3dObject(out.written(), &why)) << payload.size();
+        EXPECT_EQ(reasonWords(why), "It is damaged or cut short.");
+    }
+    byteWriter out;
+    writeChunk(out, object3dTag, [&] { out.bytes(asBytes(faces + vertices)); });
+    const obj3dPtr empty = decode3dObject(out.written());
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->nbFace(), 0);
 }
 
 TEST(ObjectFile, ReadsTheSequentialForms) {

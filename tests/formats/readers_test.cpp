@@ -119,12 +119,22 @@ TEST_F(readers, aCutFileSaysWhereItBreaksOffAndNoUntrueSize) {
     const std::string whole = formatFor("x.3ds").make(*triangleCube());
     const std::string half = whole.substr(0, whole.size() / 2);
     const std::string lightwave = formatFor("x.lwo").make(*triangleCube());
+    const std::string lightwaveHalf = lightwave.substr(0, lightwave.size() / 2);
+    // A FORM of the right size whose polygons chunk gives 100 bytes but holds 2.
+    const std::string points = lightwavePoints(*triangleCube());
+    const std::string cutChunk = lightwaveFile(points + "POLS" + bigWords({0, 100}) + std::string(2, '\0'));
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"cut.3ds", half,
          fmt::format("It is damaged or cut short at byte {} of the {} that it should hold.", half.size(),
                      whole.size())},
         {"cut.3ds", whole.substr(0, 4), "It is damaged or cut short at byte 4."},
         {"cut.lwo", lightwave.substr(0, 10), "It is damaged or cut short at byte 10."},
+        {"cut.lwo", lightwaveHalf,
+         fmt::format("It is damaged or cut short at byte {} of the {} that it should hold.",
+                     lightwaveHalf.size(), lightwave.size())},
+        {"cut.lwo", cutChunk,
+         fmt::format("It is damaged or cut short at byte {} of the {} that it should hold.", cutChunk.size(),
+                     12 + points.size() + 8 + 100)},
     };
     for (const auto& [path, cut, words] : cases) {
         fileReasonDef why;
@@ -139,7 +149,7 @@ TEST_F(readers, aFileWithoutFacesSaysWhatItHolds) {
         {"wrl",
          "It holds no face: it has no IndexedFaceSet with its Coordinate3 in a Separator, the VRML 1.0 "
          "geometry that is read."},
-        {"raw", "It holds no face: no line holds the nine numbers of a triangle."},
+        {"raw", "It holds no face: none of its 2 triangle lines gives a triangle of three usable corners."},
         {"3ds", "It holds no face: it has no object with usable triangles."},
         {"md2", "It is a Quake 2 model of version 7, and only version 8 is read."},
     };
@@ -156,6 +166,13 @@ TEST_F(readers, aFileWithoutFacesSaysWhatItHolds) {
         EXPECT_TRUE(importAll("empty." + suffix, files.at(suffix), {.why = &why}).empty()) << suffix;
         EXPECT_EQ(reasonWords(why), words);
     }
+    fileReasonDef why;
+    EXPECT_TRUE(importAll("out.wrl",
+                          "#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 1 0 0, nan 1 0 ] }\n"
+                          "IndexedFaceSet { coordIndex [ 0, 1, 2, -1, 0, 1, 7, -1 ] } }\n",
+                          {.why = &why})
+                    .empty());
+    EXPECT_EQ(reasonWords(why), "It holds no face: none of its 2 faces has three usable corners.");
 }
 
 TEST_F(readers, damagedFilesGiveSoundMeshesOrNone) {
@@ -597,7 +614,7 @@ TEST_F(readers, everyReaderTellsHowManyFacesItLeftOut) {
         // Corners are positions, and a number that is not one is no triangle.
         {".dxf", {repeatedCorner, farVertex, nanVertex}},
         {".obj", {missingVertex, repeatedCorner, farVertex, nanVertex}},
-        {".raw", {repeatedCorner, farVertex}},
+        {".raw", {repeatedCorner, farVertex, nanVertex}},
     };
     for (const modelFormatDef& format : modelFormats()) {
         SCOPED_TRACE(format.suffix);
@@ -859,6 +876,29 @@ TEST_F(readers, rawTrianglesAreLinesOfNineNumbers) {
     EXPECT_EQ(mesh.nbVertex(), 4);
     ASSERT_EQ(mesh.nbFace(), 2);
     EXPECT_THAT(mesh.faces[0].vertexIndexes, ElementsAre(2, 3, 1));
+}
+
+// A line that begins with a number is a triangle's: where it is cut short, or holds a number that no float
+// holds, its face is told as left out. Names and comments are no faces.
+TEST_F(readers, rawTriangleLinesLeftOutAreCounted) {
+    const std::string good = "0 0 0 1 0 0 0 1 0\n";
+    const std::string leftOut = "0 0 0 1 0 0 0 nan 0\ninf 0 0 1 0 0 0 1 0\n-1e39 0 0 1 0 0 0 1 0\n"
+                                "0 0 0 1 0 0 0 1\n1 2 3\n0 0 0 1 0 0 0 1e400 0\n";
+    const std::string others = "# 1 2 3\nInfo 0 0 1 0 0 0 1 0\nnancy\n\n";
+    int told = 0;
+    const importHooksDef hooks = {.facesDropped = [&](int count) { told += count; }};
+    EXPECT_EQ(importOne("m.raw", others + leftOut + good, hooks).nbFace(), 1);
+    EXPECT_EQ(told, 6);
+
+    told = 0;
+    fileReasonDef why;
+    EXPECT_TRUE(
+        importAll("none.raw", others + leftOut, {.facesDropped = hooks.facesDropped, .why = &why}).empty());
+    EXPECT_EQ(told, 6);
+    EXPECT_EQ(reasonWords(why),
+              "It holds no face: none of its 6 triangle lines gives a triangle of three usable corners.");
+    EXPECT_TRUE(importAll("comments.raw", others, {.why = &why}).empty());
+    EXPECT_EQ(reasonWords(why), "It holds no face: no line holds the nine numbers of a triangle.");
 }
 
 } // namespace

@@ -31,9 +31,9 @@ void skipPadding(byteReader& in) {
     in.skip(std::min(in.position() % 2, in.remaining()));
 }
 
-/// The next `size` bytes, or as many as there are.
+/// The next `size` bytes. A failed reader, and `in` fails, when there are fewer.
 byteReader readBody(byteReader& in, std::size_t size) {
-    const byteReader body = in.section(std::min(size, in.remaining()));
+    const byteReader body = in.section(size);
     skipPadding(in);
     return body;
 }
@@ -129,9 +129,17 @@ importedMeshesDef loadLwo3dObject(const std::string& path, const importHooksDef&
                                    : isLightwave        ? otherVariant(fileLook(*bytes), "LightWave LWOB")
                                                         : otherKind(*bytes));
     }
+    if (formSize > file.remaining() + idSize) {
+        // The size of the whole FORM tells how long the file should be.
+        std::ignore = file.section(formSize - idSize);
+        return refuseImport(hooks, damagedAt(file));
+    }
     lwoLoadDef state;
     while (!file.atEnd()) {
         readChunk(state, file);
+        if (!file.ok()) {
+            return refuseImport(hooks, damagedAt(file));
+        }
         if (formSize > 0) {
             hooks.progress(static_cast<std::int64_t>(file.position() - formHeaderSize), formSize);
         }

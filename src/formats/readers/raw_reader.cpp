@@ -1,17 +1,36 @@
 #include "formats/readers/raw_reader.h"
 
+#include "base/core/text.h"
 #include "base/io/files.h"
 #include "formats/readers/import_steps.h"
 #include "formats/readers/text_scan.h"
 #include "formats/readers/vertex_merger.h"
 #include "geometry/builders/assembly.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+
 namespace vandrel {
 namespace {
 
 using triangleDef = std::array<vector3dDef, 3>;
 
-/// Mirrored in z, as a Wavefront file is read, so that both readings of one model agree.
+/// Whether a line is a triangle's, kept or not: its first word begins with a number, which may be too large
+/// for a float. "nan" and "inf" count only as the whole word, so that names, comments and headers, such as
+/// "Info", are not triangles.
+bool isTriangleLine(std::string_view line) {
+    std::string_view word = takeWord(line);
+    word.remove_prefix(word.starts_with('+') ? 1 : 0);
+    double value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc::result_out_of_range ||
+           (error == std::errc{} && (std::isfinite(value) || end == word.data() + word.size()));
+}
+
+/// None for a line cut short, or with a number that no float holds ("nan", "1e39"). Mirrored in z, as a
+/// Wavefront file is read, so that both readings of one model agree.
 std::optional<triangleDef> parseTriangle(std::string_view line) {
     triangleDef triangle;
     for (vector3dDef& corner : triangle) {
@@ -35,13 +54,19 @@ importedMeshesDef loadRaw3dObject(const std::string& path, const importHooksDef&
     }
     vertexMerger merger;
     std::vector<std::array<int, 3>> triangles;
+    int linesLeftOut = 0;
     for (std::string_view text = asText(*bytes); !text.empty();) {
-        if (const std::optional<triangleDef> corners = parseTriangle(takeLine(text))) {
+        const std::string_view line = takeLine(text);
+        if (const std::optional<triangleDef> corners = parseTriangle(line)) {
             const auto& [a, b, c] = *corners;
             triangles.push_back({merger.vertexAt(a), merger.vertexAt(b), merger.vertexAt(c)});
+        } else if (isTriangleLine(line)) {
+            ++linesLeftOut;
         }
         hooks.progress(std::ssize(*bytes) - std::ssize(text), std::ssize(*bytes));
     }
+    tellFacesLeftOut(hooks, linesLeftOut);
+    const std::int64_t triangleLines = std::ssize(triangles) + linesLeftOut;
     std::ranges::reverse(triangles);
     merger.mesh.faces.reserve(triangles.size());
     for (const auto& [a, b, c] : triangles) {
@@ -49,11 +74,16 @@ importedMeshesDef loadRaw3dObject(const std::string& path, const importHooksDef&
     }
     importedMeshesDef meshes = singleImportedMesh(std::move(merger.mesh), path, hooks);
     if (meshes.empty()) {
-        const bool isText = fileLook(*bytes) == "a text file";
-        return refuseImport(hooks,
-                            isText ? fileReasonDef{.fault = fileFault::noFaces,
-                                                   .detail = "no line holds the nine numbers of a triangle"}
-                                   : otherKind(*bytes));
+        if (fileLook(*bytes) != "a text file") {
+            return refuseImport(hooks, otherKind(*bytes));
+        }
+        return refuseImport(hooks, {.fault = fileFault::noFaces,
+                                    .detail = triangleLines == 0
+                                                  ? "no line holds the nine numbers of a triangle"
+                                                  : fmt::format("none of its {} gives a triangle of three "
+                                                                "usable corners",
+                                                                countedNoun(triangleLines, "triangle line",
+                                                                            "triangle lines"))});
     }
     return meshes;
 }

@@ -1,10 +1,13 @@
 #include "formats/readers/vrml_reader.h"
 
 #include "base/core/limits.h"
+#include "base/core/text.h"
 #include "base/io/files.h"
 #include "formats/readers/import_steps.h"
 #include "formats/readers/text_scan.h"
 #include "formats/readers/vertex_merger.h"
+
+#include <fmt/format.h>
 
 namespace vandrel {
 namespace {
@@ -19,6 +22,7 @@ struct vrmlReadDef {
     std::string_view defName;
     obj3dDef points; ///< Of the last Coordinate3.
     std::int64_t copiedPoints = 0;
+    std::int64_t facesRead = 0; ///< Kept or left out.
     importedMeshesDef meshes;
 };
 
@@ -150,6 +154,7 @@ void vrmlReadIndexedFaceSet(vrmlReadDef& state) {
     if (mesh.faces.empty()) {
         return;
     }
+    state.facesRead += std::ssize(mesh.faces);
     // A mesh takes all points, used or not, until the copies of a small file would fill the memory.
     state.copiedPoints += state.points.nbVertex();
     const bool copiesFit = meshSizeFits(static_cast<double>(state.copiedPoints));
@@ -190,6 +195,11 @@ importedMeshesDef loadVrml3dObjects(const std::string& path, const importHooksDe
     // Later versions share the first line but hold their geometry in other nodes.
     if (state.meshes.empty() && !asText(*bytes).starts_with("#VRML V1.0")) {
         return refuseImport(hooks, otherVariant(fileLook(*bytes), "VRML 1.0"));
+    }
+    if (state.meshes.empty() && state.facesRead > 0) {
+        return refuseImport(hooks, {.fault = fileFault::noFaces,
+                                    .detail = fmt::format("none of its {} has three usable corners",
+                                                          countedNoun(state.facesRead, "face", "faces"))});
     }
     if (state.meshes.empty()) {
         return refuseImport(hooks, {.fault = fileFault::noFaces,

@@ -305,8 +305,15 @@ obj3dPtr read3dObjectChunk(byteReader& payload) {
 obj3dPtr readNamed3dObjectChunk(byteReader& payload, textureNamesDef& names) {
     obj3dPtr obj = newObj3d();
     names.clear();
-    if (!walkChunks(payload, [&](chunkDef& chunk) { return readMeshPart(chunk, *obj, names); }) ||
-        !meshIndicesFit(*obj)) {
+    bool hasVertices = false;
+    bool hasFaces = false;
+    const bool read = walkChunks(payload, [&](chunkDef& chunk) {
+        hasVertices = hasVertices || chunk.is(verticesTag);
+        hasFaces = hasFaces || chunk.is(facesTag);
+        return readMeshPart(chunk, *obj, names);
+    });
+    // Every mesh is written with both lists, if empty: one without either is damaged.
+    if (!read || !hasVertices || !hasFaces || !meshIndicesFit(*obj)) {
         return nullptr;
     }
     obj->bounds.resize(std::min(obj->nbBound(), maxBoundingSpheres));
