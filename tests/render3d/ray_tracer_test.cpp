@@ -506,6 +506,49 @@ TEST_F(RayTracer, AClosedMeshShowsNoBackgroundInsideItsOutline) {
     }
 }
 
+// Far out, the planes of a small face are taken from its own corners, and a face whose stored normal is
+// nothing, as a file may hold it, is lit by the normal of the triangle hit: with the light at the eye, the
+// ball is lit there as it is at the origin.
+TEST_F(RayTracer, AFaceFarOutIsLitAsAtTheOrigin) {
+    const vector3dDef eye = {36, 0, 0};
+    const auto unlitPixels = [&](vector3dDef centre, bool storedWithoutNormals) {
+        const obj3dPtr ball = sampleSphere(576, 12);
+        transformObject(*ball, translationMatrix(centre));
+        for (face3dDef& face : ball->faces) {
+            EXPECT_NEAR(vectorLen(face.normal.local), 1, 1e-6F);
+            face.normal.local = storedWithoutNormals ? vector3dDef{} : face.normal.local;
+        }
+        scene.objects = {ball.get()};
+        scene.camera = {centre + eye, vectorNorm(-eye), upDirectionFor(vectorNorm(-eye))};
+        scene.focal = 1;
+        scene.backgroundColor = 0x123456;
+        scene.output = newRaster(200, 200);
+        scene.lights = {};
+        rayTracing(scene);
+        const rasterDef ambientOnly = *scene.output;
+        scene.lights = {{.position = {.local = centre + eye}}};
+        rayTracing(scene);
+        int shown = 0;
+        int unlit = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const bool isBall = ambientOnly.at(x, y) != 0x123456U;
+                shown += isBall;
+                unlit += isBall && scene.output->at(x, y) == ambientOnly.at(x, y);
+            }
+        }
+        EXPECT_GT(shown, 10'000) << centre.x;
+        return unlit;
+    };
+    const int atOrigin = unlitPixels({}, false);
+    EXPECT_LT(atOrigin, 50);
+    for (const bool storedWithoutNormals : {false, true}) {
+        EXPECT_LE(unlitPixels({1e7F, 1e7F, 1e7F}, storedWithoutNormals), atOrigin + 10)
+            << storedWithoutNormals;
+        EXPECT_LE(unlitPixels({}, storedWithoutNormals), atOrigin + 10) << storedWithoutNormals;
+    }
+}
+
 // The margin that the trees are padded by grows with how far the scene reaches from the origin, on either
 // side of it.
 TEST_F(RayTracer, ATreeReachesAsFarAsItsFurthestCoordinate) {

@@ -27,13 +27,15 @@ void normalizePlane(face3dDef& face, PositionOf positionOf) {
     }
 }
 
-// Newell's method, which also gives a fair normal for a warped face.
+// Newell's method, which also gives a fair normal for a warped face. The corners are taken from the first
+// one: sums of coordinates far from the origin would leave nothing of a small face's normal in a float.
 template <class PositionOf>
 void initFacePlane(face3dDef& face, PositionOf positionOf) {
     vector3dDef normal;
+    const vector3dDef first = face.nbPoints() > 0 ? positionOf(0) : vector3dDef{};
     for (int corner = 0; corner < face.nbPoints(); ++corner) {
-        const vector3dDef c = positionOf(corner);
-        const vector3dDef d = positionOf(face.nextCorner(corner));
+        const vector3dDef c = positionOf(corner) - first;
+        const vector3dDef d = positionOf(face.nextCorner(corner)) - first;
         normal += {(c.y - d.y) * (c.z + d.z), (c.z - d.z) * (c.x + d.x), (c.x - d.x) * (c.y + d.y)};
     }
     face.normal.local = normal;

@@ -25,6 +25,19 @@ bool rayHitSphere(const boundingSphereDef& sphere, const rayDef& ray) {
            (along < 0 || vectorDot(offset, offset) < squaredRadius);
 }
 
+/// The cross product of the sides from corner 0 of `face` to `corner` and to `corner` + 1: along the
+/// triangle's normal, as long as twice its area. Taken in double from the corners themselves, so that it is
+/// nothing only where they lie on one line.
+std::array<double, 3> fanTriangleCross(const face3dDef& face, const obj3dDef& obj, int corner) {
+    const vector3dDef first = obj.cornerPosition(face, 0);
+    const auto from = [&](vector3dDef to) {
+        return std::array{double{to.x} - first.x, double{to.y} - first.y, double{to.z} - first.z};
+    };
+    const auto [ax, ay, az] = from(obj.cornerPosition(face, corner));
+    const auto [bx, by, bz] = from(obj.cornerPosition(face, corner + 1));
+    return {ay * bz - az * by, az * bx - ax * bz, ax * by - ay * bx};
+}
+
 } // namespace
 
 projectionAxesDef projectionAxesOf(vector3dDef normal) {
@@ -51,16 +64,6 @@ rayFrame::rayFrame(const rayDef& ray) : traced(ray) {
     shearU = ray.direction[axes.u] / ray.direction[along];
     shearV = ray.direction[axes.v] / ray.direction[along];
     inverseAlong = 1.0 / ray.direction[along];
-}
-
-std::array<double, 3> fanTriangleCross(const face3dDef& face, const obj3dDef& obj, int corner) {
-    const vector3dDef first = obj.cornerPosition(face, 0);
-    const auto from = [&](vector3dDef to) {
-        return std::array{double{to.x} - first.x, double{to.y} - first.y, double{to.z} - first.z};
-    };
-    const auto [ax, ay, az] = from(obj.cornerPosition(face, corner));
-    const auto [bx, by, bz] = from(obj.cornerPosition(face, corner + 1));
-    return {ay * bz - az * by, az * bx - ax * bz, ax * by - ay * bx};
 }
 
 bool canBeHit(const face3dDef& face, const obj3dDef& obj) {
@@ -106,6 +109,16 @@ std::optional<rayHitDef> rayHitFace(const face3dDef& face, const obj3dDef& obj, 
                          .beta = static_cast<float>(facingB / whole)};
     }
     return std::nullopt;
+}
+
+std::optional<vector3dDef> hitTriangleNormal(const rayHitDef& hit) {
+    const auto [x, y, z] = fanTriangleCross(*hit.face, *hit.object, hit.corner);
+    const double length = std::hypot(x, y, z);
+    if (!(length > 0)) {
+        return std::nullopt;
+    }
+    return vector3dDef{static_cast<float>(x / length), static_cast<float>(y / length),
+                       static_cast<float>(z / length)};
 }
 
 } // namespace vandrel

@@ -74,10 +74,6 @@ private:
     double inverseAlong;
 };
 
-/// Twice the area of the triangle of the corners 0, `corner` and `corner` + 1 of `face`, along its normal.
-/// Taken in double from the corners themselves, so that it is nothing only where they lie on one line.
-[[nodiscard]] std::array<double, 3> fanTriangleCross(const face3dDef& face, const obj3dDef& obj, int corner);
-
 /// Whether `face` has a front that a ray could meet: three corners or more, not all on one line. Its stored
 /// normal plays no part, since far from the origin that rounds to nothing on faces that have area.
 [[nodiscard]] bool canBeHit(const face3dDef& face, const obj3dDef& obj);
@@ -92,6 +88,10 @@ private:
                                                          const rayDef& ray) {
     return rayHitFace(face, obj, rayFrame(ray));
 }
+
+/// The unit normal of the triangle that `hit` lies in, from its corners. It serves a face whose stored
+/// normal rounds to nothing far from the origin; none where the corners lie on one line.
+[[nodiscard]] std::optional<vector3dDef> hitTriangleNormal(const rayHitDef& hit);
 
 /// A way to find what rays hit in a scene. The tracer calls it from many threads at once, so its searches
 /// only read.

@@ -61,13 +61,19 @@ auto blendCorners(const rayHitDef& hit, AtCorner atCorner) {
            hit.beta * atCorner(hit.corner + 1);
 }
 
+/// The stored normal, blended over the corners of a smooth face; where that is nothing, as it is far from
+/// the origin, the normal of the triangle hit.
 vector3dDef rayHitNormal(const rayHitDef& hit) {
     const face3dDef& face = *hit.face;
-    if (face.normalIndexes.size() != face.nbPoints()) {
-        return face.normal.local;
+    const bool isSmooth = face.normalIndexes.size() == face.nbPoints();
+    const vector3dDef stored =
+        isSmooth ? blendCorners(
+                       hit, [&](int corner) { return hit.object->normals[face.normalIndexes[corner]].local; })
+                 : face.normal.local;
+    if (vectorDot(stored, stored) > 0) {
+        return isSmooth ? vectorNorm(stored) : stored;
     }
-    return vectorNorm(
-        blendCorners(hit, [&](int corner) { return hit.object->normals[face.normalIndexes[corner]].local; }));
+    return hitTriangleNormal(hit).value_or(stored);
 }
 
 float wrappedTexel(const rayHitDef& hit, int texelDef::*axis, int size) {
