@@ -332,8 +332,7 @@ TEST_F(TextWindow, AScaleBelow0OrNoNumberIsRefusedAndTheEnteredOneHolds) {
         {"-0.04", numberRefusal("-0.04", accepts), 0.04F},
         {"abc", numberRefusal("abc", accepts), 0.04F},
         {"", numberRefusal("", accepts), 0.04F},
-        {"1e300", "\"1e300\" is too large a number.\nThe scale must be a number of at most 3.4028235e38.",
-         0.04F},
+        {"1e300", tooLargeRefusal("1e300", "The scale", "of at most 3.4028235e38"), 0.04F},
         {"0.02x", numberRefusal("0.02x", accepts), 0.04F},
         {"0", "", 1},
         {" 0.02 ", "", 0.02F},
@@ -506,17 +505,12 @@ TEST_F(TerrainWindow, AScaleFactorOf0OrNoNumberIsRefusedAndTheDialogStaysOpen) {
         {"0", numberRefusal("0", accepts)},
         {"abc", numberRefusal("abc", accepts)},
         {"2x", numberRefusal("2x", accepts)},
-        {"1e300",
-         "\"1e300\" is too large a number.\nThe factor must be a number from -3.4028235e38 to 3.4028235e38."},
+        {"1e300", tooLargeRefusal("1e300", "The factor")},
     };
     for (const auto& [typed, words] : cases) {
         SCOPED_TRACE(typed);
         clickTool(gui, "Scl");
-        const int open = gui.windowCount();
-        answerDialog(gui, {typed});
-        ASSERT_EQ(gui.windowCount(), open + 1);
-        EXPECT_EQ(readWarning(gui, "Height Field Scale"), words);
-        ASSERT_EQ(gui.windowCount(), open);
+        EXPECT_EQ(refusalOf(gui, {typed}, "Height Field Scale"), words);
         EXPECT_EQ(gui.title(), "Height Field Scale");
         answerDialog(gui, {"1"});
         EXPECT_EQ(readings(), "(1) 8 x 4, 3, 3");

@@ -14,6 +14,7 @@
 #include "toolwindows/ray_tracing/ray_dialog.h"
 #include "toolwindows/ray_tracing/ray_progress.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace vandrel {
@@ -112,58 +113,36 @@ TEST(RayDialog, TakesTheTypedValuesAndTellsARefusedSize) {
     EXPECT_FALSE(accepted);
 }
 
-TEST(RayDialog, ASideThatIsNoNumberOrBelow10IsRefusedAndTheDialogStaysOpen) {
+TEST(RayDialog, ASizeOrFieldOfViewThatIsNoNumberOrTooSmallIsRefusedAndTheDialogStaysOpen) {
     rayTraceSceneDef scene;
     bool accepted = false;
     guiDriver gui;
     gui.run([&] { accepted = rayWinOpen(scene); });
-    const std::tuple<const char*, const char*, std::string> cases[] = {
-        {"abc", "200", numberRefusal("abc", "The width must be a whole number from 10 to 32767.")},
-        {"0", "200", numberRefusal("0", "The width must be a whole number from 10 to 32767.")},
-        {"9", "200", numberRefusal("9", "The width must be a whole number from 10 to 32767.")},
-        {"320", "", numberRefusal("", "The height must be a whole number from 10 to 32767.")},
-        {"320", "64.5", numberRefusal("64.5", "The height must be a whole number from 10 to 32767.")},
+    const std::string width = "The width must be a whole number from 10 to 32767.";
+    const std::string height = "The height must be a whole number from 10 to 32767.";
+    const std::string view = "The field of view must be a number greater than 0.";
+    const std::tuple<const char*, const char*, const char*, std::string> cases[] = {
+        {"abc", "200", "1", numberRefusal("abc", width)},
+        {"0", "200", "1", numberRefusal("0", width)},
+        {"9", "200", "1", numberRefusal("9", width)},
+        {"320", "", "1", numberRefusal("", height)},
+        {"320", "64.5", "1", numberRefusal("64.5", height)},
+        {"320", "200", "0", numberRefusal("0", view)},
+        {"320", "200", "abc", numberRefusal("abc", view)},
+        {"320", "200", "", numberRefusal("", view)},
+        {"320", "200", "nan", numberRefusal("nan", view)},
+        {"320", "200", "-2", numberRefusal("-2", view)},
+        {"320", "200", "1e300", tooLargeRefusal("1e300", "The field of view", "of at most 3.4028235e38")},
     };
-    for (const auto& [typedWidth, typedHeight, words] : cases) {
-        SCOPED_TRACE(typedWidth + std::string(" x ") + typedHeight);
-        gui.fillInput(0, typedWidth);
-        gui.fillInput(1, typedHeight);
-        gui.clickButton("Ok");
-        EXPECT_EQ(readWarning(gui, "Ray tracing"), words);
+    for (const auto& [typedWidth, typedHeight, typedView, words] : cases) {
+        SCOPED_TRACE(fmt::format("{} x {}, {}", typedWidth, typedHeight, typedView));
+        EXPECT_EQ(refusalOf(gui, {typedWidth, typedHeight, typedView}, "Ray tracing"), words);
         EXPECT_EQ(gui.title(), "Ray Tracing");
         EXPECT_EQ(scene.output, nullptr);
     }
-    gui.fillInput(1, "10");
-    gui.clickButton("Ok");
+    answerDialog(gui, {"320", "10", "0.5"});
     ASSERT_TRUE(accepted);
     EXPECT_EQ(std::pair(scene.output->width, scene.output->height), std::pair(320, 10));
-}
-
-TEST(RayDialog, AFieldOfViewThatIsNoNumberOrNotAboveZeroIsRefused) {
-    rayTraceSceneDef scene;
-    bool accepted = false;
-    guiDriver gui;
-    gui.run([&] { accepted = rayWinOpen(scene); });
-    const std::string accepts = "The field of view must be a number greater than 0.";
-    for (const auto& [typed, words] :
-         {std::pair{"0", numberRefusal("0", accepts)},
-          {"abc", numberRefusal("abc", accepts)},
-          {"", numberRefusal("", accepts)},
-          {"nan", numberRefusal("nan", accepts)},
-          {"-2", numberRefusal("-2", accepts)},
-          {"1e300",
-           std::string("\"1e300\" is too large a number.\nThe field of view must be a number of at most "
-                       "3.4028235e38.")}}) {
-        SCOPED_TRACE(typed);
-        gui.fillInput(2, typed);
-        gui.clickButton("Ok");
-        EXPECT_EQ(readWarning(gui, "Ray tracing"), words);
-        EXPECT_EQ(gui.title(), "Ray Tracing");
-        EXPECT_EQ(scene.output, nullptr);
-    }
-    gui.fillInput(2, "0.5");
-    gui.clickButton("Ok");
-    EXPECT_TRUE(accepted);
     EXPECT_EQ(scene.focal, 0.5F);
 }
 

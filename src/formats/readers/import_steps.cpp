@@ -15,7 +15,7 @@ int keepUsableFaces(obj3dDef& mesh) {
     int kept = 0;
     for (face3dDef& face : mesh.faces) {
         if (isUsableFace(mesh, face)) {
-            std::ignore = mergeRepeatedCorners(face);
+            mergeRepeatedCorners(face);
             initFace3dNormal(mesh, face);
             if (face3dDef& place = mesh.faces[kept++]; &place != &face) {
                 place = std::move(face);

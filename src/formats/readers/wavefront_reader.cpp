@@ -498,7 +498,7 @@ void makeChosenFaces(wobjReadDef& state, const faceRangeDef& range, const std::v
             made->material = material.material;
             fillFace(state, *made, face == 0 ? 0 : state.corners.faceEnds[face - 1],
                      state.corners.faceEnds[face]);
-            std::ignore = mergeRepeatedCorners(*made);
+            mergeRepeatedCorners(*made);
             initFace3dNormal(state.mesh, *made);
             ++made;
         }

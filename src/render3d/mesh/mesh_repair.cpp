@@ -56,7 +56,7 @@ std::vector<int> repairObj3d(obj3dDef& obj) {
             continue;
         }
         // What is left of a face, down to a line or a single point, is the user's: the wire views show it.
-        std::ignore = mergeRepeatedCorners(face);
+        mergeRepeatedCorners(face);
         changedCorners = changedCorners || face.nbPoints() < corners;
         repairFace(obj, face);
         if (face3dDef& place = obj.faces[kept++]; &place != &face) {

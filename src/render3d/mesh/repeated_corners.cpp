@@ -29,7 +29,7 @@ int mergedCornerCount(std::span<const int> vertices) {
     return vertices.empty() ? 0 : std::max(count, 1);
 }
 
-bool mergeRepeatedCorners(face3dDef& face) {
+void mergeRepeatedCorners(face3dDef& face) {
     const std::span<const int> vertices(face.vertexIndexes.begin(), face.vertexIndexes.end());
     cornerArray<int> kept;
     for (int corner = 0; corner < face.nbPoints(); ++corner) {
@@ -55,7 +55,6 @@ bool mergeRepeatedCorners(face3dDef& face) {
             face.textureNumber = noTexture;
         }
     }
-    return face.nbPoints() >= 3;
 }
 
 } // namespace vandrel

@@ -22,7 +22,7 @@ namespace vandrel {
 
 /// Merges the repeated corners of `face` in place; a face at a single vertex keeps its first corner. Normals
 /// and texels follow their corners; a list of them that does not fit the corners goes, and the texture goes
-/// with its texels. Whether the face is still a polygon, as `keepsCornersToMerge` says.
-bool mergeRepeatedCorners(face3dDef& face);
+/// with its texels.
+void mergeRepeatedCorners(face3dDef& face);
 
 } // namespace vandrel

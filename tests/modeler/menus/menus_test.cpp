@@ -183,7 +183,6 @@ TEST_F(menus, AScaleFactorOf0FlattensTheSelectionAndUndoGivesItBack) {
 TEST_F(menus, AScaleFactorOffsetOrAngleThatIsNoNumberIsRefusedAndTheDialogStaysOpen) {
     const editObj3dDef& cube = addCube();
     const double volume = meshVolume(cube.mesh);
-    const std::string tooLarge = "must be a number from -3.4028235e38 to 3.4028235e38.";
     const struct {
         std::string_view entry;
         std::vector<std::string_view> answers;
@@ -193,7 +192,7 @@ TEST_F(menus, AScaleFactorOffsetOrAngleThatIsNoNumberIsRefusedAndTheDialogStaysO
         {"Scale ...", {"abc"}, "Scale", "\"abc\" is not accepted.\nThe scale factor must be a number."},
         {"Scale ...", {""}, "Scale", "The field is empty.\nThe scale factor must be a number."},
         {"Scale ...", {"nan"}, "Scale", "\"nan\" is not accepted.\nThe scale factor must be a number."},
-        {"Scale ...", {"1e300"}, "Scale", "\"1e300\" is too large a number.\nThe scale factor " + tooLarge},
+        {"Scale ...", {"1e300"}, "Scale", tooLargeRefusal("1e300", "The scale factor")},
         {"Scale x, y, z",
          {"2", "abc", "2"},
          "Scale parameters",
@@ -201,19 +200,17 @@ TEST_F(menus, AScaleFactorOffsetOrAngleThatIsNoNumberIsRefusedAndTheDialogStaysO
         {"Scale x, y, z",
          {"1", "1", "1e300"},
          "Scale parameters",
-         "\"1e300\" is too large a number.\nA scale factor " + tooLarge},
+         tooLargeRefusal("1e300", "A scale factor")},
         {"Scale x, y, z",
          {"-1e39", "1", "1"},
          "Scale parameters",
-         "\"-1e39\" is beyond the range of the field.\nA scale factor " + tooLarge},
+         "\"-1e39\" is beyond the range of the field.\nA scale factor must be a number " +
+             std::string(anyFloat) + "."},
         {"Move ...",
          {"abc", "0", "0"},
          "Translate parameters",
          "\"abc\" is not accepted.\nAn offset must be a number."},
-        {"Move ...",
-         {"0", "1e300", "0"},
-         "Translate parameters",
-         "\"1e300\" is too large a number.\nAn offset " + tooLarge},
+        {"Move ...", {"0", "1e300", "0"}, "Translate parameters", tooLargeRefusal("1e300", "An offset")},
         {"Rotate ...",
          {"0", "0", "abc"},
          "Rotate parameters",

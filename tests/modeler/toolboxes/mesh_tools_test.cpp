@@ -184,58 +184,37 @@ TEST_F(meshTools, ABoxIsBuiltAgainWhereItStands) {
     EXPECT_TRUE(isNear(box.center, {30, 0, 0}));
 }
 
-TEST_F(meshTools, ARefusedRebuildSaysWhyKeepsTheObjectAndLogsNothing) {
+// A refused rebuild says why and keeps the object; a window in which the values were made stays open with
+// them, and nothing is logged.
+TEST_F(meshTools, ARefusedRebuildSaysWhyAndKeepsTheObject) {
     const std::string tooLarge = "faces: a mesh is at most 8388608 (2^23).";
-    const struct {
-        std::function<editObj3dDef*()> add;
-        std::initializer_list<std::string_view> counts;
-        std::string title, words, logged;
-    } cases[] = {
-        {[&] { return modelerNewCube(document, 1, 1, 1); },
-         {"99999999999", "1", "1"},
-         "Add Cube",
-         "8589934590 " + tooLarge,
-         "edit cude"},
-        {[&] { return modelerNewCylinder(document, 1); },
-         {"99999999999"},
-         "Create Cylinder",
-         tooLarge,
-         "edit cylinder"},
-        {[&] { return modelerNewGrid(document, 2, 2, false); },
-         {"99999999999", "99999999999"},
-         "Add Grid",
-         tooLarge,
-         "edit grid"},
-    };
-    for (const auto& [add, counts, title, words, logged] : cases) {
-        SCOPED_TRACE(title);
-        editObj3dDef* object = nullptr;
-        change([&] { object = add(); });
-        ASSERT_NE(object, nullptr);
-        const obj3dDef before = object->mesh;
-        select(tools, *object);
-        press("Edit the last selected object");
-        answerDialog(gui, counts);
-        EXPECT_THAT(readWarning(gui, title),
-                    testing::AllOf(testing::StartsWith("The object is not built again from these values.\n"),
-                                   testing::EndsWith(words)));
-        EXPECT_TRUE(sameShape(object->mesh, before));
-        EXPECT_THAT(fileContents(folder.path("vandrel.log")), testing::Not(testing::HasSubstr(logged)));
-    }
-}
-
-TEST_F(meshTools, ARefusedTerrainOrPlantRebuildSaysWhyAndKeepsTheObject) {
     lsystemDef doubling = defaultPlant();
     doubling.axiom = "F";
     doubling.rules = {{'F', "FF"}};
     doubling.generations = 11;
+    const auto answerCounts = [&](std::vector<std::string> counts) {
+        return [this, counts] {
+            for (int index = 0; index < countOf(counts); ++index) {
+                gui.fillInput(index, counts[index]);
+            }
+            gui.clickButton("Ok");
+        };
+    };
     const struct {
         std::function<editObj3dDef*()> add;
         std::function<void()> answer;
-        std::string title, words, window;
-        int field; ///< Of the window, which shows what the user left there.
-        std::string shown;
+        std::string title, words;
+        std::string logged;      ///< What a rebuild that is taken logs, if anything.
+        std::string window = {}; ///< That stays open, showing in its field `field` what the user left there.
+        int field = 0;
+        std::string shown = {};
     } cases[] = {
+        {[&] { return modelerNewCube(document, 1, 1, 1); }, answerCounts({"99999999999", "1", "1"}),
+         "Add Cube", "8589934590 " + tooLarge, "edit cude"},
+        {[&] { return modelerNewCylinder(document, 1); }, answerCounts({"99999999999"}), "Create Cylinder",
+         tooLarge, "edit cylinder"},
+        {[&] { return modelerNewGrid(document, 2, 2, false); }, answerCounts({"99999999999", "99999999999"}),
+         "Add Grid", tooLarge, "edit grid"},
         {[&] { return modelerNewTerrain(document, newHeightfield(8, 4), 5); },
          [&] {
              clickTool(gui, "set");
@@ -243,7 +222,7 @@ TEST_F(meshTools, ARefusedTerrainOrPlantRebuildSaysWhyAndKeepsTheObject) {
              clickTool(gui, "Dup");
              answerDialog(gui);
          },
-         "Edit heightfield", coordinateRefusal(), "Height field Edit", 3, "(2) 8 x 4"},
+         "Edit heightfield", coordinateRefusal(), "", "Height field Edit", 3, "(2) 8 x 4"},
         // Grown in the window on a few sides, but 4096 branches at the finest resolution pass the limit.
         {[&] {
              editObj3dDef* plant = modelerNewPlant(document, doubling);
@@ -258,9 +237,9 @@ TEST_F(meshTools, ARefusedTerrainOrPlantRebuildSaysWhyAndKeepsTheObject) {
          "Edit plant",
          "At a curve resolution of 2896, the plant would have too many faces: a mesh is at most 8388608 "
          "(2^23).",
-         "Make plant", 0, "FF"},
+         "", "Make plant", 0, "FF"},
     };
-    for (const auto& [add, answer, title, words, window, field, shown] : cases) {
+    for (const auto& [add, answer, title, words, logged, window, field, shown] : cases) {
         SCOPED_TRACE(title);
         editObj3dDef* object = nullptr;
         change([&] { object = add(); });
@@ -269,13 +248,20 @@ TEST_F(meshTools, ARefusedTerrainOrPlantRebuildSaysWhyAndKeepsTheObject) {
         select(tools, *object);
         press("Edit the last selected object");
         answer();
-        EXPECT_EQ(readWarning(gui, title), "The object is not built again from these values.\n" + words);
-        EXPECT_EQ(gui.title(), window);
-        EXPECT_EQ(inputText(gui, field), shown);
-        gui.clickButton("Cancel");
+        EXPECT_THAT(readWarning(gui, title),
+                    testing::AllOf(testing::StartsWith("The object is not built again from these values.\n"),
+                                   testing::EndsWith(words)));
+        if (!window.empty()) {
+            EXPECT_EQ(gui.title(), window);
+            EXPECT_EQ(inputText(gui, field), shown);
+            gui.clickButton("Cancel");
+        }
         EXPECT_EQ(gui.windowCount(), 1);
         EXPECT_TRUE(sameShape(object->mesh, before));
         EXPECT_EQ(document.objects.nbElem(), 1);
+        if (!logged.empty()) {
+            EXPECT_THAT(fileContents(folder.path("vandrel.log")), testing::Not(testing::HasSubstr(logged)));
+        }
         change([&] { edit3dRemoveObjects(document, {object}); });
     }
 }

@@ -259,10 +259,7 @@ TEST_F(pathTools, ABlobThresholdOf0OrNoNumberIsRefusedAndTheDialogStaysOpen) {
         SCOPED_TRACE(typed);
         press("Set the threshold");
         const int open = gui.windowCount();
-        answerDialog(gui, {typed});
-        ASSERT_EQ(gui.windowCount(), open + 1);
-        EXPECT_EQ(readWarning(gui, "Blob"), words);
-        EXPECT_EQ(gui.windowCount(), open);
+        EXPECT_EQ(refusalOf(gui, {typed}, "Blob"), words);
         EXPECT_EQ(threshold, 0.7F);
         answerDialog(gui, {"0.7"});
         ASSERT_EQ(gui.windowCount(), open - 1);
@@ -338,8 +335,7 @@ constexpr const char* pointlikeSizes[] = {"0", "", "abc", "1e300", "nan", "5cm",
 /// What a size field that takes any number but 0 says of one of the sizes above.
 std::string sizeRefusal(std::string_view size, const std::string& what) {
     if (size == "1e300") {
-        return "\"1e300\" is too large a number.\n" + what +
-               " must be a number from -3.4028235e38 to 3.4028235e38.";
+        return tooLargeRefusal(size, what);
     }
     return numberRefusal(size, what + " must be a number other than 0.");
 }
@@ -349,10 +345,7 @@ TEST_F(pathTools, ARegularPolygonWithoutARadiusIsRefusedAndTheProfileStays) {
     for (const char* radius : pointlikeSizes) {
         SCOPED_TRACE(radius);
         press("Regular polygon");
-        const int open = gui.windowCount();
-        answerDialog(gui, {"6", radius});
-        ASSERT_EQ(gui.windowCount(), open + 1);
-        EXPECT_EQ(readWarning(gui, "Regular Polygon"), sizeRefusal(radius, "The radius"));
+        EXPECT_EQ(refusalOf(gui, {"6", radius}, "Regular Polygon"), sizeRefusal(radius, "The radius"));
         EXPECT_EQ(document.path2d.polygon, squareProfile().polygon);
         answerDialog(gui, {"6", " 5 "});
         ASSERT_EQ(document.path2d.polygon.nbPoints(), 6);

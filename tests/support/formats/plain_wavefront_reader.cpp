@@ -142,7 +142,10 @@ void readFace(wobjReadDef& state, std::string_view text) {
         chooseDrawMode(face);
         reverseCorners(face); // Negating z alone would turn the model inside out.
     }
-    if (!isInFile || !mergeRepeatedCorners(face)) {
+    if (isInFile) {
+        mergeRepeatedCorners(face);
+    }
+    if (!isInFile || face.nbPoints() < 3) {
         ++state.droppedFaces;
         state.mesh.faces.pop_back();
     }

@@ -7,6 +7,9 @@
 #include "gui/widgets/menu.h"
 #include "gui/widgets/tool_group.h"
 
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
 namespace vandrel {
 
 namespace {
@@ -46,6 +49,23 @@ std::string answerRefusable(guiDriver& gui, std::initializer_list<std::string_vi
     gui.clickButton("Ok");
     answerDialog(gui, accepted);
     return words;
+}
+
+std::string refusalOf(guiDriver& gui, std::initializer_list<std::string_view> answers,
+                      std::string_view title) {
+    const int open = gui.windowCount();
+    answerDialog(gui, answers);
+    if (gui.windowCount() != open + 1) {
+        ADD_FAILURE() << "the answers were taken";
+        return {};
+    }
+    std::string words = readWarning(gui, title);
+    EXPECT_EQ(gui.windowCount(), open) << "the dialog did not stay open";
+    return words;
+}
+
+std::string tooLargeRefusal(std::string_view typed, std::string_view what, std::string_view range) {
+    return fmt::format("\"{}\" is too large a number.\n{} must be a number {}.", typed, what, range);
 }
 
 std::string numberRefusal(std::string_view typed, std::string_view accepts) {

@@ -19,8 +19,21 @@ void answerDialog(guiDriver& gui, std::initializer_list<std::string_view> answer
 std::string answerRefusable(guiDriver& gui, std::initializer_list<std::string_view> answers,
                             std::initializer_list<std::string_view> accepted);
 
+/// Answers a dialog that must refuse the answers and stay open: gives the words of the refusal titled
+/// `title`, which Ok then closes. The test fails where the dialog took them.
+std::string refusalOf(guiDriver& gui, std::initializer_list<std::string_view> answers,
+                      std::string_view title);
+
 /// The words of a typed number's refusal: what was typed, then what the field accepts.
 [[nodiscard]] std::string numberRefusal(std::string_view typed, std::string_view accepts);
+
+/// Every float, as a refusal words it.
+constexpr std::string_view anyFloat = "from -3.4028235e38 to 3.4028235e38";
+
+/// The words of a refused number that no float holds, in a field of `what` that takes `range`: `anyFloat`,
+/// or "of at most 3.4028235e38" where the field has only a low bound.
+[[nodiscard]] std::string tooLargeRefusal(std::string_view typed, std::string_view what,
+                                          std::string_view range = anyFloat);
 
 /// Types `text` into every field that takes input, and gives each a RETURN when `withReturn` is set.
 void fillEveryInput(guiDriver& gui, std::string_view text, bool withReturn = false);
