@@ -428,6 +428,8 @@ TEST_F(menus, AFaultySurfaceWarnsOnceAndAGoodOneIsAdded) {
         {"x y", "At character 3: an operator or \")\" is expected."},
         {"10*(x + y", "At character 4: \"(\" is not closed."},
         {"x*y)", "At character 4: \")\" closes no \"(\"."},
+        // No name or number holds a character beyond ASCII, so reading stops at the first one.
+        {"x + \xC3\xA9", "At character 5: a number, a name or \"(\" is expected."},
     };
     for (const auto& [expression, words] : faulty) {
         makeSurface(expression);
