@@ -42,8 +42,9 @@ struct importHooksDef {
     std::function<void(namedFileKind kind, const std::string& name, const fileReasonDef& why)> fileLeftOut;
 
     /// Told how many faces were left out because a corner names a vertex that the file lacks or one that is
-    /// not finite or beyond reach, or because fewer than three corners are left once repeated ones are
-    /// merged. Told once for each mesh that lost faces, so the counts add up. May be empty.
+    /// not finite or beyond reach, because fewer than three corners are left once repeated ones are merged,
+    /// or because the text of a face is cut short or holds a number that no float holds. Each face left out
+    /// is told once, so the counts add up. May be empty.
     std::function<void(int count)> facesDropped;
 
     /// Where a reader that gives nothing says why. May be null.

@@ -3,6 +3,9 @@
 #include "document/model/document.h"
 #include "generators/plant/lsystem.h"
 
+#include <functional>
+#include <optional>
+
 namespace vandrel {
 
 /// Whether the caller made its object of the plant that Ok gives. Where it did not, it has told the user why,
