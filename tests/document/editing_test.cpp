@@ -3,6 +3,7 @@
 #include "document/editing/object_ops.h"
 #include "document/editing/selection_geometry.h"
 #include "document/editing/undo.h"
+#include "generators/plant/default_plant.h"
 #include "generators/terrain/heightfield.h"
 #include "geometry/curves/even_spacing.h"
 #include "geometry/operations/mirror.h"
@@ -69,6 +70,62 @@ TEST_F(Document, SizesThatGiveAbsurdVerticesBuildNothing) {
         EXPECT_NE(build(1e6F), nullptr);
     }
     EXPECT_EQ(document.objects.nbElem(), 3);
+}
+
+// The user is told the cause that each refusal gives, so each must be its own.
+TEST_F(Document, TerrainsAndPlantsThatBuildNothingNameTheirOwnCause) {
+    const auto plant = [](const char* axiom, lsystemRuleDef rule, int generations) {
+        lsystemDef lsystem = defaultPlant();
+        lsystem.axiom = axiom;
+        lsystem.rules = {std::move(rule)};
+        lsystem.generations = generations;
+        return lsystem;
+    };
+    heightfieldDef far = newHeightfield(4, 4);
+    far.at(1, 2) = 1e30F;
+    // 4096 branches fit in a mesh on a few sides, but not on as many as the finest curve resolution.
+    document.curveResolution = 2896;
+    const struct {
+        const char* what;
+        std::function<editObj3dDef*(buildFault*)> build;
+        buildFault cause;
+    } cases[] = {
+        {"a terrain of one column",
+         [&](buildFault* fault) {
+             return modelerNewTerrain(document, newHeightfield(1, 4), 5, nullptr, fault);
+         },
+         buildFault::noFaces},
+        {"a terrain of 2 x 4194306 samples",
+         [&](buildFault* fault) {
+             return modelerNewTerrain(document, newHeightfield(2, 4'194'306), 5, nullptr, fault);
+         },
+         buildFault::tooLarge},
+        {"a terrain beyond reach",
+         [&](buildFault* fault) { return modelerNewTerrain(document, far, 5, nullptr, fault); },
+         buildFault::beyondReach},
+        {"a plant whose string is rewritten to nothing",
+         [&](buildFault* fault) {
+             return modelerNewPlant(document, plant("F", {'F', ""}, 1), nullptr, fault);
+         },
+         buildFault::noFaces},
+        {"a plant of no branch",
+         [&](buildFault* fault) {
+             return modelerNewPlant(document, plant("+", {'F', "FF"}, 0), nullptr, fault);
+         },
+         buildFault::noFaces},
+        {"a plant of too many faces",
+         [&](buildFault* fault) {
+             return modelerNewPlant(document, plant("F", {'F', "FF"}, 12), nullptr, fault);
+         },
+         buildFault::tooLarge},
+    };
+    for (const auto& [what, build, cause] : cases) {
+        SCOPED_TRACE(what);
+        buildFault fault = cause == buildFault::tooLarge ? buildFault::noFaces : buildFault::tooLarge;
+        EXPECT_EQ(build(&fault), nullptr);
+        EXPECT_EQ(fault, cause);
+    }
+    EXPECT_TRUE(document.objects.empty());
 }
 
 TEST_F(Document, BlobPathRunsFromOneRadiusToTheOther) {

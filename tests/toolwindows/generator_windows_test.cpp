@@ -74,8 +74,15 @@ TEST(SurfaceWindow, RemembersWhatWasTypedAndRefusesARangeThatIsNoNumber) {
 }
 
 struct PlantWindow : testing::Test {
+    /// Opens the window as the program does; what Ok hands over is taken into `plant`.
     void open(const lsystemDef* initial = nullptr) {
-        gui.run([this, initial] { plant = plantWinOpen(document, initial); });
+        plant.reset();
+        gui.run([this, initial] {
+            plantWinOpen(document, initial, [this](const lsystemDef& given) {
+                plant = given;
+                return true;
+            });
+        });
     }
 
     edit3dDef document;
@@ -358,8 +365,15 @@ TEST_F(TextWindow, AScaleBelow0OrNoNumberIsRefusedAndTheEnteredOneHolds) {
 }
 
 struct TerrainWindow : testing::Test {
+    /// Opens the window as the program does; what Ok hands over is taken into `terrain`.
     void open(const heightfieldDef* initial = nullptr) {
-        gui.run([this, initial] { terrain = heightfieldWinOpen(initial); });
+        terrain.reset();
+        gui.run([this, initial] {
+            heightfieldWinOpen(initial, [this](const heightfieldDef& given) {
+                terrain = given;
+                return true;
+            });
+        });
     }
 
     void command(std::string_view tool, std::initializer_list<std::string_view> answers) {

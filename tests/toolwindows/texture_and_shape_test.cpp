@@ -129,10 +129,16 @@ TEST_F(TextureList, AnEmptyListGivesNothingAndABadSizeIsRefusedWithTheDialogOpen
         EXPECT_EQ(gui.title(), "Texture List");
         EXPECT_TRUE(document.textures.empty());
     }
-    for (const auto& [typedWidth, typedHeight] : {std::pair{"0", "256"}, {"256", "-1"}, {" -7 ", "0"}}) {
+    // A whole number below 1 leaves, whatever the other field holds, and however far below 1 it is.
+    const std::pair<const char*, const char*> leaving[] = {
+        {"0", "256"},   {"256", "-1"},         {" -7 ", "0"},         {"abc", "0"},
+        {"40000", "0"}, {"0", "1.5"},          {"-99999999999", "5"}, {"5", "-99999999999"},
+        {"", "-1"},     {"-1", "99999999999"}, {"+0", "20000"},
+    };
+    for (const auto& [typedWidth, typedHeight] : leaving) {
         gui.clickButton("New");
         answerDialog(gui, {"", typedWidth, typedHeight});
-        EXPECT_EQ(gui.title(), "Texture List") << typedWidth << " x " << typedHeight;
+        ASSERT_EQ(gui.title(), "Texture List") << typedWidth << " x " << typedHeight;
     }
     EXPECT_TRUE(document.textures.empty());
     gui.clickButton("New");

@@ -49,21 +49,6 @@ std::optional<float> readFloat(std::string_view text) {
     return error == std::errc{} ? asFloat(value) : std::nullopt;
 }
 
-/// The whole number that the whole of `text` is, saturated at the ends of 64 bits. None for any other text.
-std::optional<std::int64_t> wholeInteger(std::string_view text) {
-    text = numberStart(text);
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (!endsWell(text, end) || (error != std::errc{} && error != std::errc::result_out_of_range)) {
-        return std::nullopt;
-    }
-    if (error == std::errc::result_out_of_range) {
-        return text.starts_with('-') ? std::numeric_limits<std::int64_t>::min()
-                                     : std::numeric_limits<std::int64_t>::max();
-    }
-    return value;
-}
-
 /// The value of a written number that lies beyond the doubles: infinite when it is too large, 0 when it is
 /// too close to 0. Its exponent tells which; without one, a whole part of zeros.
 double beyondDoubles(std::string_view number) {
@@ -175,6 +160,20 @@ std::string writtenNumber(double value) {
 
 std::string writtenNumber(float value) {
     return asWritten(fmt::format("{}", value));
+}
+
+std::optional<std::int64_t> wholeInteger(std::string_view text) {
+    text = numberStart(text);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (!endsWell(text, end) || (error != std::errc{} && error != std::errc::result_out_of_range)) {
+        return std::nullopt;
+    }
+    if (error == std::errc::result_out_of_range) {
+        return text.starts_with('-') ? std::numeric_limits<std::int64_t>::min()
+                                     : std::numeric_limits<std::int64_t>::max();
+    }
+    return value;
 }
 
 std::optional<int> parseInt(std::string_view text) {

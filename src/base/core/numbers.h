@@ -51,6 +51,10 @@ template <class Container>
 /// finite as a float.
 [[nodiscard]] std::optional<float> parseFloat(std::string_view text);
 
+/// The whole number that the whole of `text` is (blanks around it allowed), saturated at the ends of 64 bits.
+/// None for any other text.
+[[nodiscard]] std::optional<std::int64_t> wholeInteger(std::string_view text);
+
 /// What the user typed into a field, with anything unreadable as 0.
 [[nodiscard]] inline int typedInt(std::string_view text) {
     return parseInt(text).value_or(0);

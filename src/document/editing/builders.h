@@ -8,8 +8,8 @@
 
 namespace vandrel {
 
-/// Why a builder gave null: its sources yield no mesh (for a terrain or a plant, because it would have more
-/// faces than a mesh may have), a mesh without faces, or a vertex beyond reach.
+/// Why a builder gave null: its mesh would have more faces than a mesh may have (or, for a plant, too long a
+/// string to rewrite), its sources yield no face, or a vertex lies beyond reach.
 enum class buildFault { tooLarge, noFaces, beyondReach };
 
 editObj3dDef* modelerNewCube(edit3dDef& document, int xDivisions, int yDivisions, int zDivisions,

@@ -38,6 +38,35 @@ editObj3dDef* addNumberedMesh(edit3dDef& document, csgKind kind, std::string_vie
     return added;
 }
 
+/// Why the terrain of `field` was not built, in words for the user.
+std::string terrainRefusal(buildFault fault, const heightfieldDef& field) {
+    switch (fault) {
+    case buildFault::tooLarge:
+        return meshSizeRefusal(heightMeshFaceCount(field.width, field.height));
+    case buildFault::noFaces:
+        return fmt::format("A height field of {} x {} has no faces to build: it takes at least 2 x 2.",
+                           field.width, field.height);
+    case buildFault::beyondReach:
+        return coordinateRefusal();
+    }
+    return {};
+}
+
+/// Why the plant was not built, in words for the user. The plant window gives only a plant that it has
+/// grown, on a few sides: what is too large here is its mesh on as many sides as the curve resolution.
+std::string plantRefusal(buildFault fault, int curveResolution) {
+    switch (fault) {
+    case buildFault::tooLarge:
+        return fmt::format("At a curve resolution of {}, the plant would have too many faces: {}.",
+                           curveResolution, meshLimitWords());
+    case buildFault::noFaces:
+        return "The plant has no faces to build.";
+    case buildFault::beyondReach:
+        return coordinateRefusal();
+    }
+    return {};
+}
+
 } // namespace
 
 bool finishAdding(edit3dDef& document, const editObj3dDef* built, addingDef adding) {
@@ -61,35 +90,30 @@ bool finishAdding(edit3dDef& document, const editObj3dDef* built, addingDef addi
 void askTerrain(edit3dDef& document, addingDef adding, editObj3dDef* rebuilt) {
     constexpr float unitsPerCell = 5;
     const heightfieldDef* initial = rebuilt != nullptr ? &*rebuilt->record.heightfield : nullptr;
-    std::ignore = heightfieldWinOpen(initial, [&](const heightfieldDef& field) {
+    heightfieldWinOpen(initial, [&](const heightfieldDef& field) {
         if (rebuilt == nullptr) {
             endOpenTool(document);
         }
-        buildFault fault = buildFault::tooLarge;
+        buildFault fault{};
         const editObj3dDef* built = modelerNewTerrain(document, field, unitsPerCell, rebuilt, &fault);
-        adding.refusal = fault == buildFault::beyondReach
-                             ? coordinateRefusal()
-                             : meshSizeRefusal(heightMeshFaceCount(field.width, field.height));
+        if (built == nullptr) {
+            adding.refusal = terrainRefusal(fault, field);
+        }
         return finishAdding(document, built, adding);
     });
 }
 
 void askPlant(edit3dDef& document, addingDef adding, editObj3dDef* rebuilt) {
     const lsystemDef* initial = rebuilt != nullptr ? &*rebuilt->record.lsystem : nullptr;
-    std::ignore = plantWinOpen(document, initial, [&](const lsystemDef& lsystem) {
+    plantWinOpen(document, initial, [&](const lsystemDef& lsystem) {
         if (rebuilt == nullptr) {
             endOpenTool(document);
         }
-        buildFault fault = buildFault::tooLarge;
+        buildFault fault{};
         const editObj3dDef* built = modelerNewPlant(document, lsystem, rebuilt, &fault);
-        // The plant window gives only a plant that it has grown, on a few sides: what fails here is its size
-        // on as many sides as the curve resolution, or a string that draws nothing.
-        adding.refusal =
-            fault == buildFault::beyondReach ? coordinateRefusal()
-            : fault == buildFault::noFaces
-                ? "The plant has no faces to build."
-                : fmt::format("At a curve resolution of {}, the plant would have too many faces: {}.",
-                              document.curveResolution, meshLimitWords());
+        if (built == nullptr) {
+            adding.refusal = plantRefusal(fault, document.curveResolution);
+        }
         return finishAdding(document, built, adding);
     });
 }

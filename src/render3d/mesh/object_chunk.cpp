@@ -312,7 +312,7 @@ obj3dPtr readNamed3dObjectChunk(byteReader& payload, textureNamesDef& names) {
         hasFaces = hasFaces || chunk.is(facesTag);
         return readMeshPart(chunk, *obj, names);
     });
-    // Every mesh is written with both lists, if empty: one without either is damaged.
+    // Every mesh is written with both lists, if empty: one that lacks either list is damaged.
     if (!read || !hasVertices || !hasFaces || !meshIndicesFit(*obj)) {
         return nullptr;
     }

@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 namespace vandrel {
 
 namespace {
@@ -32,7 +34,6 @@ struct plantWinDef {
     const takePlantFunc& take;
     lsystemDef lsystem;
     obj3dPtr plant; ///< What the preview shows; null before the first generation.
-    bool accepted = false;
 
     inputObjDef axiom = field("Initial String :", 10, 25, 180, lsystem.axiom);
     promptObjDef rulesPrompt = promptAt(10, 65, "Rules :");
@@ -52,7 +53,8 @@ struct plantWinDef {
         pushButton(buttonPlace(470, 275), "Init", [this] { grow(1); }),
         pushButton(buttonPlace(550, 275), "Next",
                    [this] { grow(saturate(lsystem.generations + std::int64_t{1})); }),
-        okButton(buttonPlace(10, 389), accepted, [this] { return !plant || !take || take(lsystem); }),
+        pushButton(buttonPlace(10, 389), "Ok",
+                   [this] { return !plant || take(lsystem) ? loopAction::stop : loopAction::proceed; }),
         cancelButton(buttonPlace(90, 389)),
         pushButton(buttonPlace(190, 389), "Load..."),
         pushButton(buttonPlace(270, 389), "Save..."),
@@ -105,8 +107,7 @@ struct plantWinDef {
 
 } // namespace
 
-std::optional<lsystemDef> plantWinOpen(edit3dDef& document, const lsystemDef* initial,
-                                       const takePlantFunc& take) {
+void plantWinOpen(edit3dDef& document, const lsystemDef* initial, const takePlantFunc& take) {
     plantWinDef win{document, take, initial != nullptr ? *initial : defaultPlant()};
     win.rules.state = textEditState::readOnly;
     view3dResetMatrix(win.preview, document.camera.position, document.camera.direction);
@@ -116,7 +117,6 @@ std::optional<lsystemDef> plantWinOpen(edit3dDef& document, const lsystemDef* in
                win.gravitation, win.preview, win.generation, win.legend);
     addEach(window, win.buttons);
     runDialog(window, "Make plant", 800, 450);
-    return win.accepted && win.plant ? std::optional(std::move(win.lsystem)) : std::nullopt;
 }
 
 } // namespace vandrel

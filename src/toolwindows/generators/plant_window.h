@@ -4,7 +4,6 @@
 #include "generators/plant/lsystem.h"
 
 #include <functional>
-#include <optional>
 
 namespace vandrel {
 
@@ -12,9 +11,8 @@ namespace vandrel {
 /// and the window stays open as the user left it.
 using takePlantFunc = std::function<bool(const lsystemDef&)>;
 
-/// Lets the user grow a copy of `initial`, or the default plant, until `take` takes it. None after Cancel,
-/// and when the preview shows no plant.
-[[nodiscard]] std::optional<lsystemDef> plantWinOpen(edit3dDef& document, const lsystemDef* initial = nullptr,
-                                                     const takePlantFunc& take = {});
+/// Lets the user grow a copy of `initial`, or of the default plant where it is null, until `take` takes it
+/// or the user leaves with Cancel. Ok while the preview shows no plant leaves too.
+void plantWinOpen(edit3dDef& document, const lsystemDef* initial, const takePlantFunc& take);
 
 } // namespace vandrel

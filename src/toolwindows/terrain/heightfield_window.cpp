@@ -36,9 +36,7 @@ inputObjDef reading(std::string prompt, int x, int y, int width) {
 struct heightfieldWinDef {
     const takeTerrainFunc& take;
     terrainWorkDef work;
-    std::optional<heightfieldDef> given; ///< What Ok gave.
-    screenImage map;                     ///< The top heightfield as last painted.
-    bool accepted = false;
+    screenImage map; ///< The top heightfield as last painted.
 
     userObjDef display = {
         .head = {.y = 10, .x = 10, .width = displaySide, .height = displaySide, .resizeFlags = follows::size},
@@ -71,7 +69,8 @@ struct heightfieldWinDef {
         following(follows::x,
                   pushButton(buttonPlace(460, 64, 100), "Sea color...", [this] { askSeaColor(); })),
         following(follows::x, pushButton(buttonPlace(430, 160), "Edit ...", [this] { editRamp(); })),
-        following(follows::y, okButton(buttonPlace(30, 480), accepted, [this] { return give(); })),
+        following(follows::y, pushButton(buttonPlace(30, 480), "Ok",
+                                         [this] { return give() ? loopAction::stop : loopAction::proceed; })),
         following(follows::y, cancelButton(buttonPlace(120, 480)))};
 
     std::vector<toolGrpItemDef> commandTools() {
@@ -93,17 +92,13 @@ struct heightfieldWinDef {
         return work.stack.top() != nullptr;
     }
 
-    /// The top heightfield with its texture and sea, where the caller takes it.
+    /// Whether the caller took the top heightfield, with its texture and sea.
     [[nodiscard]] bool give() {
         if (!holdsAField()) {
             return false;
         }
         takeSeaLevel();
-        given = finishedTerrain(*work.stack.top(), work.look, scale.intValue(), disturbance.intValue());
-        if (take && !take(*given)) {
-            given.reset();
-        }
-        return given.has_value();
+        return take(finishedTerrain(*work.stack.top(), work.look, scale.intValue(), disturbance.intValue()));
     }
 
     void takeSeaLevel() { work.look.seaLevel = seaLevel.floatValue(); }
@@ -176,7 +171,7 @@ struct heightfieldWinDef {
 
 } // namespace
 
-std::optional<heightfieldDef> heightfieldWinOpen(const heightfieldDef* initial, const takeTerrainFunc& take) {
+void heightfieldWinOpen(const heightfieldDef* initial, const takeTerrainFunc& take) {
     terrainWorkDef work;
     if (initial != nullptr) {
         work.stack.push(*initial);
@@ -191,7 +186,6 @@ std::optional<heightfieldDef> heightfieldWinOpen(const heightfieldDef* initial, 
                win.tools, win.size, win.lowest, win.highest);
     addEach(window, win.buttons);
     runDialog(window, title, 615, 530);
-    return win.accepted ? std::move(win.given) : std::nullopt;
 }
 
 } // namespace vandrel

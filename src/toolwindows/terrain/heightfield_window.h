@@ -10,9 +10,8 @@ namespace vandrel {
 /// why, and the window stays open as the user left it.
 using takeTerrainFunc = std::function<bool(const heightfieldDef&)>;
 
-/// Lets the user make a terrain, from nothing or from a copy of `initial`, until `take` takes it. The result
-/// has its texture and its sea. None after Cancel.
-[[nodiscard]] std::optional<heightfieldDef> heightfieldWinOpen(const heightfieldDef* initial = nullptr,
-                                                               const takeTerrainFunc& take = {});
+/// Lets the user make a terrain, from nothing or from a copy of `initial` (or null), until `take` takes it
+/// or the user leaves with Cancel. What `take` is given has its texture and its sea.
+void heightfieldWinOpen(const heightfieldDef* initial, const takeTerrainFunc& take);
 
 } // namespace vandrel

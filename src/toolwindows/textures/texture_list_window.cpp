@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <unordered_set>
 
 namespace vandrel {
@@ -54,8 +56,20 @@ std::string unusedName(const idList<textureElemDef>& textures, const std::string
 constexpr numberRuleDef widthRule = atMostRule("The width", maxImageSide);
 constexpr numberRuleDef heightRule = atMostRule("The height", maxImageSide);
 
+/// New has only Ok: a whole number below 1 in either size field, however far below, leaves without a
+/// texture, whatever the other field holds.
+bool leavesNew(std::string_view widthText, std::string_view heightText) {
+    return std::ranges::any_of(std::array{widthText, heightText}, [](std::string_view text) {
+        const std::optional<std::int64_t> side = wholeInteger(text);
+        return side && *side < 1;
+    });
+}
+
 /// Why New refuses a typed size; empty when it makes a texture of it or leaves.
 std::string blankSizeRefusal(std::string_view widthText, std::string_view heightText) {
+    if (leavesNew(widthText, heightText)) {
+        return {};
+    }
     for (const auto& [text, rule] : {std::pair{widthText, widthRule}, {heightText, heightRule}}) {
         if (std::string why = ruleRefusal(text, rule, true); !why.empty()) {
             return why;
@@ -63,10 +77,9 @@ std::string blankSizeRefusal(std::string_view widthText, std::string_view height
     }
     const int width = *checkedInt(widthText, widthRule);
     const int height = *checkedInt(heightText, heightRule);
-    if (width < 1 || height < 1 || imageSizeFits(width, height)) {
-        return {};
-    }
-    return "No picture of this size is made.\n" + imageSizeRefusal(width, height);
+    return imageSizeFits(width, height)
+               ? std::string()
+               : "No picture of this size is made.\n" + imageSizeRefusal(width, height);
 }
 
 struct textureListWinDef {
@@ -180,7 +193,6 @@ struct textureListWinDef {
         }
     }
 
-    /// New has only Ok: a width or height below 1 is the way to leave without a texture.
     void addBlank() {
         const std::string title = "New Texture";
         std::array<multiStringDef, 3> entries = {
@@ -192,10 +204,9 @@ struct textureListWinDef {
             }
             return why.empty();
         });
-        const int width = checkedInt(entries[1].value, widthRule).value_or(0);
-        const int height = checkedInt(entries[2].value, heightRule).value_or(0);
-        if (accepted && width >= 1 && height >= 1) {
-            add(entries[0].value, std::move(*newRaster(width, height)));
+        if (accepted && !leavesNew(entries[1].value, entries[2].value)) {
+            add(entries[0].value, std::move(*newRaster(*checkedInt(entries[1].value, widthRule),
+                                                       *checkedInt(entries[2].value, heightRule))));
         }
     }
 

@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <tuple>
 
@@ -70,18 +71,53 @@ TEST(askFloats, givesEachFieldRoomAndReadsIt) {
     EXPECT_THAT(answers, ElementsAre(0, 0.25, -3.5));
 }
 
-TEST(askInts, givesItsDefaultsWhenTheProgramClosesOverARefusedAnswer) {
-    std::array<int, 2> answers{};
-    {
-        guiDriver gui;
-        gui.run([&] {
-            answers = askInts("Size", {{"width :", 64, rangeRule("The width", 2, 32767)}, {"height :", 32}});
-        });
-        gui.fillInput(0, "99999");
-        gui.fillInput(1, "7\r");
-        ASSERT_EQ(gui.windowCount(), 2);
+// A command goes on with what the dialog gives: never with text that was refused, nor with text that no Ok
+// confirmed.
+TEST(askNumbers, giveTheirDefaultsWhenTheProgramClosesOverTheDialog) {
+    const numberRuleDef width = rangeRule("The width", 2, 32767);
+    const struct {
+        const char* what;
+        std::function<std::vector<float>()> ask;
+        std::vector<std::string> typed; ///< The last ends with RETURN where it is refused.
+        std::vector<float> defaults;
+    } cases[] = {
+        {"askInts over a refused answer",
+         [&] {
+             const auto [x, y] = askInts("Size", {{"width :", 64, width}, {"height :", 32}});
+             return std::vector<float>{static_cast<float>(x), static_cast<float>(y)};
+         },
+         {"99999", "7\r"},
+         {64, 32}},
+        {"askInt over a refused answer",
+         [&] { return std::vector<float>{static_cast<float>(askInt("Size", "width :", 64, width))}; },
+         {"99999\r"},
+         {64}},
+        {"askInt over an answer not confirmed",
+         [&] { return std::vector<float>{static_cast<float>(askInt("Size", "width :", 64, width))}; },
+         {"7"},
+         {64}},
+        {"askFloat over a refused answer",
+         [&] { return std::vector<float>{askFloat("Scale", "factor :", "1.5", nonZeroRule("The factor"))}; },
+         {"0\r"},
+         {1.5F}},
+        {"askFloat without a rule, over an answer not confirmed",
+         [&] { return std::vector<float>{askFloat("Scale", "factor :", 2)}; },
+         {"7"},
+         {2}},
+    };
+    for (const auto& [what, ask, typed, defaults] : cases) {
+        SCOPED_TRACE(what);
+        std::vector<float> answers;
+        {
+            guiDriver gui;
+            gui.run([&] { answers = ask(); });
+            for (int index = 0; index < countOf(typed); ++index) {
+                gui.fillInput(index, typed[index]);
+            }
+            ASSERT_EQ(gui.windowCount(), typed.back().ends_with('\r') ? 2 : 1);
+        }
+        EXPECT_EQ(answers, defaults);
     }
-    EXPECT_THAT(answers, ElementsAre(64, 32));
 }
 
 TEST(warning, spreadsItsButtonsBelowTheMessage) {

@@ -223,6 +223,18 @@ TEST_F(meshTools, ARefusedRebuildSaysWhyAndKeepsTheObject) {
              answerDialog(gui);
          },
          "Edit heightfield", coordinateRefusal(), "", "Height field Edit", 3, "(2) 8 x 4"},
+        // A document may store a height field of one column, which has no cell to build.
+        {[&] {
+             editObj3dDef* terrain = modelerNewTerrain(document, newHeightfield(8, 4), 5);
+             terrain->record.heightfield = newHeightfield(1, 4);
+             return terrain;
+         },
+         [&] {
+             gui.fillInput(1, "5");
+             answerDialog(gui);
+         },
+         "Edit heightfield", "A height field of 1 x 4 has no faces to build: it takes at least 2 x 2.", "",
+         "Height field Edit", 1, "5"},
         // Grown in the window on a few sides, but 4096 branches at the finest resolution pass the limit.
         {[&] {
              editObj3dDef* plant = modelerNewPlant(document, doubling);
