@@ -879,24 +879,27 @@ TEST_F(readers, rawTrianglesAreLinesOfNineNumbers) {
 }
 
 // A line that begins with a number is a triangle's: where it is cut short, or holds a number that no float
-// holds, its face is told as left out. Names and comments are no faces.
+// holds, its face is told as left out. Names and comments are no faces, nor is a line that begins with "nan"
+// or "inf" unless it goes on as a triangle's, to nine numbers in all: it names the object.
 TEST_F(readers, rawTriangleLinesLeftOutAreCounted) {
     const std::string good = "0 0 0 1 0 0 0 1 0\n";
-    const std::string leftOut = "0 0 0 1 0 0 0 nan 0\ninf 0 0 1 0 0 0 1 0\n-1e39 0 0 1 0 0 0 1 0\n"
-                                "0 0 0 1 0 0 0 1\n1 2 3\n0 0 0 1 0 0 0 1e400 0\n";
-    const std::string others = "# 1 2 3\nInfo 0 0 1 0 0 0 1 0\nnancy\n\n";
+    const std::string leftOut =
+        "0 0 0 1 0 0 0 nan 0\ninf 0 0 1 0 0 0 1 0\n-1e39 0 0 1 0 0 0 1 0\n"
+        "0 0 0 1 0 0 0 1\n1 2 3\n0 0 0 1 0 0 0 1e400 0\nInfinity 0 0 1 0 0 0 1e39 0 x\n";
+    const std::string others = "# 1 2 3\nInfo 0 0 1 0 0 0 1 0\nnancy\n\nNaN\nInfinity\n  inf\r\n"
+                               "nan 1 2 3\ninf 0 0 1 0 0 0 1\nNaN 0 0 1 0 0 0 1 x\n";
     int told = 0;
     const importHooksDef hooks = {.facesDropped = [&](int count) { told += count; }};
     EXPECT_EQ(importOne("m.raw", others + leftOut + good, hooks).nbFace(), 1);
-    EXPECT_EQ(told, 6);
+    EXPECT_EQ(told, 7);
 
     told = 0;
     fileReasonDef why;
     EXPECT_TRUE(
         importAll("none.raw", others + leftOut, {.facesDropped = hooks.facesDropped, .why = &why}).empty());
-    EXPECT_EQ(told, 6);
+    EXPECT_EQ(told, 7);
     EXPECT_EQ(reasonWords(why),
-              "It holds no face: none of its 6 triangle lines gives a triangle of three usable corners.");
+              "It holds no face: none of its 7 triangle lines gives a triangle of three usable corners.");
     EXPECT_TRUE(importAll("comments.raw", others, {.why = &why}).empty());
     EXPECT_EQ(reasonWords(why), "It holds no face: no line holds the nine numbers of a triangle.");
 }
