@@ -22,8 +22,8 @@ struct namedMeshDef {
 /// Empty when nothing could be read; the reader then says why through its hooks.
 using importedMeshesDef = std::vector<namedMeshDef>;
 
-/// What a file that a model names holds for it.
-enum class namedFileKind : std::uint8_t { picture, materialLibrary };
+/// What a file that a model names holds for it. A skin is the one picture of a model without materials.
+enum class namedFileKind : std::uint8_t { picture, materialLibrary, skin };
 
 /// How a reader reaches the user.
 struct importHooksDef {

@@ -483,12 +483,50 @@ TEST_F(readers, quakeSkinsAreFoundAndScaled) {
     EXPECT_THAT(importOne("models/m.md2", file).faces[0].texturePos,
                 ElementsAre(texelDef{0, 0}, texelDef{2, 4}, texelDef{4, 8}));
 
-    // The version, the counts of vertices, texels and frames, and the offset of the frame.
-    for (const auto& [at, value] : {std::pair{4, 7}, {24, 7}, {28, 2}, {40, 0}, {57, 100}}) {
+    // The version, no vertex, texels past the end, no frame, and a frame past the end.
+    for (const auto& [at, value] : {std::pair{4, 7}, {24, 0}, {28, 127}, {40, 0}, {57, 100}}) {
         std::string bad = file;
         bad[at] = static_cast<char>(value);
         EXPECT_TRUE(importAll("bad.md2", bad).empty()) << at;
     }
+}
+
+// A corner past the vertices leaves its face out, and one past the texels leaves its face untextured, as the
+// other readers have it; the rest of the model is read.
+TEST_F(readers, quakeCornersPastTheirCountsLeaveTheirFacesOutOrUntextured) {
+    constexpr int vertexCountAt = 24;
+    constexpr int firstTexelIndexAt = 68 + 64 + 12 + 6;
+    constexpr int scaleAt = 68 + 64 + 12 + 12 * 12;
+    const obj3dPtr cube = triangleCube();
+    const std::string file = quakeFile(*cube);
+    ASSERT_TRUE(writePcxFile(sampleTexture(0, 0, 8), "models/skin.pcx"));
+    int told = 0;
+    fileReasonDef why;
+    const importHooksDef hooks = {.facesDropped = [&](int count) { told += count; }, .why = &why};
+
+    std::string fewerVertices = file;
+    fewerVertices[vertexCountAt] = 7;
+    const auto atLastVertex = std::ranges::count_if(
+        cube->faces, [](const face3dDef& face) { return std::ranges::max(face.vertexIndexes) == 7; });
+    ASSERT_GT(atLastVertex, 0);
+    EXPECT_EQ(importOne("models/m.md2", fewerVertices, hooks).nbFace(), 12 - atLastVertex);
+    EXPECT_EQ(told, atLastVertex);
+
+    told = 0;
+    std::string texelPast = file;
+    texelPast[firstTexelIndexAt] = 3;
+    const obj3dDef mesh = importOne("models/m.md2", texelPast, hooks);
+    ASSERT_EQ(mesh.nbFace(), 12);
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(mesh.faces[0].textureNumber, noTexture);
+    EXPECT_EQ(mesh.faces[0].drawFunc, drawMode::flat);
+    EXPECT_TRUE(mesh.faces[0].texturePos.empty());
+    EXPECT_EQ(mesh.faces[1].textureNumber, 0);
+
+    std::string unscaled = file;
+    unscaled.replace(scaleAt, 4, littleFloats({std::numeric_limits<float>::infinity()}));
+    EXPECT_TRUE(importAll("models/m.md2", unscaled, hooks).empty());
+    EXPECT_EQ(reasonWords(why), "It holds no face: none of its 12 faces has three usable corners.");
 }
 
 // What a model names and that is not read is told once, with the words that the same path gets as a model.
@@ -496,8 +534,10 @@ TEST_F(readers, aNamedFileLeftOutIsToldOnceWithWhy) {
     std::vector<std::string> told;
     const importHooksDef hooks = {
         .fileLeftOut = [&](namedFileKind kind, const std::string& name, const fileReasonDef& why) {
-            told.push_back(fmt::format("{} {}: {}", kind == namedFileKind::picture ? "picture" : "library",
-                                       name, reasonWords(why)));
+            const char* kindName = kind == namedFileKind::skin      ? "skin"
+                                   : kind == namedFileKind::picture ? "picture"
+                                                                    : "library";
+            told.push_back(fmt::format("{} {}: {}", kindName, name, reasonWords(why)));
         }};
     const auto toldOf = [&](const std::string& path, const std::string& contents) {
         told.clear();
@@ -505,12 +545,11 @@ TEST_F(readers, aNamedFileLeftOutIsToldOnceWithWhy) {
         return told;
     };
     const std::string quake = quakeFile(*triangleCube());
-    EXPECT_THAT(toldOf("models/m.md2", quake),
-                ElementsAre("picture players\\skin.pcx: The file does not exist."));
+    // By the name that is looked for, which drops the folders of the skin's name in the model.
+    EXPECT_THAT(toldOf("models/m.md2", quake), ElementsAre("skin skin.pcx: The file does not exist."));
     putFile("models/skin.pcx", "Dear reader");
-    EXPECT_THAT(
-        toldOf("models/m.md2", quake),
-        ElementsAre("picture players\\skin.pcx: It is not a file of this kind: it looks like a text file."));
+    EXPECT_THAT(toldOf("models/m.md2", quake),
+                ElementsAre("skin skin.pcx: It is not a file of this kind: it looks like a text file."));
     // The picture of the model's own name serves as well.
     ASSERT_TRUE(writePcxFile(sampleTexture(0, 0, 8), "models/m.pcx"));
     EXPECT_THAT(toldOf("models/m.md2", quake), ElementsAre());
@@ -609,8 +648,8 @@ TEST_F(readers, everyReaderTellsHowManyFacesItLeftOut) {
         {".3ds", {missingVertex, repeatedCorner, farVertex, nanVertex}},
         {".wrl", {missingVertex, repeatedCorner, farVertex, nanVertex}},
         {".lwo", {missingVertex, repeatedCorner, farVertex, nanVertex}},
-        // A corner beyond the vertices refuses the whole model, and a frame scales all its vertices alike.
-        {".md2", {repeatedCorner, farVertex}},
+        // A frame scales all its vertices alike.
+        {".md2", {missingVertex, repeatedCorner, farVertex}},
         // Corners are positions, and a number that is not one is no triangle.
         {".dxf", {repeatedCorner, farVertex, nanVertex}},
         {".obj", {missingVertex, repeatedCorner, farVertex, nanVertex}},
@@ -879,24 +918,27 @@ TEST_F(readers, rawTrianglesAreLinesOfNineNumbers) {
 }
 
 // A line that begins with a number is a triangle's: where it is cut short, or holds a number that no float
-// holds, its face is told as left out. Names and comments are no faces.
+// holds, its face is told as left out. Names and comments are no faces, nor is a line that begins with "nan"
+// or "inf" unless it goes on as a triangle's, to nine numbers in all: it names the object.
 TEST_F(readers, rawTriangleLinesLeftOutAreCounted) {
     const std::string good = "0 0 0 1 0 0 0 1 0\n";
-    const std::string leftOut = "0 0 0 1 0 0 0 nan 0\ninf 0 0 1 0 0 0 1 0\n-1e39 0 0 1 0 0 0 1 0\n"
-                                "0 0 0 1 0 0 0 1\n1 2 3\n0 0 0 1 0 0 0 1e400 0\n";
-    const std::string others = "# 1 2 3\nInfo 0 0 1 0 0 0 1 0\nnancy\n\n";
+    const std::string leftOut =
+        "0 0 0 1 0 0 0 nan 0\ninf 0 0 1 0 0 0 1 0\n-1e39 0 0 1 0 0 0 1 0\n"
+        "0 0 0 1 0 0 0 1\n1 2 3\n0 0 0 1 0 0 0 1e400 0\nInfinity 0 0 1 0 0 0 1e39 0 x\n";
+    const std::string others = "# 1 2 3\nInfo 0 0 1 0 0 0 1 0\nnancy\n\nNaN\nInfinity\n  inf\r\n"
+                               "nan 1 2 3\ninf 0 0 1 0 0 0 1\nNaN 0 0 1 0 0 0 1 x\n";
     int told = 0;
     const importHooksDef hooks = {.facesDropped = [&](int count) { told += count; }};
     EXPECT_EQ(importOne("m.raw", others + leftOut + good, hooks).nbFace(), 1);
-    EXPECT_EQ(told, 6);
+    EXPECT_EQ(told, 7);
 
     told = 0;
     fileReasonDef why;
     EXPECT_TRUE(
         importAll("none.raw", others + leftOut, {.facesDropped = hooks.facesDropped, .why = &why}).empty());
-    EXPECT_EQ(told, 6);
+    EXPECT_EQ(told, 7);
     EXPECT_EQ(reasonWords(why),
-              "It holds no face: none of its 6 triangle lines gives a triangle of three usable corners.");
+              "It holds no face: none of its 7 triangle lines gives a triangle of three usable corners.");
     EXPECT_TRUE(importAll("comments.raw", others, {.why = &why}).empty());
     EXPECT_EQ(reasonWords(why), "It holds no face: no line holds the nine numbers of a triangle.");
 }

@@ -1,5 +1,6 @@
 #include "formats/readers/quake_reader.h"
 
+#include "base/core/text.h"
 #include "base/image_files/image_files.h"
 #include "base/io/file_names.h"
 #include "base/io/files.h"
@@ -77,11 +78,20 @@ fileReasonDef whyNoSections(byteSpan bytes) {
     return {.fault = fileFault::damaged};
 }
 
+/// For a model whose faces were all left out.
+fileReasonDef whyNoFace(int faceCount) {
+    if (faceCount == 0) {
+        return {.fault = fileFault::noFaces};
+    }
+    return {.fault = fileFault::noFaces,
+            .detail = fmt::format("none of its {} has three usable corners",
+                                  countedNoun(faceCount, "face", "faces"))};
+}
+
 /// The first skin that the model names, or else the picture of the model's own name. A named skin that
 /// neither gives is told to `hooks`; a model may name none.
 midmapPtr loadSkin(byteReader firstSkin, const std::string& path, const importHooksDef& hooks) {
-    const std::string_view given = readTerminatedString(firstSkin);
-    std::string_view name = given;
+    std::string_view name = readTerminatedString(firstSkin);
     if (const std::size_t backslash = name.rfind('\\'); backslash != std::string_view::npos) {
         name.remove_prefix(backslash + 1);
     }
@@ -91,7 +101,7 @@ midmapPtr loadSkin(byteReader firstSkin, const std::string& path, const importHo
     }
     midmapPtr own = textureFrom(readPcxFile(fileWithoutSuffix(path) + ".pcx"));
     if (!own && !name.empty() && hooks.fileLeftOut) {
-        hooks.fileLeftOut(namedFileKind::picture, std::string(given), whyNot);
+        hooks.fileLeftOut(namedFileKind::skin, std::string(name), whyNot);
     }
     return own;
 }
@@ -126,24 +136,20 @@ void readFrame(byteReader in, obj3dDef& mesh) {
     }
 }
 
-/// False when an index is out of range. A model without any texels is fine, and stays untextured.
-bool readTriangles(byteReader in, const std::vector<texelDef>& texels, obj3dDef& mesh) {
+/// A face at a vertex past the count is left to the import's check of faces, which leaves it out and tells
+/// it; one at a texel past the count stays untextured. A model without any texels stays untextured too.
+void readTriangles(byteReader in, const std::vector<texelDef>& texels, obj3dDef& mesh) {
     mesh.faces.resize(in.size() / triangleSize);
     for (face3dDef& face : mesh.faces) {
         face.vertexIndexes = {in.u16Little(), in.u16Little(), in.u16Little()};
         const std::array<int, 3> texelIndexes = {in.u16Little(), in.u16Little(), in.u16Little()};
-        if (std::ranges::max(face.vertexIndexes) >= mesh.nbVertex() ||
-            (!texels.empty() && std::ranges::max(texelIndexes) >= countOf(texels))) {
-            return false;
-        }
-        if (!mesh.textures.empty()) {
+        if (!mesh.textures.empty() && std::ranges::max(texelIndexes) < countOf(texels)) {
             face.textureNumber = 0;
             face.drawFunc = drawMode::texture;
             face.texturePos = {texels[texelIndexes[0]], texels[texelIndexes[1]], texels[texelIndexes[2]]};
         }
         reverseCorners(face);
     }
-    return true;
 }
 
 } // namespace
@@ -164,10 +170,13 @@ importedMeshesDef loadMd23dObject(const std::string& path, const importHooksDef&
         mesh.textures = {skin};
     }
     readFrame(sections->firstFrame, mesh);
-    if (!readTriangles(sections->triangles, texels, mesh)) {
-        return refuseImport(hooks, damagedAt(sections->triangles));
+    readTriangles(sections->triangles, texels, mesh);
+    const int faceCount = mesh.nbFace();
+    importedMeshesDef meshes = singleImportedMesh(std::move(mesh), path, hooks);
+    if (meshes.empty()) {
+        return refuseImport(hooks, whyNoFace(faceCount));
     }
-    return singleImportedMesh(std::move(mesh), path, hooks);
+    return meshes;
 }
 
 } // namespace vandrel

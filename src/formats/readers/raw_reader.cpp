@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -17,16 +18,32 @@ namespace {
 
 using triangleDef = std::array<vector3dDef, 3>;
 
-/// Whether a line is a triangle's, kept or not: its first word begins with a number, which may be too large
-/// for a float. "nan" and "inf" count only as the whole word, so that names, comments and headers, such as
-/// "Info", are not triangles.
-bool isTriangleLine(std::string_view line) {
-    std::string_view word = takeWord(line);
+constexpr int numbersInTriangle = 9;
+
+/// Whether `word` is a number, which may be too large for a float. "nan" and "inf" count only as the whole
+/// word, so that "Info" is none.
+bool isNumberWord(std::string_view word) {
     word.remove_prefix(word.starts_with('+') ? 1 : 0);
     double value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     return error == std::errc::result_out_of_range ||
            (error == std::errc{} && (std::isfinite(value) || end == word.data() + word.size()));
+}
+
+/// Whether a line is a triangle's, kept or not: its first word is a number. A line that begins with a letter
+/// is a name, a comment or a header, such as the object name "NaN", unless it holds nine numbers in all.
+bool isTriangleLine(std::string_view line) {
+    const std::string_view first = takeWord(line);
+    if (!isNumberWord(first)) {
+        return false;
+    }
+    const bool beginsWithLetter = std::isalpha(static_cast<unsigned char>(first.front())) != 0;
+    for (int word = 1; beginsWithLetter && word < numbersInTriangle; ++word) {
+        if (!isNumberWord(takeWord(line))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// None for a line cut short, or with a number that no float holds ("nan", "1e39"). Mirrored in z, as a
@@ -54,7 +71,8 @@ importedMeshesDef loadRaw3dObject(const std::string& path, const importHooksDef&
     }
     vertexMerger merger;
     std::vector<std::array<int, 3>> triangles;
-    int linesLeftOut = 0;
+    // A file of 4 GiB holds 2^31 lines of one digit.
+    std::int64_t linesLeftOut = 0;
     for (std::string_view text = asText(*bytes); !text.empty();) {
         const std::string_view line = takeLine(text);
         if (const std::optional<triangleDef> corners = parseTriangle(line)) {
@@ -65,7 +83,7 @@ importedMeshesDef loadRaw3dObject(const std::string& path, const importHooksDef&
         }
         hooks.progress(std::ssize(*bytes) - std::ssize(text), std::ssize(*bytes));
     }
-    tellFacesLeftOut(hooks, linesLeftOut);
+    tellFacesLeftOut(hooks, saturate(linesLeftOut));
     const std::int64_t triangleLines = std::ssize(triangles) + linesLeftOut;
     std::ranges::reverse(triangles);
     merger.mesh.faces.reserve(triangles.size());

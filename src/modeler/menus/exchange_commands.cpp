@@ -122,9 +122,25 @@ struct fileLeftOutDef {
     fileReasonDef why;
 };
 
+/// What leaving out the files of one kind does, and what they are called.
+struct leftOutWordsDef {
+    namedFileKind kind;
+    const char* effect;
+    const char* one;
+    const char* many;
+};
+
+constexpr leftOutWordsDef leftOutWords[] = {
+    {namedFileKind::materialLibrary, "Faces take the default material", "material library",
+     "material libraries"},
+    {namedFileKind::picture, "Materials are left untextured", "picture", "pictures"},
+    {namedFileKind::skin, "The model is left untextured", "skin", "skins"},
+};
+
 /// What the user is told of the files of one kind that a model names and that are left out. A long list
 /// ends in how many more there are, so that the warning fits on the screen.
-void warnFilesLeftOut(const std::vector<fileLeftOutDef>& files, namedFileKind kind) {
+void warnFilesLeftOut(const std::vector<fileLeftOutDef>& files, const leftOutWordsDef& kindWords) {
+    const namedFileKind kind = kindWords.kind;
     constexpr int namedAtMost = 8;
     std::vector<const fileLeftOutDef*> ofKind;
     for (const fileLeftOutDef& file : files) {
@@ -136,12 +152,8 @@ void warnFilesLeftOut(const std::vector<fileLeftOutDef>& files, namedFileKind ki
         return;
     }
     const std::int64_t count = std::ssize(ofKind);
-    const bool pictures = kind == namedFileKind::picture;
-    std::string words =
-        fmt::format("{}, as\n{} cannot be loaded :",
-                    pictures ? "Materials are left untextured" : "Faces take the default material",
-                    pictures ? countedNoun(count, "picture", "pictures")
-                             : countedNoun(count, "material library", "material libraries"));
+    std::string words = fmt::format("{}, as\n{} cannot be loaded :", kindWords.effect,
+                                    countedNoun(count, kindWords.one, kindWords.many));
     for (const fileLeftOutDef* file : ofKind | std::views::take(namedAtMost)) {
         words += "\n" + withReason(file->name, file->why);
     }
@@ -214,8 +226,9 @@ void importCommand(edit3dDef& document, const importRowDef& row) {
     if (row.logsCount) {
         addModelerLogFile("import {} objects", meshes.size());
     }
-    warnFilesLeftOut(filesLeftOut, namedFileKind::materialLibrary);
-    warnFilesLeftOut(filesLeftOut, namedFileKind::picture);
+    for (const leftOutWordsDef& kindWords : leftOutWords) {
+        warnFilesLeftOut(filesLeftOut, kindWords);
+    }
     document.action = actionCode::objectSelect;
     if (droppedFaces > 0) {
         displayWarningMsg(

@@ -406,6 +406,16 @@ TEST_F(menus, AWavefrontImportNamesThePicturesThatItCannotLoadOnce) {
     EXPECT_NE(newest().mesh.textureOf(newest().mesh.faces[0]), nullptr);
 }
 
+TEST_F(menus, AQuakeImportNamesTheSkinThatItLooksFor) {
+    putFile("m.md2", quakeFile(*triangleCube()));
+    chooseWithFile("Import from Quake", "m.md2");
+    EXPECT_EQ(
+        readWarning(gui, "Import"),
+        "The model is left untextured, as\n1 skin cannot be loaded :\nskin.pcx\nThe file does not exist.");
+    EXPECT_EQ(gui.title(), "3D Modeler");
+    EXPECT_EQ(newest().mesh.nbFace(), 12);
+}
+
 TEST_F(menus, AWavefrontImportNamesTheMaterialLibrariesThatItCannotLoad) {
     putFile("red.mtl", "newmtl red\nKd 1 0 0\n");
     putFile("m.obj", "mtllib red.mtl\nmtllib gone.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl red\nf 1 2 3\n");
