@@ -128,6 +128,10 @@ TEST_F(readers, aCutFileSaysWhereItBreaksOffAndNoUntrueSize) {
          fmt::format("It is damaged or cut short at byte {} of the {} that it should hold.", half.size(),
                      whole.size())},
         {"cut.3ds", whole.substr(0, 4), "It is damaged or cut short at byte 4."},
+        // A main chunk whose length is below its own header, where the length lies.
+        {"cut.3ds", whole.substr(0, 2) + littleWords({5, 0}) + whole.substr(6),
+         "It is damaged or cut short at byte 2."},
+        {"cut.3ds", littleWords({0x4D4D, 0, 0}), "It is damaged or cut short at byte 2."},
         {"cut.lwo", lightwave.substr(0, 10), "It is damaged or cut short at byte 10."},
         {"cut.lwo", lightwaveHalf,
          fmt::format("It is damaged or cut short at byte {} of the {} that it should hold.",
