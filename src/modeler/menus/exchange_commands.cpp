@@ -137,11 +137,14 @@ void warnFilesLeftOut(const std::vector<fileLeftOutDef>& files, namedFileKind ki
     }
     const std::int64_t count = std::ssize(ofKind);
     const bool pictures = kind == namedFileKind::picture;
+    const bool materials = kind == namedFileKind::material;
     std::string words =
-        fmt::format("{}, as\n{} cannot be loaded :",
+        fmt::format("{}, as\n{} cannot be {} :",
                     pictures ? "Materials are left untextured" : "Faces take the default material",
-                    pictures ? countedNoun(count, "picture", "pictures")
-                             : countedNoun(count, "material library", "material libraries"));
+                    pictures    ? countedNoun(count, "picture", "pictures")
+                    : materials ? countedNoun(count, "material", "materials")
+                                : countedNoun(count, "material library", "material libraries"),
+                    materials ? "found" : "loaded");
     for (const fileLeftOutDef* file : ofKind | std::views::take(namedAtMost)) {
         words += "\n" + withReason(file->name, file->why);
     }
@@ -191,30 +194,42 @@ void importCommand(edit3dDef& document, const importRowDef& row) {
     }
     addModelerLogFile("import {} from file : {}", row.logName, *path);
     int droppedFaces = 0;
+    std::optional<fileReasonDef> readInPart;
     std::vector<fileLeftOutDef> filesLeftOut;
     fileReasonDef why = {.fault = fileFault::noFaces};
     const auto leaveOut = [&](namedFileKind kind, const std::string& name, const fileReasonDef& whyNot) {
         filesLeftOut.push_back({kind, name, whyNot});
     };
-    importedMeshesDef meshes = row.read(*path, {.progress = progress3dLoad,
-                                                .findTexture = askForMissingTexture,
-                                                .textureUnread = warnTextureUnread,
-                                                .fileLeftOut = leaveOut,
-                                                .facesDropped = [&](int count) { droppedFaces += count; },
-                                                .why = &why});
+    importedMeshesDef meshes =
+        row.read(*path, {.progress = progress3dLoad,
+                         .findTexture = askForMissingTexture,
+                         .textureUnread = warnTextureUnread,
+                         .fileLeftOut = leaveOut,
+                         .facesDropped = [&](int count) { droppedFaces += count; },
+                         .readInPart = [&](const fileReasonDef& whyPart) { readInPart = whyPart; },
+                         .why = &why});
     if (meshes.empty()) {
         warnLoadingFailed("Import", *path, why);
         return;
     }
     endOpenTool(document);
+    std::int64_t facesRead = 0;
     for (auto& [mesh, name] : meshes) {
+        facesRead += mesh->nbFace();
         // The readers leave out the faces at a vertex beyond reach, so every mesh here is within it.
         std::ignore = modelerNewObj3d(document, csgKind::imported, std::move(name), std::move(mesh));
     }
     if (row.logsCount) {
         addModelerLogFile("import {} objects", meshes.size());
     }
+    if (readInPart) {
+        displayWarningMsg("Import",
+                          withReason(fmt::format("Imported the {} read before\nthe file breaks off :\n{}",
+                                                 countedNoun(facesRead, "face", "faces"), *path),
+                                     *readInPart));
+    }
     warnFilesLeftOut(filesLeftOut, namedFileKind::materialLibrary);
+    warnFilesLeftOut(filesLeftOut, namedFileKind::material);
     warnFilesLeftOut(filesLeftOut, namedFileKind::picture);
     document.action = actionCode::objectSelect;
     if (droppedFaces > 0) {
