@@ -22,8 +22,9 @@ struct namedMeshDef {
 /// Empty when nothing could be read; the reader then says why through its hooks.
 using importedMeshesDef = std::vector<namedMeshDef>;
 
-/// What a file that a model names holds for it. A skin is the one picture of a model without materials.
-enum class namedFileKind : std::uint8_t { picture, materialLibrary, skin };
+/// What a file that a model names holds for it, or a material that the model names and that none of its
+/// libraries holds. A skin is the one picture of a model without materials.
+enum class namedFileKind : std::uint8_t { picture, materialLibrary, skin, material };
 
 /// How a reader reaches the user.
 struct importHooksDef {
@@ -38,7 +39,8 @@ struct importHooksDef {
     std::function<void(const std::string& path, const fileReasonDef& why)> textureUnread;
 
     /// Told of each picture or material library that a model names and that is left out, as `findTexture`
-    /// is told, where the format has no question for it. May be empty.
+    /// is told, where the format has no question for it. A material that no library holds is told with no
+    /// reason. May be empty.
     std::function<void(namedFileKind kind, const std::string& name, const fileReasonDef& why)> fileLeftOut;
 
     /// Told how many faces were left out because a corner names a vertex that the file lacks or one that is
@@ -46,6 +48,10 @@ struct importHooksDef {
     /// or because the text of a face is cut short or holds a number that no float holds. Each face left out
     /// is told once, so the counts add up. May be empty.
     std::function<void(int count)> facesDropped;
+
+    /// Told why a file is read only in part, where the meshes read before the fault are still given. May be
+    /// empty.
+    std::function<void(const fileReasonDef& why)> readInPart;
 
     /// Where a reader that gives nothing says why. May be null.
     fileReasonDef* why = nullptr;

@@ -128,6 +128,10 @@ TEST_F(readers, aCutFileSaysWhereItBreaksOffAndNoUntrueSize) {
          fmt::format("It is damaged or cut short at byte {} of the {} that it should hold.", half.size(),
                      whole.size())},
         {"cut.3ds", whole.substr(0, 4), "It is damaged or cut short at byte 4."},
+        // A main chunk whose length is below its own header, where the length lies.
+        {"cut.3ds", whole.substr(0, 2) + littleWords({5, 0}) + whole.substr(6),
+         "It is damaged or cut short at byte 2."},
+        {"cut.3ds", littleWords({0x4D4D, 0, 0}), "It is damaged or cut short at byte 2."},
         {"cut.lwo", lightwave.substr(0, 10), "It is damaged or cut short at byte 10."},
         {"cut.lwo", lightwaveHalf,
          fmt::format("It is damaged or cut short at byte {} of the {} that it should hold.",
@@ -452,6 +456,42 @@ TEST_F(readers, vrmlNodesAreReadToTheirOwnBrace) {
     EXPECT_TRUE(importAll("deep.wrl", deep).empty());
 }
 
+// A file that ends before its Separator closes gives the faces read until then and says that it is cut short.
+TEST_F(readers, vrmlCutShortGivesTheFacesReadAndSaysSo) {
+    const std::string head =
+        "#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0 ] }\n"
+        "IndexedFaceSet { coordIndex [ 0, 1, 2, -1, 2, 3, 0, -1";
+    const struct {
+        std::string tail;
+        bool isCut;
+    } cases[] = {
+        {"", true},
+        {", 0, 1, 3", true},
+        {" ] } # }", true},
+        {" ] } }", false},
+        {" ] } }\nSeparator { Coordinate3 { point [ 0 0 0", false},
+    };
+    for (const auto& [tail, isCut] : cases) {
+        const std::string file = head + tail;
+        std::vector<std::string> told;
+        const obj3dDef mesh =
+            importOne("cut.wrl", file,
+                      {.readInPart = [&](const fileReasonDef& why) { told.push_back(reasonWords(why)); }});
+        EXPECT_EQ(mesh.nbFace(), 2) << tail;
+        if (isCut) {
+            EXPECT_THAT(told, ElementsAre(fmt::format("It is damaged or cut short at byte {}.", file.size())))
+                << tail;
+        } else {
+            EXPECT_THAT(told, testing::IsEmpty()) << tail;
+        }
+    }
+    // Cut before any face is whole, it gives none and says why.
+    const std::string nothing = head.substr(0, head.find("-1"));
+    fileReasonDef why;
+    EXPECT_TRUE(importAll("cut.wrl", nothing, {.why = &why}).empty());
+    EXPECT_EQ(reasonWords(why), fmt::format("It is damaged or cut short at byte {}.", nothing.size()));
+}
+
 TEST_F(readers, lightwaveKeepsItsPlaceAfterDetailsAndOddChunks) {
     const std::string polygons = bigWords({3, 0, 1, 2, -2, 1, 3, 2, 1, 0, 1}) + bigWords({4, 0, 1, 2, 3, 1}) +
                                  bigWords({3, 0, 1, 2, 9}) + bigWords({3, 0, 1, 99, 1});
@@ -534,9 +574,10 @@ TEST_F(readers, aNamedFileLeftOutIsToldOnceWithWhy) {
     std::vector<std::string> told;
     const importHooksDef hooks = {
         .fileLeftOut = [&](namedFileKind kind, const std::string& name, const fileReasonDef& why) {
-            const char* kindName = kind == namedFileKind::skin      ? "skin"
-                                   : kind == namedFileKind::picture ? "picture"
-                                                                    : "library";
+            const char* kindName = kind == namedFileKind::skin              ? "skin"
+                                   : kind == namedFileKind::picture         ? "picture"
+                                   : kind == namedFileKind::materialLibrary ? "library"
+                                                                            : "material";
             told.push_back(fmt::format("{} {}: {}", kindName, name, reasonWords(why)));
         }};
     const auto toldOf = [&](const std::string& path, const std::string& contents) {
@@ -570,6 +611,18 @@ TEST_F(readers, aNamedFileLeftOutIsToldOnceWithWhy) {
     EXPECT_THAT(toldOf("m.obj", "mtllib m.mtl\n" + triangle),
                 ElementsAre("picture folder.tga: The file cannot be read: it is a folder.",
                             "picture pipe.tga: The file cannot be read: it is not a plain file."));
+
+    // A material that faces name and that no library holds, once for each name however it is spaced; one
+    // that no face takes is not told, nor the default one.
+    putFile("red.mtl", "newmtl red\nKd 1 0 0\n");
+    const std::string uses =
+        "usemtl unused\nusemtl red\nf 1 2 3\nusemtl  gone \nf 1 2 3\nusemtl red\nf 1 2 3\n"
+        "usemtl gone\nf 3 2 1\nusemtl mat_default\nf 1 2 3\nusemtl\nf 1 2 3\n"
+        "usemtl deep red\nf 1 2 3\nusemtl late\n";
+    EXPECT_THAT(toldOf("m.obj", "mtllib red.mtl\n" + triangle + uses),
+                ElementsAre("material gone: ", "material deep red: "));
+    EXPECT_THAT(toldOf("m.obj", triangle + uses),
+                ElementsAre("material red: ", "material gone: ", "material deep red: "));
 }
 
 TEST_F(readers, dxfLayersBecomeMeshesInTheirColours) {

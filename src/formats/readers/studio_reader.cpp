@@ -9,6 +9,8 @@
 #include "geometry/operations/texture_projection.h"
 #include "render3d/texture/midmap.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 namespace vandrel {
@@ -299,13 +301,22 @@ void parseMdata(data3dsDef& data, byteReader& in) {
     });
 }
 
-/// False, with the reason, for a file of another kind and for one that is cut short.
+/// A main chunk header that is cut short is damaged where it breaks off, and one whose length cannot hold the
+/// header itself where that length lies.
+fileReasonDef damagedMainHeader(const byteReader& file, std::size_t lengthAt) {
+    return file.ok()
+               ? fileReasonDef{.fault = fileFault::damaged, .detail = fmt::format("at byte {}", lengthAt)}
+               : damagedAt(file);
+}
+
+/// False, with the reason, for a file of another kind and for one that is damaged or cut short.
 bool parse3ds(data3dsDef& data, byteSpan bytes) {
     byteReader file(bytes);
     const bool isMain = static_cast<chunkId>(file.u16Little()) == chunkId::main;
+    const std::size_t lengthAt = file.position();
     const std::size_t length = file.u32Little();
-    if (!isMain || length < chunkHeaderSize) {
-        setReason(data.hooks.why, isMain && !file.ok() ? damagedAt(file) : otherKind(bytes));
+    if (!isMain || !file.ok() || length < chunkHeaderSize) {
+        setReason(data.hooks.why, isMain ? damagedMainHeader(file, lengthAt) : otherKind(bytes));
         return false;
     }
     byteReader contents = file.section(length - chunkHeaderSize);

@@ -73,9 +73,11 @@ bool acceptWord(std::string_view& text, std::string_view wanted) {
 }
 
 /// Reads a node from its "{" to its own "}", handing `visit` each word that is no brace. `visit` may read on.
+/// False when the text ends first.
 template <class Visit>
-void readNode(std::string_view& text, Visit visit) {
-    for (std::int64_t depth = acceptWord(text, "{") ? 1 : 0; depth > 0 && !text.empty();) {
+bool readNode(std::string_view& text, Visit visit) {
+    std::int64_t depth = acceptWord(text, "{") ? 1 : 0;
+    while (depth > 0 && !text.empty()) {
         const std::string_view word = vrmlReadWord(text);
         if (word == "{") {
             ++depth;
@@ -85,21 +87,24 @@ void readNode(std::string_view& text, Visit visit) {
             visit(word);
         }
     }
+    return depth == 0;
 }
 
-/// Reads a node, handing `visit` each value in the bracketed list of its field `field`.
+/// Reads a node, handing `visit` each value in the bracketed list of its field `field`. False when the text
+/// ends inside that list.
 template <class Visit>
-void readListField(std::string_view& text, std::string_view field, Visit visit) {
+bool readListField(std::string_view& text, std::string_view field, Visit visit) {
     bool inList = false;
     readNode(text, [&](std::string_view word) {
         if (!inList) {
             inList = word == field && acceptWord(text, "[");
-        } else if (word == "]" || word.empty()) {
+        } else if (word == "]") {
             inList = false;
-        } else {
+        } else if (!word.empty()) {
             visit(word);
         }
     });
+    return !inList;
 }
 
 void vrmlReadCoordinate3(vrmlReadDef& state) {
@@ -118,7 +123,7 @@ void vrmlReadCoordinate3(vrmlReadDef& state) {
 /// The faces of an IndexedFaceSet, last first.
 trackedVector<face3dDef> readFaces(vrmlReadDef& state) {
     std::vector<cornerArray<int>> runs(1);
-    readListField(state.text, "coordIndex", [&](std::string_view word) {
+    const bool isListClosed = readListField(state.text, "coordIndex", [&](std::string_view word) {
         const int index = parseInt(word).value_or(0);
         if (index != endOfFace) {
             runs.back().push_back(index);
@@ -126,6 +131,10 @@ trackedVector<face3dDef> readFaces(vrmlReadDef& state) {
             runs.emplace_back();
         }
     });
+    // The last face of a list may end at its "]", but one that the end of the text cuts is no face.
+    if (!isListClosed) {
+        runs.back().clear();
+    }
     trackedVector<face3dDef> faces;
     faces.reserve(runs.size());
     // The run after the last -1 may be empty, which is no face.
@@ -162,8 +171,9 @@ void vrmlReadIndexedFaceSet(vrmlReadDef& state) {
     addImportedMesh(state.meshes, std::move(mesh), std::string(state.defName), state.hooks);
 }
 
-void vrmlReadSeparator(vrmlReadDef& state) {
-    readNode(state.text, [&](std::string_view word) {
+/// False when the text ends inside the Separator.
+bool vrmlReadSeparator(vrmlReadDef& state) {
+    return readNode(state.text, [&](std::string_view word) {
         if (word == "DEF") {
             state.defName = vrmlReadWord(state.text);
         } else if (word == "Coordinate3") {
@@ -191,10 +201,15 @@ importedMeshesDef loadVrml3dObjects(const std::string& path, const importHooksDe
             state.defName = vrmlReadWord(state.text);
         }
     }
-    vrmlReadSeparator(state);
+    const bool isWhole = vrmlReadSeparator(state);
     // Later versions share the first line but hold their geometry in other nodes.
     if (state.meshes.empty() && !asText(*bytes).starts_with("#VRML V1.0")) {
         return refuseImport(hooks, otherVariant(fileLook(*bytes), "VRML 1.0"));
+    }
+    const fileReasonDef cutShort = {.fault = fileFault::damaged,
+                                    .detail = fmt::format("at byte {}", bytes->size())};
+    if (state.meshes.empty() && !isWhole) {
+        return refuseImport(hooks, cutShort);
     }
     if (state.meshes.empty() && state.facesRead > 0) {
         return refuseImport(hooks, {.fault = fileFault::noFaces,
@@ -205,6 +220,9 @@ importedMeshesDef loadVrml3dObjects(const std::string& path, const importHooksDe
         return refuseImport(hooks, {.fault = fileFault::noFaces,
                                     .detail = "it has no IndexedFaceSet with its Coordinate3 in a Separator, "
                                               "the VRML 1.0 geometry that is read"});
+    }
+    if (!isWhole && hooks.readInPart) {
+        hooks.readInPart(cutShort);
     }
     std::ranges::reverse(state.meshes);
     nameUnnamedMeshes(state.meshes, path);

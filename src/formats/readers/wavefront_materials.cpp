@@ -89,4 +89,10 @@ wobjMaterialDef findWObjMaterial(const wobjLibraryDef& library, std::string_view
     return found != library.materials.end() ? found->second : wobjMaterialDef{};
 }
 
+std::optional<std::string> wobjMaterialLeftOut(const wobjLibraryDef& library, std::string_view argument) {
+    std::string name = wobjCleanLine(argument);
+    const bool isKnown = name.empty() || name == "mat_default" || library.materials.contains(name);
+    return isKnown ? std::nullopt : std::optional(std::move(name));
+}
+
 } // namespace vandrel

@@ -4,6 +4,7 @@
 #include "render3d/mesh/obj3d.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -29,5 +30,10 @@ void loadWObjMtl(wobjLibraryDef& library, std::string_view argument, const std::
 
 /// The material that a "usemtl" line names by `argument`, or else the default one.
 [[nodiscard]] wobjMaterialDef findWObjMaterial(const wobjLibraryDef& library, std::string_view argument);
+
+/// The name that a "usemtl" line gives by `argument`, as the user is told it, when it is not empty and names
+/// neither a material of the libraries nor the default one.
+[[nodiscard]] std::optional<std::string> wobjMaterialLeftOut(const wobjLibraryDef& library,
+                                                             std::string_view argument);
 
 } // namespace vandrel

@@ -16,7 +16,9 @@
 #include <charconv>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <ranges>
+#include <set>
 #include <span>
 #include <system_error>
 
@@ -505,6 +507,22 @@ void makeChosenFaces(wobjReadDef& state, const faceRangeDef& range, const std::v
     }
 }
 
+/// Tells `hooks` once of each material that "usemtl" lines give to faces and that no library holds.
+void tellMaterialsLeftOut(const wobjReadDef& state, const importHooksDef& hooks) {
+    if (!hooks.fileLeftOut) {
+        return;
+    }
+    std::set<std::string> told;
+    const std::vector<materialRunDef>& runs = state.materialRuns;
+    for (auto run = std::next(runs.begin()); run != runs.end(); ++run) {
+        const int end = std::next(run) == runs.end() ? state.corners.nbFace() : std::next(run)->firstFace;
+        std::optional<std::string> name = wobjMaterialLeftOut(state.library, run->name);
+        if (end > run->firstFace && name && told.insert(*name).second) {
+            hooks.fileLeftOut(namedFileKind::material, *name, {});
+        }
+    }
+}
+
 /// Gives the number of faces left out.
 int makeFaces(wobjReadDef& state) {
     state.mesh.textures = state.library.textures;
@@ -558,6 +576,7 @@ importedMeshesDef loadWObj3dObjects(const std::string& path, const importHooksDe
     for (const std::string_view name : state.libraryNames) {
         loadWObjMtl(state.library, name, path, hooks);
     }
+    tellMaterialsLeftOut(state, hooks);
     tellFacesLeftOut(hooks, makeFaces(state));
     importedMeshesDef meshes;
     addCheckedMesh(meshes, std::move(state.mesh), path);

@@ -122,17 +122,19 @@ struct fileLeftOutDef {
     fileReasonDef why;
 };
 
-/// What leaving out the files of one kind does, and what they are called.
+/// What leaving out the files of one kind does, what they are called, and what could not be done with them.
 struct leftOutWordsDef {
     namedFileKind kind;
     const char* effect;
     const char* one;
     const char* many;
+    const char* verb = "loaded";
 };
 
 constexpr leftOutWordsDef leftOutWords[] = {
     {namedFileKind::materialLibrary, "Faces take the default material", "material library",
      "material libraries"},
+    {namedFileKind::material, "Faces take the default material", "material", "materials", "found"},
     {namedFileKind::picture, "Materials are left untextured", "picture", "pictures"},
     {namedFileKind::skin, "The model is left untextured", "skin", "skins"},
 };
@@ -152,8 +154,8 @@ void warnFilesLeftOut(const std::vector<fileLeftOutDef>& files, const leftOutWor
         return;
     }
     const std::int64_t count = std::ssize(ofKind);
-    std::string words = fmt::format("{}, as\n{} cannot be loaded :", kindWords.effect,
-                                    countedNoun(count, kindWords.one, kindWords.many));
+    std::string words = fmt::format("{}, as\n{} cannot be {} :", kindWords.effect,
+                                    countedNoun(count, kindWords.one, kindWords.many), kindWords.verb);
     for (const fileLeftOutDef* file : ofKind | std::views::take(namedAtMost)) {
         words += "\n" + withReason(file->name, file->why);
     }
@@ -203,28 +205,39 @@ void importCommand(edit3dDef& document, const importRowDef& row) {
     }
     addModelerLogFile("import {} from file : {}", row.logName, *path);
     int droppedFaces = 0;
+    std::optional<fileReasonDef> readInPart;
     std::vector<fileLeftOutDef> filesLeftOut;
     fileReasonDef why = {.fault = fileFault::noFaces};
     const auto leaveOut = [&](namedFileKind kind, const std::string& name, const fileReasonDef& whyNot) {
         filesLeftOut.push_back({kind, name, whyNot});
     };
-    importedMeshesDef meshes = row.read(*path, {.progress = progress3dLoad,
-                                                .findTexture = askForMissingTexture,
-                                                .textureUnread = warnTextureUnread,
-                                                .fileLeftOut = leaveOut,
-                                                .facesDropped = [&](int count) { droppedFaces += count; },
-                                                .why = &why});
+    importedMeshesDef meshes =
+        row.read(*path, {.progress = progress3dLoad,
+                         .findTexture = askForMissingTexture,
+                         .textureUnread = warnTextureUnread,
+                         .fileLeftOut = leaveOut,
+                         .facesDropped = [&](int count) { droppedFaces += count; },
+                         .readInPart = [&](const fileReasonDef& whyPart) { readInPart = whyPart; },
+                         .why = &why});
     if (meshes.empty()) {
         warnLoadingFailed("Import", *path, why);
         return;
     }
     endOpenTool(document);
+    std::int64_t facesRead = 0;
     for (auto& [mesh, name] : meshes) {
+        facesRead += mesh->nbFace();
         // The readers leave out the faces at a vertex beyond reach, so every mesh here is within it.
         std::ignore = modelerNewObj3d(document, csgKind::imported, std::move(name), std::move(mesh));
     }
     if (row.logsCount) {
         addModelerLogFile("import {} objects", meshes.size());
+    }
+    if (readInPart) {
+        displayWarningMsg("Import",
+                          withReason(fmt::format("Imported the {} read before\nthe file breaks off :\n{}",
+                                                 countedNoun(facesRead, "face", "faces"), *path),
+                                     *readInPart));
     }
     for (const leftOutWordsDef& kindWords : leftOutWords) {
         warnFilesLeftOut(filesLeftOut, kindWords);

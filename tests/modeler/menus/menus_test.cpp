@@ -427,6 +427,32 @@ TEST_F(menus, AWavefrontImportNamesTheMaterialLibrariesThatItCannotLoad) {
     EXPECT_EQ(newest().mesh.faces[0].material.r, 255);
 }
 
+TEST_F(menus, AWavefrontImportNamesTheMaterialsThatNoLibraryHolds) {
+    putFile("red.mtl", "newmtl red\nKd 1 0 0\n");
+    putFile("m.obj", "mtllib red.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl red\nf 1 2 3\nusemtl blue\nf 3 2 1\n"
+                     "usemtl green\nf 1 3 2\nusemtl blue\nf 2 1 3\n");
+    chooseWithFile("Import from WaveFront", "m.obj");
+    EXPECT_EQ(readWarning(gui, "Import"),
+              "Faces take the default material, as\n2 materials cannot be found :\nblue\ngreen");
+    EXPECT_EQ(gui.title(), "3D Modeler");
+    ASSERT_EQ(newest().mesh.nbFace(), 4);
+    EXPECT_EQ(newest().mesh.faces[1].material.g, 255);
+}
+
+TEST_F(menus, AVrmlImportCutShortKeepsTheFacesReadAndSaysSo) {
+    const std::string file =
+        "#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0 ] }\n"
+        "IndexedFaceSet { coordIndex [ 0, 1, 2, -1, 2, 3, 0, -1";
+    putFile("cut.wrl", file);
+    chooseWithFile("Import from Vrml", "cut.wrl");
+    EXPECT_EQ(readWarning(gui, "Import"),
+              fmt::format("Imported the 2 faces read before\nthe file breaks off :\ncut.wrl\n"
+                          "It is damaged or cut short at byte {}.",
+                          file.size()));
+    EXPECT_EQ(gui.title(), "3D Modeler");
+    EXPECT_EQ(newest().mesh.nbFace(), 2);
+}
+
 TEST_F(menus, AFaultySurfaceWarnsOnceAndAGoodOneIsAdded) {
     const auto makeSurface = [&](const std::string& expression) {
         choose("Object", "Mathematical surface");
