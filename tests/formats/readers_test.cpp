@@ -514,6 +514,63 @@ TEST_F(readers, lightwaveKeepsItsPlaceAfterDetailsAndOddChunks) {
     EXPECT_EQ(left.back(), 0);
 }
 
+/// `file` with the size in its FORM header replaced.
+std::string withFormSize(std::string file, std::uint32_t size) {
+    return file.replace(4, 4, bigWords({static_cast<int>(size >> 16), static_cast<int>(size & 0xFFFF)}));
+}
+
+// What follows the FORM, such as the padding that a transfer adds, is no part of the object. A FORM that
+// gives no size reads to the end of the file.
+TEST_F(readers, lightwaveReadsTheChunksWithinItsForm) {
+    const std::string whole = formatFor("x.lwo").make(*triangleCube());
+    const std::string after[] = {std::string(1, '\0'), std::string(7, '\0'), "\r\n", std::string(16, '\x1A')};
+    std::vector<std::string> files = {withFormSize(whole, 0)};
+    for (const std::string& bytes : after) {
+        files.push_back(whole + bytes);
+    }
+    for (const std::string& file : files) {
+        fileReasonDef why;
+        const importedMeshesDef meshes = importAll("m.lwo", file, {.why = &why});
+        EXPECT_EQ(meshes.size(), 1U) << reasonWords(why) << file.size();
+        if (meshes.empty()) {
+            continue;
+        }
+        EXPECT_EQ(meshes[0].mesh->nbFace(), 12);
+        EXPECT_EQ(colorOf(meshes[0].mesh->faces[0]), 0xFF0000U);
+    }
+}
+
+TEST_F(readers, aDamagedLightwaveChunkIsToldWhereItBreaksOff) {
+    const std::string points = lightwavePoints(*triangleAround({}));
+    const std::size_t firstBody = 12 + points.size() + 8; // Of the chunk after the points.
+    const std::string polygons = lightwaveChunk("POLS", bigWords({3, 0, 1, 2, 1}));
+    const std::string surface = lightwaveChunk("SRFS", terminated("ash")) + polygons;
+    // The FORM ends 2 bytes into the polygons, and those 2 bytes follow it.
+    const std::string pastForm = lightwaveFile(points + polygons);
+    const std::pair<std::string, std::string> cases[] = {
+        {withFormSize(pastForm, pastForm.size() - 10), fmt::format("at byte {}", firstBody)},
+        {lightwaveFile(points + lightwaveChunk("POLS", bigWords({3, 0, 1}))),
+         fmt::format("at byte {}", firstBody + 6)},
+        {lightwaveFile(points + lightwaveChunk("POLS", bigWords({3, 0, 1, 2, 1, 3, 0, 1}))),
+         fmt::format("at byte {}", firstBody + 16)},
+        {lightwaveFile(points + lightwaveChunk("POLS", bigWords({3, 0, 1, 2, -1, 1, 3, 0}))),
+         fmt::format("at byte {}", firstBody + 16)},
+        // A COLR of 4 bytes that holds 2, at the end of its SURF.
+        {lightwaveFile(points + surface +
+                       lightwaveChunk("SURF", terminated("ash") + "COLR" + bigWords({4, 0x6060}))),
+         fmt::format("at byte {}", firstBody + 4 + polygons.size() + 8 + 4 + 6)},
+    };
+    for (const auto& [file, where] : cases) {
+        fileReasonDef why;
+        EXPECT_TRUE(importAll("d.lwo", file, {.why = &why}).empty()) << where;
+        EXPECT_EQ(reasonWords(why), "It is damaged or cut short " + where + ".");
+    }
+    fileReasonDef why;
+    EXPECT_TRUE(
+        importAll("p.lwo", lightwaveFile(lightwavePoints(*meshOf({{0, 0, 0}}, {}))), {.why = &why}).empty());
+    EXPECT_EQ(reasonWords(why), "It holds no face: it has 1 point but no polygon.");
+}
+
 TEST_F(readers, quakeSkinsAreFoundAndScaled) {
     const std::string file = quakeFile(*triangleCube());
     EXPECT_EQ(importOne("models/m.md2", file).nbTexture(), 0);

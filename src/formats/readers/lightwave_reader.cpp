@@ -1,5 +1,6 @@
 #include "formats/readers/lightwave_reader.h"
 
+#include "base/core/text.h"
 #include "base/io/files.h"
 #include "formats/readers/import_steps.h"
 #include "geometry/builders/assembly.h"
@@ -66,19 +67,18 @@ lwoPolygonDef readPolygon(byteReader& in) {
     return polygon;
 }
 
+/// A polygon cut short by the end of the chunk fails `in`.
 void lwoReadPolygons(lwoLoadDef& state, byteReader& in) {
     while (!in.atEnd()) {
         lwoPolygonDef polygon = readPolygon(in);
-        const bool isWhole = in.ok();
         for (int details = polygon.surface < 0 ? in.u16() : 0; details > 0 && in.ok(); --details) {
             readPolygon(in);
         }
-        if (isWhole) {
-            state.polygons.push_back(std::move(polygon));
-        }
+        state.polygons.push_back(std::move(polygon));
     }
 }
 
+/// A sub-chunk that runs past the end of the chunk fails `in`.
 void lwoReadSurface(lwoLoadDef& state, byteReader& in) {
     const std::string_view name = lwoReadString(in);
     while (!in.atEnd()) {
@@ -91,9 +91,14 @@ void lwoReadSurface(lwoLoadDef& state, byteReader& in) {
     }
 }
 
-void readChunk(lwoLoadDef& state, byteReader& file) {
-    const std::string_view id = asText(file.bytes(idSize));
-    byteReader body = readBody(file, file.u32());
+/// Reads the next chunk of `form`. The damage, when the chunk runs past the FORM or its data is cut short by
+/// its own end.
+std::optional<fileReasonDef> readChunk(lwoLoadDef& state, byteReader& form) {
+    const std::string_view id = asText(form.bytes(idSize));
+    byteReader body = readBody(form, form.u32());
+    if (!form.ok()) {
+        return damagedAt(form);
+    }
     if (id == "PNTS") {
         lwoReadPoints(state, body);
     } else if (id == "SRFS") {
@@ -103,6 +108,10 @@ void readChunk(lwoLoadDef& state, byteReader& file) {
     } else if (id == "SURF") {
         lwoReadSurface(state, body);
     }
+    if (!body.ok()) {
+        return damagedAt(body);
+    }
+    return std::nullopt;
 }
 
 rgbValue surfaceColor(const lwoLoadDef& state, int surface) {
@@ -129,19 +138,24 @@ importedMeshesDef loadLwo3dObject(const std::string& path, const importHooksDef&
                                    : isLightwave        ? otherVariant(fileLook(*bytes), "LightWave LWOB")
                                                         : otherKind(*bytes));
     }
-    if (formSize > file.remaining() + idSize) {
-        // The size of the whole FORM tells how long the file should be.
-        std::ignore = file.section(formSize - idSize);
+    // What follows the FORM, such as the padding of a transfer, is not read. A FORM that ends where the file
+    // does is read as the file, so that a chunk cut short by the end tells how long the file should be. A
+    // size too small to hold the type is taken for none, and the chunks then run to the end of the file.
+    const std::uint64_t formEnd = formHeaderSize + std::uint64_t{formSize};
+    const bool endsWithFile = formSize < idSize || formEnd == bytes->size();
+    const std::size_t formStart = endsWithFile ? 0 : file.position(); // Of `form` in the file.
+    byteReader form = endsWithFile ? file : file.section(formEnd - file.position());
+    if (!file.ok()) {
+        // The FORM runs past the end of the file, and tells how long the file should be.
         return refuseImport(hooks, damagedAt(file));
     }
     lwoLoadDef state;
-    while (!file.atEnd()) {
-        readChunk(state, file);
-        if (!file.ok()) {
-            return refuseImport(hooks, damagedAt(file));
+    while (!form.atEnd()) {
+        if (std::optional<fileReasonDef> damage = readChunk(state, form)) {
+            return refuseImport(hooks, std::move(*damage));
         }
         if (formSize > 0) {
-            hooks.progress(static_cast<std::int64_t>(file.position() - formHeaderSize), formSize);
+            hooks.progress(static_cast<std::int64_t>(formStart + form.position() - formHeaderSize), formSize);
         }
     }
     state.mesh.faces.reserve(state.polygons.size());
@@ -150,9 +164,10 @@ importedMeshesDef loadLwo3dObject(const std::string& path, const importHooksDef&
         setMaterialColor(face.material, surfaceColor(state, std::abs(polygon.surface)));
     }
     if (state.polygons.empty()) {
-        return refuseImport(
-            hooks, {.fault = fileFault::noFaces,
-                    .detail = fmt::format("it has {} points but no polygon", state.mesh.nbVertex())});
+        return refuseImport(hooks,
+                            {.fault = fileFault::noFaces,
+                             .detail = fmt::format("it has {} but no polygon",
+                                                   countedNoun(state.mesh.nbVertex(), "point", "points"))});
     }
     return singleImportedMesh(std::move(state.mesh), path, hooks);
 }
