@@ -20,8 +20,28 @@ void tryMeshes(importedMeshesDef meshes) {
     }
 }
 
+/// Every hook is set and every reason put into words, so that what a reader tells on its way is tried too.
 void tryImport(modelReaderFunc read, const std::string& path) {
-    tryMeshes(read(path, {}));
+    const auto tell = [](const fileReasonDef& reason) { std::ignore = reasonWords(reason); };
+    fileReasonDef why;
+    const importHooksDef hooks = {
+        .findTexture = [&](const std::string&, const fileReasonDef& reason) -> std::optional<std::string> {
+            tell(reason);
+            return std::nullopt;
+        },
+        .textureUnread = [&](const std::string&, const fileReasonDef& reason) { tell(reason); },
+        .fileLeftOut = [&](namedFileKind, const std::string&, const fileReasonDef& reason) { tell(reason); },
+        .facesDropped =
+            [](int count) {
+                if (count <= 0) {
+                    std::cerr << "a reader told of no face left out\n";
+                    std::abort();
+                }
+            },
+        .readInPart = tell,
+        .why = &why};
+    tryMeshes(read(path, hooks));
+    tell(why);
 }
 
 void tryMaterialLibrary(byteSpan bytes) {
