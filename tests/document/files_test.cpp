@@ -308,6 +308,69 @@ TEST(DocumentFile, FacesWithoutCornersGoAndTheirGroupsStillComeApart) {
     EXPECT_EQ(innerMembers[1].mesh.nbFace(), boxFaces);
 }
 
+/// A document of one group, whose mesh is a triangle and a face without corners, with `rows` as its merge
+/// rows, written chunk by chunk.
+std::string groupDocumentBytes(std::span<const mergeRowDef> rows) {
+    obj3dDef mesh;
+    for (const vector3dDef corner : {vector3dDef{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}) {
+        mesh.addVertex(corner);
+    }
+    mesh.faces.push_back({.vertexIndexes = {0, 1, 2}});
+    mesh.faces.emplace_back();
+    byteWriter out;
+    writeChunk(out, edit3dTag, [&] {
+        writeChunk(out, "edtobj3d", [&] {
+            writeChunk(out, csg3dTag, [&] {
+                out.i32(static_cast<int>(csgKind::group));
+                writeChunk(out, "csgmerge", [&] {
+                    out.i32(countOf(rows));
+                    for (const mergeRowDef& row : rows) {
+                        writeChunk(out, "csgmrgob", [&] {
+                            for (const int count :
+                                 {row.nbVertex, row.nbNormal, row.nbFace, row.nbTexture, row.nbSeg}) {
+                                out.i32(count);
+                            }
+                        });
+                    }
+                });
+            });
+            writeNamed3dObjectChunk(out, mesh, {});
+        });
+    });
+    return std::string(asText(out.written()));
+}
+
+// Loading drops the face without corners and has the rows stop counting it, which sums the rows. Rows that
+// no mesh can have, with a count below 0 or more in a column than an int holds, are forgotten as they are
+// read: the group keeps its mesh and no longer comes apart, as it would not have before.
+TEST(DocumentFile, MergeRowsThatNoMeshCanHaveAreForgottenAndTheMeshStays) {
+    constexpr int most = std::numeric_limits<int>::max();
+    const struct {
+        const char* what;
+        std::vector<mergeRowDef> rows;
+        bool kept;
+    } cases[] = {
+        {"faces past an int", {{.nbFace = 1}, {.nbFace = most}}, false},
+        {"vertices past an int", {{.nbVertex = 3, .nbFace = 2}, {.nbVertex = most}}, false},
+        {"edges past an int", {{.nbVertex = 3, .nbFace = 2, .nbSeg = most}, {.nbSeg = 1}}, false},
+        {"a count below 0", {{.nbVertex = 3, .nbFace = 2}, {.nbTexture = -1}}, false},
+        {"each column at most an int", {{.nbVertex = 3, .nbFace = 1}, {.nbNormal = most, .nbFace = 1}}, true},
+    };
+    for (const auto& [what, rows, kept] : cases) {
+        edit3dDef loaded;
+        ASSERT_TRUE(loadBytes(loaded, groupDocumentBytes(rows))) << what;
+        const editObj3dDef& group = loaded.objects.front().data;
+        EXPECT_EQ(group.mesh.nbFace(), 1) << what;
+        EXPECT_EQ(group.mesh.nbVertex(), 3) << what;
+        EXPECT_EQ(group.record.kind, csgKind::group) << what;
+        ASSERT_EQ(group.record.merge.has_value(), kept) << what;
+        if (kept) {
+            EXPECT_EQ((*group.record.merge)[1].nbFace, 0) << what;
+        }
+        EXPECT_TRUE(unmerge3dObjects(group).empty()) << what;
+    }
+}
+
 /// Numbers that stand out among those of an animated box, each in one place of its file.
 struct storedNumberDef {
     const char* where;

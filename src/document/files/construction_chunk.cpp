@@ -41,12 +41,17 @@ void writeCsg3dCtrlPointsChunk(byteWriter& out, std::span<const vector3dDef> poi
     });
 }
 
+/// The counts of a row in the order of its chunk.
+std::array<int, 5> countsOf(const mergeRowDef& row) {
+    return {row.nbVertex, row.nbNormal, row.nbFace, row.nbTexture, row.nbSeg};
+}
+
 void writeCsg3dMergeChunk(byteWriter& out, const csg3dMergeDef& rows) {
     writeChunk(out, mergeTag, [&] {
         out.i32(countOf(rows));
         for (const mergeRowDef& row : rows) {
             writeChunk(out, mergeRowTag, [&] {
-                for (const int count : {row.nbVertex, row.nbNormal, row.nbFace, row.nbTexture, row.nbSeg}) {
+                for (const int count : countsOf(row)) {
                     out.i32(count);
                 }
             });
@@ -103,15 +108,35 @@ bool readCsg3dCtrlPointsChunk(byteReader& in, trackedVector<vector3dDef>& points
     return true;
 }
 
-bool readCsg3dMergeChunk(byteReader& in, csg3dMergeDef& rows) {
+/// Whether no count is below 0 and each column adds up to an int, as in the rows of any mesh, so that
+/// whatever walks the rows may sum them.
+bool rowsCanBeSummed(const csg3dMergeDef& rows) {
+    std::array<std::int64_t, 5> sums = {};
+    for (const mergeRowDef& row : rows) {
+        const std::array<int, 5> counts = countsOf(row);
+        for (std::size_t column = 0; column < counts.size(); ++column) {
+            sums[column] += counts[column];
+            if (counts[column] < 0 || sums[column] > std::numeric_limits<int>::max()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// Rows that no mesh can have are forgotten: the group keeps its mesh and no longer comes apart.
+bool readCsg3dMergeChunk(byteReader& in, std::optional<csg3dMergeDef>& merge) {
     const int count = in.i32();
-    return walkChunks(in, [&](chunkDef& chunk) {
+    csg3dMergeDef rows;
+    const bool whole = walkChunks(in, [&](chunkDef& chunk) {
         byteReader& row = chunk.payload;
         if (chunk.is(mergeRowTag) && countOf(rows) < count) {
             rows.push_back({row.i32(), row.i32(), row.i32(), row.i32(), row.i32()});
         }
         return true;
     });
+    merge = rowsCanBeSummed(rows) ? std::optional(std::move(rows)) : std::nullopt;
+    return whole;
 }
 
 bool readGeneratorSource(chunkDef& chunk, csg3dDef& record) {
@@ -145,8 +170,7 @@ bool readRecordField(chunkDef& chunk, csg3dDef& record) {
     if (chunk.is(controlPointsTag)) {
         return readCsg3dCtrlPointsChunk(in, record.controlPoints);
     }
-    return chunk.is(mergeTag) ? readCsg3dMergeChunk(in, record.merge.emplace())
-                              : readGeneratorSource(chunk, record);
+    return chunk.is(mergeTag) ? readCsg3dMergeChunk(in, record.merge) : readGeneratorSource(chunk, record);
 }
 
 bool readRecord(byteReader& in, csg3dDef& record, int depth) {

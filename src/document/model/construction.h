@@ -52,6 +52,7 @@ struct mergeRowDef {
     int nbSeg = 0;
 };
 
+/// No count is below 0 and each column adds up to an int, also for rows read from a file.
 using csg3dMergeDef = trackedVector<mergeRowDef>;
 
 /// How an object was built, with what it takes to build it again.

@@ -543,14 +543,14 @@ fileReasonDef withoutFaces(byteSpan bytes) {
     if (fileLook(bytes) != "a text file") {
         return otherKind(bytes);
     }
-    std::map<std::string_view, int> counts;
+    // A file of 4 GiB holds more lines of two bytes than an int counts.
+    std::map<std::string_view, std::int64_t> counts;
     for (std::string_view text = asText(bytes); !text.empty();) {
         std::string_view line = takeLine(text);
         ++counts[takeWord(line)];
     }
     const auto count = [&](std::string_view keyword, std::string_view one, std::string_view many) {
-        const int found = counts[keyword];
-        return countedNoun(found, one, many);
+        return countedNoun(counts[keyword], one, many);
     };
     const std::string usable = counts["f"] > 0 ? "faces with three usable corners" : "faces (\"f\")";
     return {.fault = fileFault::noFaces,
