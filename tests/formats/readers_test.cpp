@@ -680,6 +680,9 @@ TEST_F(readers, aNamedFileLeftOutIsToldOnceWithWhy) {
                 ElementsAre("material gone: ", "material deep red: "));
     EXPECT_THAT(toldOf("m.obj", triangle + uses),
                 ElementsAre("material red: ", "material gone: ", "material deep red: "));
+    // A library that cannot be loaded is told; the materials that it may have held are not told again.
+    EXPECT_THAT(toldOf("m.obj", "mtllib red.mtl\nmtllib lost.mtl\n" + triangle + uses),
+                ElementsAre("library lost.mtl: The file does not exist."));
 }
 
 TEST_F(readers, dxfLayersBecomeMeshesInTheirColours) {

@@ -133,12 +133,16 @@ fileReasonDef damagedAt(const byteReader& in) {
         return {.fault = fileFault::damaged};
     }
     // The size that a cut file should have is known only from a block whose size it gives.
-    const std::string detail =
-        in.neededSize() > in.size()
-            ? fmt::format("at byte {} of the {} that it should hold", in.size(), in.neededSize())
-        : in.ranPastEnd() ? fmt::format("at byte {}", in.size())
-                          : fmt::format("at byte {}", in.failurePosition());
-    return {.fault = fileFault::damaged, .detail = detail};
+    if (in.neededSize() > in.size()) {
+        return {.fault = fileFault::damaged,
+                .detail =
+                    fmt::format("at byte {} of the {} that it should hold", in.size(), in.neededSize())};
+    }
+    return damagedAtByte(in.ranPastEnd() ? in.size() : in.failurePosition());
+}
+
+fileReasonDef damagedAtByte(std::size_t position) {
+    return {.fault = fileFault::damaged, .detail = fmt::format("at byte {}", position)};
 }
 
 std::string errorWords(int error) {

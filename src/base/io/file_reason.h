@@ -62,6 +62,9 @@ inline void setReason(fileReasonDef* where, fileReasonDef reason) {
 /// A file whose reader `in` failed: damaged, at the byte where it ran out.
 [[nodiscard]] fileReasonDef damagedAt(const byteReader& in);
 
+/// A file that is damaged, or cut short, at byte `position`.
+[[nodiscard]] fileReasonDef damagedAtByte(std::size_t position);
+
 /// The system's words for an error number, as part of a sentence: "permission denied".
 [[nodiscard]] std::string errorWords(int error);
 

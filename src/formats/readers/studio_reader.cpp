@@ -9,8 +9,6 @@
 #include "geometry/operations/texture_projection.h"
 #include "render3d/texture/midmap.h"
 
-#include <fmt/format.h>
-
 #include <map>
 
 namespace vandrel {
@@ -304,9 +302,7 @@ void parseMdata(data3dsDef& data, byteReader& in) {
 /// A main chunk header that is cut short is damaged where it breaks off, and one whose length cannot hold the
 /// header itself where that length lies.
 fileReasonDef damagedMainHeader(const byteReader& file, std::size_t lengthAt) {
-    return file.ok()
-               ? fileReasonDef{.fault = fileFault::damaged, .detail = fmt::format("at byte {}", lengthAt)}
-               : damagedAt(file);
+    return file.ok() ? damagedAtByte(lengthAt) : damagedAt(file);
 }
 
 /// False, with the reason, for a file of another kind and for one that is damaged or cut short.

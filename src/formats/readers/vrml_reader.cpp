@@ -206,8 +206,7 @@ importedMeshesDef loadVrml3dObjects(const std::string& path, const importHooksDe
     if (state.meshes.empty() && !asText(*bytes).starts_with("#VRML V1.0")) {
         return refuseImport(hooks, otherVariant(fileLook(*bytes), "VRML 1.0"));
     }
-    const fileReasonDef cutShort = {.fault = fileFault::damaged,
-                                    .detail = fmt::format("at byte {}", bytes->size())};
+    const fileReasonDef cutShort = damagedAtByte(bytes->size());
     if (state.meshes.empty() && !isWhole) {
         return refuseImport(hooks, cutShort);
     }

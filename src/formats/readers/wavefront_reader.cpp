@@ -507,9 +507,10 @@ void makeChosenFaces(wobjReadDef& state, const faceRangeDef& range, const std::v
     }
 }
 
-/// Tells `hooks` once of each material that "usemtl" lines give to faces and that no library holds.
+/// Tells `hooks` once of each material that "usemtl" lines give to faces and that no library holds. Where a
+/// library could not be loaded, that is what the user is told: it may have held them all.
 void tellMaterialsLeftOut(const wobjReadDef& state, const importHooksDef& hooks) {
-    if (!hooks.fileLeftOut) {
+    if (!hooks.fileLeftOut || !state.library.librariesLeftOut.empty()) {
         return;
     }
     std::set<std::string> told;
