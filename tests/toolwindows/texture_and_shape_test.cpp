@@ -123,7 +123,7 @@ TEST_F(TextureList, AnEmptyListGivesNothingAndABadSizeIsRefusedWithTheDialogOpen
         gui.clickButton("New");
         answerDialog(gui, {"", typedWidth, typedHeight});
         EXPECT_EQ(readWarning(gui, "New Texture"),
-                  words + "\nA width or height of 0 leaves without a texture.");
+                  words + "\nA width or height below 1 leaves without a texture.");
         EXPECT_EQ(gui.title(), "New Texture");
         answerDialog(gui, {"", "0", "256"});
         EXPECT_EQ(gui.title(), "Texture List");

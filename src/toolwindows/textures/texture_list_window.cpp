@@ -200,7 +200,7 @@ struct textureListWinDef {
         const bool accepted = askMultipleStrings(title, entries, [&](std::span<const multiStringDef> typed) {
             const std::string why = blankSizeRefusal(typed[1].value, typed[2].value);
             if (!why.empty()) {
-                warnRefused(title, why, "A width or height of 0 leaves without a texture.");
+                warnRefused(title, why, "A width or height below 1 leaves without a texture.");
             }
             return why.empty();
         });
