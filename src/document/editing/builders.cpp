@@ -4,7 +4,6 @@
 #include "generators/blob/blob_mesh.h"
 #include "generators/plant/plant_mesh.h"
 #include "geometry/builders/flats.h"
-#include "geometry/builders/height_mesh.h"
 #include "geometry/builders/lathe.h"
 #include "geometry/builders/solids.h"
 #include "geometry/builders/sweeps.h"
@@ -26,25 +25,16 @@ void rebuild(edit3dDef& document, editObj3dDef& object, obj3dDef mesh) {
     edit3dSelectObject(document, object);
 }
 
-/// Null, with `why` in `fault` where the caller asks for it.
-editObj3dDef* refuse(buildFault* fault, buildFault why) {
-    if (fault != nullptr) {
-        *fault = why;
-    }
-    return nullptr;
-}
-
 /// `sources` is the record of a new object, with the first word of its name for a name. Typed sizes may
 /// put vertices where no vertex can be: nothing is built then, as `modelerNewObj3d` decides for a new object.
-/// Only the mesh builder knows why it gave no mesh: a builder that tells its fault refuses a null mesh
-/// itself, with its cause, before it comes here.
+/// Only the mesh builder knows why it gave no mesh, and has said so in `fault` where it tells its fault.
 editObj3dDef* build(edit3dDef& document, obj3dPtr mesh, csg3dDef sources, editObj3dDef* rebuilt,
                     buildFault* fault = nullptr) {
     if (!mesh) {
         return nullptr;
     }
     if (mesh->faces.empty()) {
-        return refuse(fault, buildFault::noFaces);
+        return refuseBuild(fault, buildFault::noFaces);
     }
     editObj3dDef* object = rebuilt;
     if (rebuilt == nullptr) {
@@ -55,7 +45,7 @@ editObj3dDef* build(edit3dDef& document, obj3dPtr mesh, csg3dDef sources, editOb
         object = nullptr;
     }
     if (object == nullptr) {
-        return refuse(fault, buildFault::beyondReach);
+        return refuseBuild(fault, buildFault::beyondReach);
     }
     csg3dDef& record = object->record;
     record.path2d = std::move(sources.path2d);
@@ -136,12 +126,7 @@ editObj3dDef* modelerNewSkin(edit3dDef& document, editObj3dDef* rebuilt) {
 
 editObj3dDef* modelerNewTerrain(edit3dDef& document, heightfieldDef field, float scale, editObj3dDef* rebuilt,
                                 buildFault* fault) {
-    obj3dPtr mesh = build3dHighField(field, scale);
-    if (!mesh) {
-        // A field under 2 x 2 samples has no cell; any other that gives no mesh has too many.
-        return refuse(fault, heightMeshFaceCount(field.width, field.height) < 1 ? buildFault::noFaces
-                                                                                : buildFault::tooLarge);
-    }
+    obj3dPtr mesh = build3dHighField(field, scale, fault);
     return build(document, std::move(mesh),
                  {.kind = csgKind::terrain, .name = "HeighField ", .heightfield = std::move(field)}, rebuilt,
                  fault);
@@ -155,14 +140,7 @@ editObj3dDef* modelerNewBolb(edit3dDef& document, blobDef blob, float gridStep, 
 
 editObj3dDef* modelerNewPlant(edit3dDef& document, lsystemDef lsystem, editObj3dDef* rebuilt,
                               buildFault* fault) {
-    obj3dPtr mesh = lsystemBuild(lsystem, document.curveResolution);
-    if (!mesh) {
-        // An empty string or no side draws nothing; any other plant that gives no mesh is too long a
-        // string, or too large a mesh.
-        const std::optional<std::string> text = lsystemFinalString(lsystem);
-        const bool drawsNothing = document.curveResolution < 1 || (text && text->empty());
-        return refuse(fault, drawsNothing ? buildFault::noFaces : buildFault::tooLarge);
-    }
+    obj3dPtr mesh = lsystemBuild(lsystem, document.curveResolution, fault);
     return build(document, std::move(mesh),
                  {.kind = csgKind::plant, .name = "Plant ", .lsystem = std::move(lsystem)}, rebuilt, fault);
 }

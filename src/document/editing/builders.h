@@ -5,12 +5,9 @@
 // (`obj3dWithinReach`). Profiles, paths and the curve resolution are those of the document.
 
 #include "document/model/document.h"
+#include "geometry/builders/build_fault.h"
 
 namespace vandrel {
-
-/// Why a builder gave null: its mesh would have more faces than a mesh may have (or, for a plant, too long a
-/// string to rewrite), its sources yield no face, or a vertex lies beyond reach.
-enum class buildFault { tooLarge, noFaces, beyondReach };
 
 editObj3dDef* modelerNewCube(edit3dDef& document, int xDivisions, int yDivisions, int zDivisions,
                              editObj3dDef* rebuilt = nullptr);

@@ -130,16 +130,19 @@ bool reservePlant(obj3dDef& plant, const lsystemTreeDef& tree, const std::vector
 
 } // namespace
 
-obj3dPtr lsystemBuild(const lsystemDef& lsystem, int resolution) {
+obj3dPtr lsystemBuild(const lsystemDef& lsystem, int resolution, buildFault* fault) {
     const std::optional<std::string> text = lsystemFinalString(lsystem);
-    if (!text || text->empty() || resolution < 1 || !meshSizeFits(resolution)) {
-        return nullptr;
+    if (resolution < 1 || (text && text->empty())) {
+        return refuseBuild(fault, buildFault::noFaces);
+    }
+    if (!text || !meshSizeFits(resolution)) {
+        return refuseBuild(fault, buildFault::tooLarge);
     }
     const lsystemTreeDef tree = lsystemBuildTree(lsystem, *text);
     obj3dPtr plant = newObj3d();
     const std::vector<obj3dDef> shapes = prepareLeafShapes(*plant, lsystem);
     if (!reservePlant(*plant, tree, shapes, resolution)) {
-        return nullptr;
+        return refuseBuild(fault, buildFault::tooLarge);
     }
     addBranches(*plant, tree, resolution, lsystem.color);
     for (const lsystemLeafDef& leaf : tree.leaves) {

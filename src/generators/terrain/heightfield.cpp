@@ -23,9 +23,9 @@ heightRangeDef heightfieldExtent(const heightfieldDef& field) {
     return {lowest, highest};
 }
 
-obj3dPtr build3dHighField(const heightfieldDef& field, float scale) {
+obj3dPtr build3dHighField(const heightfieldDef& field, float scale, buildFault* fault) {
     return build3dHighField(field.width, field.height, field.samples, scale,
-                            field.texture ? &*field.texture : nullptr);
+                            field.texture ? &*field.texture : nullptr, fault);
 }
 
 } // namespace vandrel

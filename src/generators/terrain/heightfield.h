@@ -2,6 +2,7 @@
 
 #include "base/image/color_ramp.h"
 #include "base/image/raster.h"
+#include "geometry/builders/build_fault.h"
 #include "render3d/mesh/obj3d.h"
 
 #include <optional>
@@ -44,7 +45,9 @@ struct heightRangeDef {
 /// All zero for a field without samples.
 [[nodiscard]] heightRangeDef heightfieldExtent(const heightfieldDef& field);
 
-/// The mesh over the samples, `scale` units a cell, showing the field's texture. Null when it is too small.
-[[nodiscard]] obj3dPtr build3dHighField(const heightfieldDef& field, float scale);
+/// The mesh over the samples, `scale` units a cell, showing the field's texture. Null, with why in `fault`
+/// (or null), when it has no cell or too many.
+[[nodiscard]] obj3dPtr build3dHighField(const heightfieldDef& field, float scale,
+                                        buildFault* fault = nullptr);
 
 } // namespace vandrel

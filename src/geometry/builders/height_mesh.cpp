@@ -60,13 +60,13 @@ void drapeTexture(obj3dDef& obj, int width, int height, const rasterDef& texture
 } // namespace
 
 obj3dPtr build3dHighField(int width, int height, std::span<const float> samples, float scale,
-                          const rasterDef* texture) {
+                          const rasterDef* texture, buildFault* fault) {
     if (width < 2 || height < 2 || std::ssize(samples) != std::int64_t{width} * height) {
-        return nullptr;
+        return refuseBuild(fault, buildFault::noFaces);
     }
     obj3dPtr obj = newSizedObj3d(countOf(samples), heightMeshFaceCount(width, height));
     if (!obj) {
-        return nullptr;
+        return refuseBuild(fault, buildFault::tooLarge);
     }
     addSamples(*obj, width, height, samples, scale);
     obj->segments.reserve(3 * (width - 1) * (height - 1) + width + height - 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/image/raster.h"
+#include "geometry/builders/build_fault.h"
 #include "render3d/mesh/obj3d.h"
 
 namespace vandrel {
@@ -12,9 +13,10 @@ namespace vandrel {
 
 /// Two triangles for every cell of `width` x `height` samples, given row by row. Samples stand `scale`
 /// apart; their heights are centred on 0 but not scaled. A `texture` (or null) becomes the mesh's one mip
-/// map. Null for a field under 2 x 2 or too many faces.
+/// map. Null, with why in `fault` (or null), for a field under 2 x 2, samples that are not `width` x
+/// `height`, or too many faces.
 [[nodiscard]] obj3dPtr build3dHighField(int width, int height, std::span<const float> samples, float scale,
-                                        const rasterDef* texture);
+                                        const rasterDef* texture, buildFault* fault = nullptr);
 
 /// The same over a raster whose pixels are signed heights.
 [[nodiscard]] obj3dPtr build3dHighFieldFromRaster(const rasterDef& heights, float scale,
