@@ -11,16 +11,20 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
+#include <cstddef>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
 #include <ranges>
 #include <set>
 #include <span>
 #include <system_error>
+#include <utility>
 
 namespace vandrel {
 namespace {
@@ -279,11 +283,63 @@ void readLine(wobjReadDef& state, lineScanDef line) {
     }
 }
 
-/// With `stopsOnCountingBack`, stops after the first line whose corners count back.
+/// How many elements of each kind lines gave.
+struct elementCountsDef {
+    std::size_t corners = 0;
+    std::size_t faces = 0;
+    std::size_t vertices = 0;
+    std::size_t normals = 0;
+    std::size_t coords = 0;
+
+    elementCountsDef& operator+=(const elementCountsDef& more) {
+        corners += more.corners;
+        faces += more.faces;
+        vertices += more.vertices;
+        normals += more.normals;
+        coords += more.coords;
+        return *this;
+    }
+};
+
+elementCountsDef countsOf(const wobjReadDef& read) {
+    return {.corners = read.corners.vertices.size(),
+            .faces = read.corners.faceEnds.size(),
+            .vertices = read.mesh.vertices.size(),
+            .normals = read.mesh.normals.size(),
+            .coords = read.coords.size()};
+}
+
+/// Every element is counted by an int, and a file of 4 GiB can give more faces or vertices than one counts.
+constexpr std::size_t mostElements = std::numeric_limits<int>::max();
+
+[[nodiscard]] bool isOverfull(const elementCountsDef& counts) {
+    return std::max({counts.corners, counts.faces, counts.vertices, counts.normals, counts.coords}) >
+           mostElements;
+}
+
+/// The kind of element of which there are more than an int counts, if any.
+std::optional<std::string_view> overfullKindOf(const elementCountsDef& counts) {
+    const std::array<std::pair<std::size_t, std::string_view>, 5> kinds = {
+        {{counts.corners, "corners"},
+         {counts.faces, "faces"},
+         {counts.vertices, "vertices"},
+         {counts.normals, "normals"},
+         {counts.coords, "texture coordinates"}}};
+    for (const auto& [count, kind] : kinds) {
+        if (count > mostElements) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+/// With `stopsOnCountingBack`, stops after the first line whose corners count back. Stops too after the line
+/// that gives more elements of one kind than an int counts; nothing read is then used, as the file is
+/// refused.
 void readLines(wobjReadDef& state, std::string_view text, bool stopsOnCountingBack = false) {
     const char* at = text.data();
     const char* const end = at + text.size();
-    while (at != end && !(stopsOnCountingBack && state.countedBack)) {
+    while (at != end && !(stopsOnCountingBack && state.countedBack) && !isOverfull(countsOf(state))) {
         const void* found = std::memchr(at, '\n', end - at);
         const char* lineEnd = found != nullptr ? static_cast<const char*>(found) : end;
         readLine(state, {.at = at, .end = lineEnd});
@@ -321,23 +377,23 @@ void append(Elements& elements, const Elements& more) {
     elements.insert(elements.end(), more.begin(), more.end());
 }
 
+/// What all stretches gave. A stretch that stopped where a corner counted back gave no more than its lines
+/// give in the whole file.
+elementCountsDef totalCountsOf(const wobjReadDef& state, const std::vector<wobjReadDef>& later) {
+    elementCountsDef total = countsOf(state);
+    for (const wobjReadDef& next : later) {
+        total += countsOf(next);
+    }
+    return total;
+}
+
 /// Room for the elements of all stretches, so that joining them copies each once.
-void reserveForAll(wobjReadDef& state, const std::vector<wobjReadDef>& later) {
-    const auto total = [&](auto sizeOf) {
-        std::size_t sum = sizeOf(state);
-        for (const wobjReadDef& next : later) {
-            sum += sizeOf(next);
-        }
-        return sum;
-    };
-    const std::size_t cornerCount =
-        total([](const wobjReadDef& read) { return read.corners.vertices.size(); });
-    state.corners.vertices.reserve(cornerCount);
-    state.corners.faceEnds.reserve(
-        total([](const wobjReadDef& read) { return read.corners.faceEnds.size(); }));
-    state.mesh.vertices.reserve(total([](const wobjReadDef& read) { return read.mesh.vertices.size(); }));
-    state.mesh.normals.reserve(total([](const wobjReadDef& read) { return read.mesh.normals.size(); }));
-    state.coords.reserve(total([](const wobjReadDef& read) { return read.coords.size(); }));
+void reserveForAll(wobjReadDef& state, const elementCountsDef& total) {
+    state.corners.vertices.reserve(total.corners);
+    state.corners.faceEnds.reserve(total.faces);
+    state.mesh.vertices.reserve(total.vertices);
+    state.mesh.normals.reserve(total.normals);
+    state.coords.reserve(total.coords);
 }
 
 /// Joins the optional numbers of two corner lists: one for each corner as soon as either has them.
@@ -352,7 +408,7 @@ void appendOptional(trackedVector<int>& numbers, int cornerCount, const trackedV
 }
 
 /// Appends what the lines after those of `state` gave. Corners in `next` name elements of the whole file,
-/// as none counted back.
+/// as none counted back. Together they hold few enough elements of each kind for an int to count.
 void appendStretch(wobjReadDef& state, const wobjReadDef& next) {
     cornerListDef& corners = state.corners;
     const int cornerCount = countOf(corners.vertices);
@@ -375,11 +431,12 @@ void appendStretch(wobjReadDef& state, const wobjReadDef& next) {
 /// Numbers are most of the work, so a large file is read in stretches on several threads and joined in
 /// file order. A later stretch does not know the elements before it, so it gives up on the first corner
 /// that counts back from them, and the lines from its start on are read after the stretches before it.
-void readAllLines(wobjReadDef& state, std::string_view text) {
+/// Gives the kind of element of which the file holds more than a mesh can, if it does.
+std::optional<std::string_view> readAllLines(wobjReadDef& state, std::string_view text) {
     const std::vector<std::string_view> stretches = stretchesOf(text);
     if (stretches.size() <= 1) {
         readLines(state, text);
-        return;
+        return overfullKindOf(countsOf(state));
     }
     std::vector<wobjReadDef> later(stretches.size() - 1);
     onThreads(countOf(stretches), [&](int stretch) {
@@ -389,14 +446,19 @@ void readAllLines(wobjReadDef& state, std::string_view text) {
             readLines(later[stretch - 1], stretches[stretch], true);
         }
     });
-    reserveForAll(state, later);
+    const elementCountsDef total = totalCountsOf(state, later);
+    if (std::optional<std::string_view> kind = overfullKindOf(total)) {
+        return kind;
+    }
+    reserveForAll(state, total);
     for (std::size_t stretch = 1; stretch < stretches.size(); ++stretch) {
         if (later[stretch - 1].countedBack) {
             readLines(state, {stretches[stretch].data(), text.data() + text.size()});
-            return;
+            return overfullKindOf(countsOf(state));
         }
         appendStretch(state, later[stretch - 1]);
     }
+    return std::nullopt;
 }
 
 texelDef texelAt(textureCoordDef coord, const midmapDef& texture) {
@@ -573,7 +635,10 @@ importedMeshesDef loadWObj3dObjects(const std::string& path, const importHooksDe
         return {};
     }
     wobjReadDef state;
-    readAllLines(state, asText(*bytes));
+    if (const std::optional<std::string_view> kind = readAllLines(state, asText(*bytes))) {
+        return refuseImport(hooks, {.fault = fileFault::unreadable,
+                                    .detail = fmt::format("it holds more {} than a mesh can hold", *kind)});
+    }
     for (const std::string_view name : state.libraryNames) {
         loadWObjMtl(state.library, name, path, hooks);
     }
