@@ -245,6 +245,62 @@ TEST_F(readers, studioObjectsComeLastFirstAroundTheirCommonCentre) {
     EXPECT_TRUE(importAll("m.3ds", file.substr(0, file.size() - 1)).empty());
 }
 
+/// `chunk` with the length in its header changed by `change` bytes.
+std::string withLengthChanged(std::string chunk, int change) {
+    const int length = countOf(chunk) + change;
+    return chunk.replace(2, 4, littleWords({length & 0xFFFF, length >> 16}));
+}
+
+// A chunk that runs past the chunk that holds it, or whose length cannot hold its own header, ends the walk
+// of that chunk, and the rest of it is not read: the import says where the first such chunk begins.
+TEST_F(readers, studioTellsWhereAChunkRunsPastItsParent) {
+    const std::string a = studioObject("a", *triangleAround({}));
+    const std::string b = studioObject("b", *triangleAround({3, 0, 0}));
+    const std::string name = studioChunk(0xA000, terminated("blue"));
+    const std::string diffuse = studioChunk(0xA020, studioChunk(0x0011, "\x33\x66\x99"));
+    const std::string material = studioChunk(
+        0xAFFF, name + diffuse + withLengthChanged(studioChunk(0xA030, studioChunk(0x0011, "abc")), 1));
+    const std::string blue = studioObject("blue", *triangleAround({}),
+                                          studioChunk(0x4130, terminated("blue") + littleWords({1, 0})));
+    const std::string usual =
+        studioChunk(0x4D4D, studioChunk(0x0002, littleWords({3, 0})) +
+                                studioChunk(0x3D3D, studioChunk(0x3D3E, littleWords({3, 0})) + a + b) +
+                                studioChunk(0xB000, studioChunk(0xB00A, littleWords({5}) + terminated("k"))));
+    const struct {
+        std::string file;
+        std::vector<std::string> names; ///< Last first; none when the file is refused.
+        std::optional<std::size_t> damagedAt;
+    } cases[] = {
+        {withLengthChanged(studioFile(a), -20), {}, 6},
+        {studioFile(a + withLengthChanged(b, 20)), {"a"}, 12 + a.size()},
+        {studioFile(a + littleWords({0x4000, 5, 0}) + b), {"a"}, 12 + a.size()},
+        {studioFile(material + blue), {"blue"}, 18 + name.size() + diffuse.size()},
+        {studioFile(a + b) + std::string(16, '\0'), {"b", "a"}, std::nullopt},
+        {studioFile(a + b + std::string(5, '\0')), {"b", "a"}, std::nullopt},
+        {usual, {"b", "a"}, std::nullopt},
+    };
+    for (const auto& [file, names, damagedAt] : cases) {
+        std::vector<std::string> told;
+        fileReasonDef why;
+        const importedMeshesDef meshes = importAll(
+            "m.3ds", file,
+            {.readInPart = [&](const fileReasonDef& whyPart) { told.push_back(reasonWords(whyPart)); },
+             .why = &why});
+        std::vector<std::string> read;
+        for (const namedMeshDef& named : meshes) {
+            read.push_back(named.name);
+        }
+        EXPECT_EQ(read, names) << file.size();
+        if (meshes.empty()) { // The refusal says it in place of the import.
+            told.push_back(reasonWords(why));
+        }
+        const std::string damage =
+            fmt::format("It is damaged or cut short at byte {}.", damagedAt.value_or(0));
+        EXPECT_EQ(told, damagedAt ? std::vector{damage} : std::vector<std::string>{}) << file.size();
+    }
+    EXPECT_EQ(colorOf(importOne("m.3ds", studioFile(material + blue)).faces.at(0)), 0x336699U);
+}
+
 /// The mesh as a save and a load of its chunk give it back.
 obj3dPtr savedAndLoaded(const obj3dDef& mesh) {
     byteWriter out;

@@ -32,6 +32,9 @@ public:
     [[nodiscard]] std::size_t position() const { return offset; }
     [[nodiscard]] std::size_t remaining() const { return all.size() - offset; }
 
+    /// Where in the whole file the next read begins, for telling the user.
+    [[nodiscard]] std::size_t filePosition() const { return origin + offset; }
+
     /// Where in the whole file the first failed read began, for telling the user.
     [[nodiscard]] std::size_t failurePosition() const { return failedAt; }
 

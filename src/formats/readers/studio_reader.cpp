@@ -70,16 +70,22 @@ struct data3dsDef {
     /// By the name in the file, also where none was found, so that the user is asked once for each name.
     std::map<std::string, midmapPtr, std::less<>> textures;
     importedMeshesDef meshes;
+    /// In the file, of the first chunk that a walk could not pass.
+    std::optional<std::size_t> damagedAt;
 };
 
-/// Calls `visit(id, body)` for each chunk in the rest of `parent`, up to the first that does not fit in it.
-/// A body that is read past its end fails `parent`.
+/// Calls `visit(id, body)` for each chunk in the rest of `parent`, up to the first that runs past it or whose
+/// length cannot hold its own header. That chunk is damage, since what follows it in `parent` is lost; the
+/// few bytes at the end of `parent` that are too short for a header are not. A body that is read past its
+/// end fails `parent`.
 template <class Visit>
-void walkSubChunks(byteReader& parent, Visit visit) {
+void walkSubChunks(data3dsDef& data, byteReader& parent, Visit visit) {
     while (parent.remaining() >= chunkHeaderSize) {
+        const std::size_t start = parent.filePosition();
         const auto id = static_cast<chunkId>(parent.u16Little());
         const std::size_t length = parent.u32Little();
         if (length < chunkHeaderSize || length - chunkHeaderSize > parent.remaining()) {
+            data.damagedAt = data.damagedAt.value_or(start);
             return;
         }
         byteReader body = parent.section(length - chunkHeaderSize);
@@ -109,9 +115,9 @@ rgbValue parseColorValue(chunkId id, byteReader& in) {
     return packRgb(color.r, color.g, color.b);
 }
 
-rgbValue parseColor(byteReader& in) {
+rgbValue parseColor(data3dsDef& data, byteReader& in) {
     std::optional<rgbValue> first;
-    walkSubChunks(in,
+    walkSubChunks(data, in,
                   [&](chunkId id, byteReader& body) { first = first ? *first : parseColorValue(id, body); });
     return first.value_or(whiteRgb);
 }
@@ -141,7 +147,7 @@ midmapPtr loadTexture(data3dsDef& data, std::string_view name) {
 
 void parseMatTextureEntry(data3dsDef& data, byteReader& in, material3dsDef& material) {
     std::string_view fileName;
-    walkSubChunks(in, [&](chunkId id, byteReader& body) {
+    walkSubChunks(data, in, [&](chunkId id, byteReader& body) {
         if (id == chunkId::mapFileName) {
             fileName = readTerminatedString(body);
         }
@@ -154,15 +160,15 @@ void parseMatTextureEntry(data3dsDef& data, byteReader& in, material3dsDef& mate
 void parseMatEntry(data3dsDef& data, byteReader& in) {
     std::string_view name;
     material3dsDef material;
-    walkSubChunks(in, [&](chunkId id, byteReader& body) {
+    walkSubChunks(data, in, [&](chunkId id, byteReader& body) {
         if (id == chunkId::materialName) {
             name = readTerminatedString(body);
         } else if (id == chunkId::ambient) {
-            material.ambient = parseColor(body);
+            material.ambient = parseColor(data, body);
         } else if (id == chunkId::diffuse) {
-            material.diffuse = parseColor(body);
+            material.diffuse = parseColor(data, body);
         } else if (id == chunkId::specular) {
-            material.specular = parseColor(body);
+            material.specular = parseColor(data, body);
         } else if (id == chunkId::twoSided) {
             material.twoSided = true;
         } else if (id == chunkId::textureMap || id == chunkId::maskMap) {
@@ -196,22 +202,22 @@ void parseObjMatGroup(const data3dsDef& data, byteReader& in, object3dsDef& obje
     }
 }
 
-void parseFaceArray(const data3dsDef& data, byteReader& in, object3dsDef& object) {
+void parseFaceArray(data3dsDef& data, byteReader& in, object3dsDef& object) {
     object.groups.clear();
     object.mesh.faces.assign(readCount(in, 4 * sizeof(std::uint16_t)), {});
     for (face3dDef& face : object.mesh.faces) {
         face.vertexIndexes = {in.u16Little(), in.u16Little(), in.u16Little()};
         in.skip(sizeof(std::uint16_t)); // Which edges are visible.
     }
-    walkSubChunks(in, [&](chunkId id, byteReader& body) {
+    walkSubChunks(data, in, [&](chunkId id, byteReader& body) {
         if (id == chunkId::materialGroup) {
             parseObjMatGroup(data, body, object);
         }
     });
 }
 
-void parseTriObject(const data3dsDef& data, byteReader& in, object3dsDef& object) {
-    walkSubChunks(in, [&](chunkId id, byteReader& body) {
+void parseTriObject(data3dsDef& data, byteReader& in, object3dsDef& object) {
+    walkSubChunks(data, in, [&](chunkId id, byteReader& body) {
         if (id == chunkId::points) {
             parsePointArray(body, object);
         } else if (id == chunkId::faces) {
@@ -276,7 +282,7 @@ void addBackFaces(object3dsDef& object) {
 void parseNamedObject(data3dsDef& data, byteReader& in) {
     const std::string name(readTerminatedString(in));
     object3dsDef object;
-    walkSubChunks(in, [&](chunkId id, byteReader& body) {
+    walkSubChunks(data, in, [&](chunkId id, byteReader& body) {
         if (id == chunkId::triangleMesh) {
             parseTriObject(data, body, object);
         }
@@ -290,7 +296,7 @@ void parseNamedObject(data3dsDef& data, byteReader& in) {
 }
 
 void parseMdata(data3dsDef& data, byteReader& in) {
-    walkSubChunks(in, [&](chunkId id, byteReader& body) {
+    walkSubChunks(data, in, [&](chunkId id, byteReader& body) {
         if (id == chunkId::object) {
             parseNamedObject(data, body);
         } else if (id == chunkId::material) {
@@ -316,7 +322,7 @@ bool parse3ds(data3dsDef& data, byteSpan bytes) {
         return false;
     }
     byteReader contents = file.section(length - chunkHeaderSize);
-    walkSubChunks(contents, [&](chunkId id, byteReader& body) {
+    walkSubChunks(data, contents, [&](chunkId id, byteReader& body) {
         if (id == chunkId::editor) {
             parseMdata(data, body);
         }
@@ -346,9 +352,15 @@ importedMeshesDef load3dsFile(const std::string& path, const importHooksDef& hoo
     if (!bytes || !parse3ds(data, *bytes)) {
         return {};
     }
+    if (data.meshes.empty() && data.damagedAt) {
+        return refuseImport(hooks, damagedAtByte(*data.damagedAt));
+    }
     if (data.meshes.empty()) {
         return refuseImport(
             hooks, {.fault = fileFault::noFaces, .detail = "it has no object with usable triangles"});
+    }
+    if (data.damagedAt && hooks.readInPart) {
+        hooks.readInPart(damagedAtByte(*data.damagedAt));
     }
     std::ranges::reverse(data.meshes);
     for (namedMeshDef& named : data.meshes) {
