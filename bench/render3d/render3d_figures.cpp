@@ -85,11 +85,11 @@ std::string povVector(vector3dDef v) {
 
 std::string povScene(const rayTraceSceneDef& scene) {
     std::string text = fmt::format("#version 3.7;\nglobal_settings {{ assumed_gamma 1 max_trace_level {} }}\n"
-                                   "camera {{ location {} direction {} up y right -4 / 3 * x }}\n"
+                                   "camera {{ location {} direction {} up y right -{} / {} * x }}\n"
                                    "light_source {{ {} rgb 1 }}\n",
                                    scene.maxDepth + 1, povVector(scene.camera.position),
-                                   povVector(scene.camera.direction * scene.focal),
-                                   povVector(scene.lights[0].position.local));
+                                   povVector(scene.camera.direction * scene.focal), scene.output->width,
+                                   scene.output->height, povVector(scene.lights[0].position.local));
     for (const obj3dDef* obj : scene.objects) {
         text += "mesh {\n";
         for (const face3dDef& face : obj->faces) {
@@ -115,9 +115,10 @@ double povTraceTime(const std::string& log) {
 // each side has quiet ones.
 constexpr int tracingRounds = 9;
 
-/// Both on `threads` threads. Ours is timed with building its face tree, theirs as it reports its trace,
-/// without its start and reading the scene.
-double tracingAgainstPovRay(int threads) {
+/// Both draw the same scene at `width` by `height` on `threads` threads. Ours is timed with building its face
+/// trees. POV-Ray builds the tree of its mesh while it parses the scene, and its "Trace Time" leaves out its
+/// start and the parse, and so that tree.
+double tracingAgainstPovRay(int threads, int width, int height) {
     const obj3dPtr ball = sampleSphere(70'000, ballRadius);
     const obj3dPtr floor = sampleGrid(1);
     transformObject(
@@ -130,7 +131,7 @@ double tracingAgainstPovRay(int threads) {
     rayTraceSceneDef scene = {.objects = {ball.get(), floor.get()},
                               .lights = {{.position = {{100, 200, 200}}}},
                               .camera = {.position = {0, 0, 250}, .direction = {0, 0, -1}, .up = {0, 1, 0}},
-                              .output = newRaster(640, 480),
+                              .output = newRaster(width, height),
                               .threads = threads};
     const scratchDir folder;
     putFile("scene.pov", povScene(scene));
@@ -138,6 +139,10 @@ double tracingAgainstPovRay(int threads) {
                                             scene.output->width, scene.output->height, threads);
     return bestRatio([&] { return coldSeconds([&] { rayTracing(scene); }); },
                      [&] { return povTraceTime(runTool(command)); }, tracingRounds);
+}
+
+int everyCore() {
+    return toInt(std::max(std::thread::hardware_concurrency(), 1U));
 }
 
 /// How many times longer `secondsFor` takes with ten times the faces.
@@ -192,11 +197,12 @@ const figureTable figures = {
      .measure = [] { return frameAgainstMesa(1'000'000); }},
     {.name = "Ray-tracing 70,000 triangles against POV-Ray",
      .limit = 0.4,
-     .measure = [] { return tracingAgainstPovRay(1); }},
+     .measure = [] { return tracingAgainstPovRay(1, 640, 480); }},
+    // On every core the one-core picture takes a few hundredths of a second on each side, which a busy moment
+    // of the machine would decide; five times its width and height take of the order of a second.
     {.name = "Ray-tracing 70,000 triangles on every core against POV-Ray on as many",
      .limit = 0.5,
-     .measure =
-         [] { return tracingAgainstPovRay(toInt(std::max(std::thread::hardware_concurrency(), 1U))); }},
+     .measure = [] { return tracingAgainstPovRay(everyCore(), 3200, 2400); }},
     growth("Edges", edgeSeconds),
     growth("Mesh copy", copySeconds),
     growth("Mesh release", freeSeconds),
