@@ -575,51 +575,119 @@ std::string withFormSize(std::string file, std::uint32_t size) {
     return file.replace(4, 4, bigWords({static_cast<int>(size >> 16), static_cast<int>(size & 0xFFFF)}));
 }
 
-// What follows the FORM, such as the padding that a transfer adds, is no part of the object. A FORM that
-// gives no size reads to the end of the file.
-TEST_F(readers, lightwaveReadsTheChunksWithinItsForm) {
+/// What a LightWave import gives, the colour of each face, and the words that it tells: those of
+/// `readInPart`, or of its refusal.
+struct lightwaveReadDef {
+    std::vector<rgbValue> colors;
+    std::vector<std::string> told;
+};
+
+lightwaveReadDef readLightwave(const std::string& file, const progressFunc& progress = progressEmpty) {
+    lightwaveReadDef read;
+    fileReasonDef why;
+    const auto tell = [&](const fileReasonDef& part) { read.told.push_back(reasonWords(part)); };
+    putFile("m.lwo", file);
+    const importedMeshesDef meshes =
+        readerFor("m.lwo")("m.lwo", {.progress = progress, .readInPart = tell, .why = &why});
+    for (const namedMeshDef& named : meshes) {
+        EXPECT_TRUE(isSoundMesh(*named.mesh));
+        std::ranges::transform(named.mesh->faces, std::back_inserter(read.colors), colorOf);
+    }
+    if (meshes.empty()) {
+        read.told.push_back(reasonWords(why));
+    }
+    return read;
+}
+
+// What follows the last chunk, such as the padding that a transfer adds, is no part of the object, and the
+// FORM size only measures the progress: the chunks run to the end of the file.
+TEST_F(readers, lightwaveReadsItsChunksToTheEndOfTheFile) {
     const std::string whole = formatFor("x.lwo").make(*triangleCube());
-    const std::string after[] = {std::string(1, '\0'), std::string(7, '\0'), "\r\n", std::string(16, '\x1A')};
-    std::vector<std::string> files = {withFormSize(whole, 0)};
-    for (const std::string& bytes : after) {
-        files.push_back(whole + bytes);
+    const std::string padding(16, '\x1A');
+    std::vector<std::string> files = {withFormSize(whole, 0), withFormSize(whole + padding, 0),
+                                      withFormSize(whole, whole.find("POLS") - 8),
+                                      withFormSize(whole, whole.find("SURF") - 6)};
+    for (const std::string& after :
+         {std::string(1, '\0'), std::string(7, '\0'), std::string("\r\n"), padding}) {
+        files.push_back(whole + after);
     }
     for (const std::string& file : files) {
-        fileReasonDef why;
-        const importedMeshesDef meshes = importAll("m.lwo", file, {.why = &why});
-        EXPECT_EQ(meshes.size(), 1U) << reasonWords(why) << file.size();
-        if (meshes.empty()) {
-            continue;
-        }
-        EXPECT_EQ(meshes[0].mesh->nbFace(), 12);
-        EXPECT_EQ(colorOf(meshes[0].mesh->faces[0]), 0xFF0000U);
+        const std::uint32_t formSize = byteReader(asBytes(file).subspan(4)).u32();
+        SCOPED_TRACE(fmt::format("{} bytes, FORM {}", file.size(), formSize));
+        int calls = 0;
+        const lightwaveReadDef read = readLightwave(file, [&](std::int64_t done, std::int64_t total) {
+            EXPECT_EQ(total, formSize);
+            EXPECT_LE(done, total);
+            ++calls;
+        });
+        EXPECT_THAT(read.told, testing::IsEmpty());
+        EXPECT_EQ(read.colors, std::vector<rgbValue>(12, 0xFF0000));
+        EXPECT_EQ(calls, formSize == 0 ? 0 : 4);
     }
 }
 
+// Damage keeps what is whole before it and goes on with the chunks that follow, so long as the file holds the
+// damaged chunk; the first damage is told, and a file without a whole polygon is refused for it.
 TEST_F(readers, aDamagedLightwaveChunkIsToldWhereItBreaksOff) {
     const std::string points = lightwavePoints(*triangleAround({}));
     const std::size_t firstBody = 12 + points.size() + 8; // Of the chunk after the points.
     const std::string polygons = lightwaveChunk("POLS", bigWords({3, 0, 1, 2, 1}));
-    const std::string surface = lightwaveChunk("SRFS", terminated("ash")) + polygons;
-    // The FORM ends 2 bytes into the polygons, and those 2 bytes follow it.
+    const std::string names = lightwaveChunk("SRFS", terminated("ash"));
+    const std::string surface = names + polygons;
+    const std::string grey =
+        lightwaveChunk("SURF", terminated("ash") + "COLR" + bigWords({4, 0x6060, 0x6000}));
+    // The FORM ends 2 bytes before its polygons do.
     const std::string pastForm = lightwaveFile(points + polygons);
-    const std::pair<std::string, std::string> cases[] = {
-        {withFormSize(pastForm, pastForm.size() - 10), fmt::format("at byte {}", firstBody)},
-        {lightwaveFile(points + lightwaveChunk("POLS", bigWords({3, 0, 1}))),
-         fmt::format("at byte {}", firstBody + 6)},
-        {lightwaveFile(points + lightwaveChunk("POLS", bigWords({3, 0, 1, 2, 1, 3, 0, 1}))),
-         fmt::format("at byte {}", firstBody + 16)},
-        {lightwaveFile(points + lightwaveChunk("POLS", bigWords({3, 0, 1, 2, -1, 1, 3, 0}))),
-         fmt::format("at byte {}", firstBody + 16)},
-        // A COLR of 4 bytes that holds 2, at the end of its SURF.
+    const std::string secondCut =
+        lightwaveFile(points + names + lightwaveChunk("POLS", bigWords({3, 0, 1, 2, 1, 3, 2, 1, 0})) + grey);
+    const std::string cube = formatFor("x.lwo").make(*triangleCube());
+    // Its corners are whole, its surface is not.
+    const std::string cubeInSecond = cube.substr(0, cube.find("POLS") + 8 + 10 + 8);
+    const auto cutAt = [](std::size_t at, std::size_t whole) {
+        return std::vector{
+            fmt::format("It is damaged or cut short at byte {} of the {} that it should hold.", at, whole)};
+    };
+    const auto damagedAt = [](std::size_t at) {
+        return std::vector{fmt::format("It is damaged or cut short at byte {}.", at)};
+    };
+    const struct {
+        std::string file;
+        int faces;
+        rgbValue color; ///< Of every face.
+        std::vector<std::string> told;
+    } cases[] = {
+        {withFormSize(pastForm, pastForm.size() - 10), 1, 0xFFFFFF, {}},
+        {lightwaveFile(points + lightwaveChunk("POLS", bigWords({3, 0, 1}))), 0, 0, damagedAt(firstBody + 6)},
+        {lightwaveFile(points + lightwaveChunk("POLS", bigWords({3, 0, 1, 2, 1, 3, 0, 1}))), 1, 0xFFFFFF,
+         damagedAt(firstBody + 16)},
+        // Its detail polygon is cut, but the polygon itself is whole.
+        {lightwaveFile(points + lightwaveChunk("POLS", bigWords({3, 0, 1, 2, -1, 1, 3, 0}))), 1, 0xFFFFFF,
+         damagedAt(firstBody + 16)},
+        // A COLR of 4 bytes that holds 2, or 3, at the end of its SURF.
         {lightwaveFile(points + surface +
                        lightwaveChunk("SURF", terminated("ash") + "COLR" + bigWords({4, 0x6060}))),
-         fmt::format("at byte {}", firstBody + 4 + polygons.size() + 8 + 4 + 6)},
+         1, 0xFFFFFF, damagedAt(firstBody + 4 + polygons.size() + 8 + 4 + 6)},
+        {lightwaveFile(points + surface +
+                       lightwaveChunk("SURF", terminated("ash") + "COLR" + bigWords({4, 0x6060}) + "\x60")),
+         1, 0xFFFFFF, damagedAt(firstBody + 4 + polygons.size() + 8 + 4 + 6)},
+        // A sub-chunk of 10 bytes that holds none, after the COLR.
+        {lightwaveFile(points + surface +
+                       lightwaveChunk("SURF", terminated("ash") + "COLR" + bigWords({4, 0x6060, 0x6000}) +
+                                                  "FLAG" + bigWords({10}))),
+         1, 0x606060, damagedAt(firstBody + 4 + polygons.size() + 8 + 4 + 10 + 6)},
+        {secondCut, 1, 0x606060, damagedAt(firstBody + 4 + 8 + 18)},
+        // Only the first damage is told.
+        {withFormSize(secondCut, secondCut.size()), 1, 0x606060, damagedAt(firstBody + 4 + 8 + 18)},
+        // A chunk that is not read, and that runs past the end of the file.
+        {lightwaveFile(points + polygons + "XTRA" + bigWords({0, 100}) + "xy"), 1, 0xFFFFFF, {}},
+        {cubeInSecond, 1, 0xFFFFFF, cutAt(cubeInSecond.size(), cube.size())},
+        {withFormSize(cube, cube.size()), 12, 0xFF0000, cutAt(cube.size(), cube.size() + 8)},
+        {cube.substr(0, 40), 0, 0, cutAt(40, cube.size())},
     };
-    for (const auto& [file, where] : cases) {
-        fileReasonDef why;
-        EXPECT_TRUE(importAll("d.lwo", file, {.why = &why}).empty()) << where;
-        EXPECT_EQ(reasonWords(why), "It is damaged or cut short " + where + ".");
+    for (const auto& [file, faces, color, told] : cases) {
+        const lightwaveReadDef read = readLightwave(file);
+        EXPECT_EQ(read.told, told) << file.size();
+        EXPECT_EQ(read.colors, std::vector<rgbValue>(faces, color));
     }
     fileReasonDef why;
     EXPECT_TRUE(

@@ -13,7 +13,7 @@ namespace vandrel {
 namespace {
 
 constexpr std::size_t idSize = 4;
-constexpr std::size_t formHeaderSize = 8;
+constexpr std::size_t headerSize = 8; ///< Of the FORM and of every chunk: an id and a size.
 
 struct lwoPolygonDef {
     cornerArray<int> corners;
@@ -25,16 +25,24 @@ struct lwoLoadDef {
     std::vector<lwoPolygonDef> polygons;
     std::vector<std::string_view> surfaceNames;
     std::map<std::string_view, rgbValue> surfaceColors;
+    std::optional<fileReasonDef> damage; ///< The first in the file.
 };
+
+void noteDamage(lwoLoadDef& state, fileReasonDef damage) {
+    if (!state.damage) {
+        state.damage = std::move(damage);
+    }
+}
 
 /// Everything in the file is padded to an even length.
 void skipPadding(byteReader& in) {
     in.skip(std::min(in.position() % 2, in.remaining()));
 }
 
-/// The next `size` bytes. A failed reader, and `in` fails, when there are fewer.
+/// The next `size` bytes, or as many as there are: then `in` fails, and tells how long it should be.
 byteReader readBody(byteReader& in, std::size_t size) {
-    const byteReader body = in.section(size);
+    const byteReader body = byteReader(in).section(std::min(size, in.remaining()));
+    in.section(size);
     skipPadding(in);
     return body;
 }
@@ -67,51 +75,77 @@ lwoPolygonDef readPolygon(byteReader& in) {
     return polygon;
 }
 
-/// A polygon cut short by the end of the chunk fails `in`.
+/// A polygon cut short by the end of the chunk fails `in`. One whose own corners and surface are whole is
+/// kept though its detail polygons are cut.
 void lwoReadPolygons(lwoLoadDef& state, byteReader& in) {
     while (!in.atEnd()) {
         lwoPolygonDef polygon = readPolygon(in);
+        const bool isWhole = in.ok();
         for (int details = polygon.surface < 0 ? in.u16() : 0; details > 0 && in.ok(); --details) {
             readPolygon(in);
         }
-        state.polygons.push_back(std::move(polygon));
+        if (isWhole) {
+            state.polygons.push_back(std::move(polygon));
+        }
     }
 }
 
-/// A sub-chunk that runs past the end of the chunk fails `in`.
+/// A sub-chunk that runs past the end of the chunk fails `in`, and is not read.
 void lwoReadSurface(lwoLoadDef& state, byteReader& in) {
     const std::string_view name = lwoReadString(in);
     while (!in.atEnd()) {
         const std::string_view id = asText(in.bytes(idSize));
         byteReader body = readBody(in, in.u16());
-        if (id == "COLR" && body.remaining() >= 3) {
+        if (id == "COLR" && in.ok() && body.remaining() >= 3) {
             const byteSpan channels = body.bytes(3);
             state.surfaceColors[name] = packRgb(channels[0], channels[1], channels[2]);
         }
     }
 }
 
-/// Reads the next chunk of `form`. The damage, when the chunk runs past the FORM or its data is cut short by
-/// its own end.
-std::optional<fileReasonDef> readChunk(lwoLoadDef& state, byteReader& form) {
-    const std::string_view id = asText(form.bytes(idSize));
-    byteReader body = readBody(form, form.u32());
-    if (!form.ok()) {
-        return damagedAt(form);
+struct lwoChunkRowDef {
+    std::string_view id;
+    void (*read)(lwoLoadDef& state, byteReader& body);
+};
+
+constexpr lwoChunkRowDef chunkRows[] = {
+    {.id = "PNTS", .read = lwoReadPoints},
+    {.id = "SRFS", .read = lwoReadSurfaceNames},
+    {.id = "POLS", .read = lwoReadPolygons},
+    {.id = "SURF", .read = lwoReadSurface},
+};
+
+/// Whether a chunk header follows: its id is four printable characters. What else can follow the last chunk,
+/// such as the zeros or end-of-file marks that a transfer pads a file with, is no chunk.
+bool isChunkNext(const byteReader& file) {
+    const auto isPrintable = [](std::uint8_t byte) { return byte >= ' ' && byte <= '~'; };
+    return file.remaining() >= headerSize && std::ranges::all_of(byteReader(file).bytes(idSize), isPrintable);
+}
+
+/// Reads the next chunk of `file`, as much of it as the file holds. A chunk that runs past the end of the
+/// file fails `file`, and is told as `fileCut` when the FORM tells that the file is cut. A chunk of a kind
+/// that is not read is skipped untold: none of it would have been read.
+void readChunk(lwoLoadDef& state, byteReader& file, const std::optional<fileReasonDef>& fileCut) {
+    const std::string_view id = asText(file.bytes(idSize));
+    byteReader body = readBody(file, file.u32());
+    const auto* row = std::ranges::find(chunkRows, id, &lwoChunkRowDef::id);
+    if (row == std::end(chunkRows)) {
+        return;
     }
-    if (id == "PNTS") {
-        lwoReadPoints(state, body);
-    } else if (id == "SRFS") {
-        lwoReadSurfaceNames(state, body);
-    } else if (id == "POLS") {
-        lwoReadPolygons(state, body);
-    } else if (id == "SURF") {
-        lwoReadSurface(state, body);
+    row->read(state, body);
+    if (!file.ok()) {
+        noteDamage(state, fileCut.value_or(damagedAt(file)));
+    } else if (!body.ok()) {
+        noteDamage(state, damagedAt(body));
     }
-    if (!body.ok()) {
-        return damagedAt(body);
-    }
-    return std::nullopt;
+}
+
+/// The damage of a FORM that runs past the end of the file, if it does.
+std::optional<fileReasonDef> formCut(byteSpan bytes, std::uint32_t formSize) {
+    byteReader file(bytes);
+    file.skip(headerSize);
+    file.section(formSize);
+    return file.ok() ? std::nullopt : std::optional(damagedAt(file));
 }
 
 rgbValue surfaceColor(const lwoLoadDef& state, int surface) {
@@ -138,38 +172,38 @@ importedMeshesDef loadLwo3dObject(const std::string& path, const importHooksDef&
                                    : isLightwave        ? otherVariant(fileLook(*bytes), "LightWave LWOB")
                                                         : otherKind(*bytes));
     }
-    // What follows the FORM, such as the padding of a transfer, is not read. A FORM that ends where the file
-    // does is read as the file, so that a chunk cut short by the end tells how long the file should be. A
-    // size too small to hold the type is taken for none, and the chunks then run to the end of the file.
-    const std::uint64_t formEnd = formHeaderSize + std::uint64_t{formSize};
-    const bool endsWithFile = formSize < idSize || formEnd == bytes->size();
-    const std::size_t formStart = endsWithFile ? 0 : file.position(); // Of `form` in the file.
-    byteReader form = endsWithFile ? file : file.section(formEnd - file.position());
-    if (!file.ok()) {
-        // The FORM runs past the end of the file, and tells how long the file should be.
-        return refuseImport(hooks, damagedAt(file));
-    }
+    // The FORM size measures the progress, and tells whether the file is cut, but the chunks run to the end
+    // of the file.
+    const std::optional<fileReasonDef> cut = formCut(*bytes, formSize);
     lwoLoadDef state;
-    while (!form.atEnd()) {
-        if (std::optional<fileReasonDef> damage = readChunk(state, form)) {
-            return refuseImport(hooks, std::move(*damage));
-        }
+    while (isChunkNext(file)) {
+        readChunk(state, file, cut);
         if (formSize > 0) {
-            hooks.progress(static_cast<std::int64_t>(formStart + form.position() - formHeaderSize), formSize);
+            hooks.progress(std::min<std::int64_t>(file.position() - headerSize, formSize), formSize);
         }
+    }
+    if (cut) {
+        noteDamage(state, *cut);
     }
     state.mesh.faces.reserve(state.polygons.size());
     for (lwoPolygonDef& polygon : state.polygons) {
         face3dDef& face = addFlatFace(state.mesh, std::move(polygon.corners));
         setMaterialColor(face.material, surfaceColor(state, std::abs(polygon.surface)));
     }
-    if (state.polygons.empty()) {
+    if (state.polygons.empty() && !state.damage) {
         return refuseImport(hooks,
                             {.fault = fileFault::noFaces,
                              .detail = fmt::format("it has {} but no polygon",
                                                    countedNoun(state.mesh.nbVertex(), "point", "points"))});
     }
-    return singleImportedMesh(std::move(state.mesh), path, hooks);
+    importedMeshesDef meshes = singleImportedMesh(std::move(state.mesh), path, hooks);
+    if (state.damage && meshes.empty()) {
+        return refuseImport(hooks, std::move(*state.damage));
+    }
+    if (state.damage && hooks.readInPart) {
+        hooks.readInPart(*state.damage);
+    }
+    return meshes;
 }
 
 } // namespace vandrel

@@ -4,7 +4,8 @@
 
 namespace vandrel {
 
-/// The one mesh of a LightWave object of type LWOB, in the colours of its surfaces.
+/// The one mesh of a LightWave object of type LWOB, in the colours of its surfaces. A damaged file gives what
+/// is whole and tells `hooks.readInPart` where it is damaged first.
 [[nodiscard]] importedMeshesDef loadLwo3dObject(const std::string& path, const importHooksDef& hooks = {});
 
 } // namespace vandrel
