@@ -9,9 +9,11 @@ namespace {
 TEST(buildRefusals, AFaultThatNoBuilderNamedIsToldAsNoCause) {
     // Words of size name the count, so the field is one too large; its samples are not read.
     const heightfieldDef field = {.width = 2, .height = 4'194'306};
+    const blobDef blob = {.threshold = 0.7F};
     const std::function<std::string(buildFault)> words[] = {
         [&](buildFault fault) { return terrainRefusal(fault, field); },
         [](buildFault fault) { return plantRefusal(fault, 12); },
+        [&](buildFault fault) { return blobRefusal(fault, blob, 8); },
     };
     for (const auto& refusal : words) {
         EXPECT_EQ(refusal(buildFault{}), "");
