@@ -73,13 +73,21 @@ TEST_F(Document, SizesThatGiveAbsurdVerticesBuildNothing) {
 }
 
 // The user is told the cause that each refusal gives, so each must be its own.
-TEST_F(Document, TerrainsAndPlantsThatBuildNothingNameTheirOwnCause) {
+TEST_F(Document, GeneratorsThatBuildNothingNameTheirOwnCause) {
     const auto plant = [](const char* axiom, lsystemRuleDef rule, int generations) {
         lsystemDef lsystem = defaultPlant();
         lsystem.axiom = axiom;
         lsystem.rules = {std::move(rule)};
         lsystem.generations = generations;
         return lsystem;
+    };
+    const auto blob = [](std::initializer_list<float> radii) {
+        blobDef spheres = {.threshold = 0.7F};
+        float x = 0;
+        for (const float radius : radii) {
+            blobAddComponent(spheres, {.centre = {x += 20, 0, 0}, .radius = radius, .strength = 2});
+        }
+        return spheres;
     };
     heightfieldDef far = newHeightfield(4, 4);
     far.at(1, 2) = 1e30F;
@@ -118,10 +126,31 @@ TEST_F(Document, TerrainsAndPlantsThatBuildNothingNameTheirOwnCause) {
              return modelerNewPlant(document, plant("F", {'F', "FF"}, 12), nullptr, fault);
          },
          buildFault::tooLarge},
+        {"a blob of spheres of radius 0",
+         [&](buildFault* fault) {
+             return modelerNewBolb(document, blob({0, 0}), 8, nullptr, fault);
+         },
+         buildFault::noFaces},
+        {"a blob whose strength stays under its threshold",
+         [&](buildFault* fault) {
+             blobDef faint = blob({16});
+             faint.threshold = 3;
+             return modelerNewBolb(document, faint, 0.001F, nullptr, fault);
+         },
+         buildFault::noFaces},
+        {"a blob narrower than its grid step",
+         [&](buildFault* fault) { return modelerNewBolb(document, blob({3}), 8, nullptr, fault); },
+         buildFault::tooCoarse},
+        {"a blob that its grid steps over",
+         [&](buildFault* fault) { return modelerNewBolb(document, blob({4.5F}), 8, nullptr, fault); },
+         buildFault::tooCoarse},
+        {"a blob on too fine a grid",
+         [&](buildFault* fault) { return modelerNewBolb(document, blob({16}), 0.001F, nullptr, fault); },
+         buildFault::gridTooLarge},
     };
     for (const auto& [what, build, cause] : cases) {
         SCOPED_TRACE(what);
-        buildFault fault = cause == buildFault::tooLarge ? buildFault::noFaces : buildFault::tooLarge;
+        buildFault fault{};
         EXPECT_EQ(build(&fault), nullptr);
         EXPECT_EQ(fault, cause);
     }

@@ -132,10 +132,14 @@ editObj3dDef* modelerNewTerrain(edit3dDef& document, heightfieldDef field, float
                  fault);
 }
 
-editObj3dDef* modelerNewBolb(edit3dDef& document, blobDef blob, float gridStep, editObj3dDef* rebuilt) {
-    obj3dPtr mesh = blobPolygonize(blob, gridStep);
+editObj3dDef* modelerNewBolb(edit3dDef& document, blobDef blob, float gridStep, editObj3dDef* rebuilt,
+                             buildFault* fault) {
+    obj3dPtr mesh = blobPolygonize(blob, gridStep, fault);
+    if (mesh->faces.empty()) {
+        return nullptr; // The polygonizer has named its cause.
+    }
     return build(document, std::move(mesh), {.kind = csgKind::blob, .name = "Blob ", .blob = std::move(blob)},
-                 rebuilt);
+                 rebuilt, fault);
 }
 
 editObj3dDef* modelerNewPlant(edit3dDef& document, lsystemDef lsystem, editObj3dDef* rebuilt,

@@ -24,11 +24,12 @@ editObj3dDef* modelerNewClosedRotate(edit3dDef& document, editObj3dDef* rebuilt 
 editObj3dDef* modelerNewExtrude(edit3dDef& document, bool convexCaps, editObj3dDef* rebuilt = nullptr);
 editObj3dDef* modelerNewSkin(edit3dDef& document, editObj3dDef* rebuilt = nullptr);
 
-// These two are given typed lengths and heights, so they also say, in `fault`, why they gave null.
+// These three are given typed lengths, heights, steps or thresholds, so they also say, in `fault`, why
+// they gave null.
 editObj3dDef* modelerNewTerrain(edit3dDef& document, heightfieldDef field, float scale,
                                 editObj3dDef* rebuilt = nullptr, buildFault* fault = nullptr);
 editObj3dDef* modelerNewBolb(edit3dDef& document, blobDef blob, float gridStep,
-                             editObj3dDef* rebuilt = nullptr);
+                             editObj3dDef* rebuilt = nullptr, buildFault* fault = nullptr);
 editObj3dDef* modelerNewPlant(edit3dDef& document, lsystemDef lsystem, editObj3dDef* rebuilt = nullptr,
                               buildFault* fault = nullptr);
 

@@ -3,6 +3,7 @@
 #include "gui/core/window.h"
 #include "gui/dialogs/prompts.h"
 #include "gui/graphics/draw.h"
+#include "gui/widgets/input.h"
 
 namespace vandrel {
 
@@ -11,9 +12,7 @@ void clearReport(const ed3dDrawDef& view) {
 }
 
 std::string coordinateLines(vector3dDef point) {
-    // Adding 0 turns -0 into 0.
-    const auto [x, y, z] = point + vector3dDef{};
-    return fmt::format("x={:g}\ny={:g}\nz={:g}", x, y, z);
+    return fmt::format("x={}\ny={}\nz={}", numberText(point.x), numberText(point.y), numberText(point.z));
 }
 
 void reportPoint(const ed3dDrawDef& view, vector3dDef point, std::string_view heading) {

@@ -62,4 +62,21 @@ float blobFunction(vector3dDef point, const blobDef& blob) {
     return sum;
 }
 
+bool blobMayHaveSurface(const blobDef& blob) {
+    // Each component adds at most its strength, and float sums grow with their terms, so the field lies
+    // within these two sums wherever it is sampled.
+    float highest = 0;
+    float lowest = 0;
+    for (const blobComponentDef& component : blob.components) {
+        const bool addsNothing =
+            component.type == blobShape::sphere ? component.radius == 0 : component.halfSize == vector3dDef{};
+        if (!addsNothing) {
+            (component.strength > 0 ? highest : lowest) += component.strength;
+        }
+    }
+    // A point is inside where the field is at least the threshold.
+    const float threshold = blob.threshold;
+    return threshold > 0 ? !(highest < threshold) : !(lowest >= threshold);
+}
+
 } // namespace vandrel

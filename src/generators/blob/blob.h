@@ -45,4 +45,9 @@ void blobDelComponent(blobDef& blob, int index);
 /// The summed field at `point`.
 [[nodiscard]] float blobFunction(vector3dDef point, const blobDef& blob);
 
+/// False where the field cannot cross the threshold at any point, whatever grid samples it: far from the
+/// components it is 0, and nowhere does it pass the sum of the strengths of one sign, so a threshold beyond
+/// that sum (a blob of spheres of radius 0 among them) has no surface.
+[[nodiscard]] bool blobMayHaveSurface(const blobDef& blob);
+
 } // namespace vandrel

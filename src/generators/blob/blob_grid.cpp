@@ -14,8 +14,9 @@ float fieldReach(const blobComponentDef& component) {
 
 } // namespace
 
-std::optional<blobGrid> blobGrid::sample(const blobDef& blob, float step) {
+std::optional<blobGrid> blobGrid::sample(const blobDef& blob, float step, buildFault* fault) {
     if (!(step > 0)) {
+        refuseBuild(fault, buildFault::gridTooLarge);
         return std::nullopt;
     }
     const extent3dDef extent = blobExtent(blob);
@@ -27,6 +28,7 @@ std::optional<blobGrid> blobGrid::sample(const blobDef& blob, float step) {
         const int count = toInt(span / step + 1);
         total *= count;
         if (count < 2 || total > maxBlobGridPoints) {
+            refuseBuild(fault, count < 2 ? buildFault::tooCoarse : buildFault::gridTooLarge);
             return std::nullopt;
         }
         grid.sampleCounts[axis] = count;

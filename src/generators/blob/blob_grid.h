@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generators/blob/blob.h"
+#include "geometry/builders/build_fault.h"
 
 #include <array>
 #include <optional>
@@ -19,8 +20,10 @@ constexpr float blobGridMargin = 0.01F;
 /// A blob's field, sampled on a lattice that spans its extent. The blob must outlive the grid.
 class blobGrid {
 public:
-    /// None when an axis would have fewer than two samples, or the whole too many.
-    [[nodiscard]] static std::optional<blobGrid> sample(const blobDef& blob, float step);
+    /// None, with why in `fault` (or null), when an axis would have fewer than two samples (too coarse), or
+    /// the whole too many (too large; so has a step that is not above 0).
+    [[nodiscard]] static std::optional<blobGrid> sample(const blobDef& blob, float step,
+                                                        buildFault* fault = nullptr);
 
     [[nodiscard]] const latticePos& counts() const { return sampleCounts; }
     [[nodiscard]] vector3dDef cellSize() const { return cell; }

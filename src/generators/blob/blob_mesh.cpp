@@ -4,6 +4,7 @@
 #include "generators/blob/blob_grid.h"
 #include "generators/blob/cube_trace.h"
 
+#include <optional>
 #include <ranges>
 
 namespace vandrel {
@@ -28,8 +29,8 @@ public:
         edgeVertices[1].assign(std::size_t{3} * grid.indexOf({1, 0, 0}), noVertex);
     }
 
-    /// An empty mesh when the surface has too many faces.
-    obj3dDef run() && {
+    /// None when the surface has too many faces.
+    std::optional<obj3dDef> run() && {
         for (int x = 0; x + 1 < grid.counts()[0]; ++x) {
             std::swap(edgeVertices[0], edgeVertices[1]);
             edgeVertices[1].assign(edgeVertices[0].size(), noVertex);
@@ -38,7 +39,7 @@ public:
                     blobCube({x, y, z});
                 }
                 if (!meshSizeFits(countOf(faceCorners))) {
-                    return {};
+                    return std::nullopt;
                 }
             }
         }
@@ -148,11 +149,31 @@ private:
     obj3dDef mesh;
 };
 
-obj3dPtr polygonize(const blobDef& blob, float step, drawMode mode) {
-    obj3dPtr obj = newObj3d();
-    if (const std::optional<blobGrid> grid = blobGrid::sample(blob, step)) {
-        *obj = blobPolygonizer(*grid, blob.threshold, mode).run();
+/// The mesh, or an empty one with why in `fault`. A field that never crosses the threshold is told as such
+/// before any grid, whose step would then not matter.
+obj3dDef sampledMesh(const blobDef& blob, float step, drawMode mode, buildFault* fault) {
+    if (!blobMayHaveSurface(blob)) {
+        refuseBuild(fault, buildFault::noFaces);
+        return {};
     }
+    const std::optional<blobGrid> grid = blobGrid::sample(blob, step, fault);
+    if (!grid) {
+        return {};
+    }
+    std::optional<obj3dDef> mesh = blobPolygonizer(*grid, blob.threshold, mode).run();
+    if (!mesh) {
+        refuseBuild(fault, buildFault::tooLarge);
+        return {};
+    }
+    if (mesh->faces.empty()) {
+        refuseBuild(fault, buildFault::tooCoarse);
+    }
+    return std::move(*mesh);
+}
+
+obj3dPtr polygonize(const blobDef& blob, float step, drawMode mode, buildFault* fault) {
+    obj3dPtr obj = newObj3d();
+    *obj = sampledMesh(blob, step, mode, fault);
     initObj3d(*obj);
     initSegObj3d(*obj);
     return obj;
@@ -160,12 +181,12 @@ obj3dPtr polygonize(const blobDef& blob, float step, drawMode mode) {
 
 } // namespace
 
-obj3dPtr blobPolygonize(const blobDef& blob, float step) {
-    return polygonize(blob, step, drawMode::phong);
+obj3dPtr blobPolygonize(const blobDef& blob, float step, buildFault* fault) {
+    return polygonize(blob, step, drawMode::phong, fault);
 }
 
-obj3dPtr blobQuickPolygonize(const blobDef& blob, float step) {
-    return polygonize(blob, step, drawMode::flat);
+obj3dPtr blobQuickPolygonize(const blobDef& blob, float step, buildFault* fault) {
+    return polygonize(blob, step, drawMode::flat, fault);
 }
 
 } // namespace vandrel

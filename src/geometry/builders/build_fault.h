@@ -5,8 +5,11 @@
 namespace vandrel {
 
 /// Why a builder gave null: its mesh would have more faces than a mesh may have (or, for a plant, too long a
-/// string to rewrite), its sources yield no face, or a vertex lies beyond reach.
-enum class buildFault { tooLarge, noFaces, beyondReach };
+/// string to rewrite), a blob's grid more points than a grid may have, its sources yield no face (for a blob:
+/// its field never crosses the threshold), a blob's grid is too coarse to meet its surface, or a vertex lies
+/// beyond reach. `unnamed` is where a fault starts: a builder that leaves it has named no cause, which no
+/// words may take for one of the others.
+enum class buildFault { unnamed, tooLarge, gridTooLarge, noFaces, tooCoarse, beyondReach };
 
 /// Null, with `why` in `fault` where the caller asks for it.
 inline std::nullptr_t refuseBuild(buildFault* fault, buildFault why) {

@@ -199,7 +199,8 @@ std::string numberText(int value) {
 }
 
 std::string numberText(double value) {
-    return fmt::format("{:g}", value);
+    // Adding 0 turns -0 into 0.
+    return fmt::format("{:g}", value + 0.0);
 }
 
 inputObjDef inputLine(int x, int y, int width, std::string_view text, callbackFunc<> callback) {

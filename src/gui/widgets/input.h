@@ -45,7 +45,7 @@ loopAction inputEvent(inputObjDef& input, const eventDef& event);
 template <>
 inline constexpr objectKindDef<inputObjDef> objectKind<inputObjDef> = {inputDraw, inputEvent};
 
-/// A number as fields show it.
+/// A number as fields and the program's words show it, in at most six digits ("%g"); -0 is written 0.
 [[nodiscard]] std::string numberText(int value);
 [[nodiscard]] std::string numberText(double value);
 

@@ -5,8 +5,8 @@
 #include "document/editing/builders.h"
 #include "document/editing/undo.h"
 #include "geometry/builders/flats.h"
-#include "geometry/builders/height_mesh.h"
 #include "gui/dialogs/standard_dialogs.h"
+#include "modeler/menus/build_refusals.h"
 #include "modeler/toolboxes/blob_toolbox.h"
 #include "modeler/toolboxes/open_tool.h"
 #include "modeler/toolboxes/size_prompts.h"
@@ -16,8 +16,6 @@
 #include "toolwindows/generators/text_window.h"
 #include "toolwindows/shape/shape_window.h"
 #include "toolwindows/terrain/heightfield_window.h"
-
-#include <fmt/format.h>
 
 #include <tuple>
 
@@ -36,35 +34,6 @@ editObj3dDef* addNumberedMesh(edit3dDef& document, csgKind kind, std::string_vie
         warnRefused(description, "No object can be built from these values.", coordinateRefusal());
     }
     return added;
-}
-
-/// Why the terrain of `field` was not built, in words for the user.
-std::string terrainRefusal(buildFault fault, const heightfieldDef& field) {
-    switch (fault) {
-    case buildFault::tooLarge:
-        return meshSizeRefusal(heightMeshFaceCount(field.width, field.height));
-    case buildFault::noFaces:
-        return fmt::format("A height field of {} x {} has no faces to build: it takes at least 2 x 2.",
-                           field.width, field.height);
-    case buildFault::beyondReach:
-        return coordinateRefusal();
-    }
-    return {};
-}
-
-/// Why the plant was not built, in words for the user. The plant window gives only a plant that it has
-/// grown, on a few sides: what is too large here is its mesh on as many sides as the curve resolution.
-std::string plantRefusal(buildFault fault, int curveResolution) {
-    switch (fault) {
-    case buildFault::tooLarge:
-        return fmt::format("At a curve resolution of {}, the plant would have too many faces: {}.",
-                           curveResolution, meshLimitWords());
-    case buildFault::noFaces:
-        return "The plant has no faces to build.";
-    case buildFault::beyondReach:
-        return coordinateRefusal();
-    }
-    return {};
 }
 
 } // namespace

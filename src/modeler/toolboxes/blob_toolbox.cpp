@@ -1,16 +1,15 @@
 #include "modeler/toolboxes/blob_toolbox.h"
 
-#include "base/core/limits.h"
 #include "base/core/numbers.h"
 #include "base/io/operation_log.h"
 #include "document/editing/builders.h"
 #include "generators/blob/blob_files.h"
-#include "generators/blob/blob_grid.h"
 #include "generators/blob/blob_mesh.h"
 #include "gui/dialogs/file_selector.h"
 #include "gui/dialogs/prompts.h"
 #include "gui/dialogs/standard_dialogs.h"
 #include "modeler/icons/tool_icons.h"
+#include "modeler/menus/build_refusals.h"
 #include "modeler/toolboxes/path_requests.h"
 #include "modeler/toolboxes/tool_tables.h"
 
@@ -88,14 +87,13 @@ void blobImportCallback(edit3dDef& document) {
 
 void blobOkCallback(edit3dDef& document) {
     const float step = askGridStep(document.blobTool);
-    if (modelerNewBolb(document, *document.blobTool.blob, step, document.reeditedObject) != nullptr) {
+    buildFault fault{};
+    if (modelerNewBolb(document, *document.blobTool.blob, step, document.reeditedObject, &fault) != nullptr) {
         addModelerLogFile("blob: create object, step = {:g}", step);
         closeBlobTool(document);
     } else {
         warnRefused("Blob", "No object can be built from these values.",
-                    fmt::format("A grid step of {} gives no face. The grid is at most {} points, and the "
-                                "mesh at most {} faces.",
-                                writtenNumber(step), maxBlobGridPoints, maxMeshFaces));
+                    blobRefusal(fault, *document.blobTool.blob, step));
     }
 }
 

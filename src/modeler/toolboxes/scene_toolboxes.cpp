@@ -2,6 +2,7 @@
 
 #include "base/io/operation_log.h"
 #include "document/editing/selection_geometry.h"
+#include "editview/interaction/feedback.h"
 #include "modeler/icons/tool_icons.h"
 #include "modeler/main_window/modeler.h"
 #include "modeler/toolboxes/tool_tables.h"
@@ -17,7 +18,7 @@ void cameraToCenterCallback(edit3dDef& document) {
     if (toward != vector3dDef{} && isFinite(toward)) {
         direction = toward;
     }
-    modeler3dEdit(fmt::format("camera dir:\nx={:g}\ny={:g}\nz={:g}", direction.x, direction.y, direction.z));
+    modeler3dEdit("camera dir:\n" + coordinateLines(direction));
     addVectorModelerLogFile("camera : to center, dir = ", direction);
 }
 

@@ -1,5 +1,6 @@
 #include "modeler/windows/statistics_window.h"
 
+#include "editview/interaction/feedback.h"
 #include "gui/dialogs/standard_dialogs.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/labels.h"
@@ -8,8 +9,6 @@
 #include "modeler/windows/tree/construction_tree.h"
 #include "modeler/windows/tree/tree_window.h"
 #include "toolwindows/shared_controls.h"
-
-#include <fmt/format.h>
 
 namespace vandrel {
 namespace {
@@ -48,7 +47,7 @@ std::array<inputObjDef, 4> sceneLines(const std::vector<editObj3dDef*>& objects)
 }
 
 void showCorner(textObjDef& area, vector3dDef corner) {
-    area.text = fmt::format("x={:g}\ny={:g}\nz={:g}", corner.x, corner.y, corner.z);
+    area.text = coordinateLines(corner);
     fillBox(area.head, faceColor);
     objDraw(area);
 }

@@ -1,5 +1,6 @@
 #include "document/editing/object_ops.h"
 #include "document/model/ghost.h"
+#include "editview/projection.h"
 #include "geometry/patches/patch_builders.h"
 #include "gui/widgets/labels.h"
 #include "modeler/toolboxes/blob_toolbox.h"
@@ -191,12 +192,11 @@ TEST_F(pathTools, ABlobOutlivesItsPathsAndUnusableSteps) {
     EXPECT_EQ(readWarning(gui, "Blob"),
               "\"0\" is not accepted.\nThe grid step must be a number greater than 0.");
     answerDialog(gui, {"0.001"});
-    EXPECT_EQ(readWarning(gui, "Blob"),
-              "No object can be built from these values.\nA grid step of 0.001 gives no face. The grid is at "
-              "most 67108864 points, and the mesh at most 8388608 faces.");
+    EXPECT_EQ(readWarning(gui, "Blob"), "No object can be built from these values.\nA grid step of 0.001 "
+                                        "needs more than the 67108864 points that a grid may have.");
     press("Compute the blob object");
     answerDialog(gui, {"0.001234567"});
-    EXPECT_THAT(readWarning(gui, "Blob"), testing::HasSubstr("\nA grid step of 0.001234567 gives no face."));
+    EXPECT_THAT(readWarning(gui, "Blob"), testing::HasSubstr("\nA grid step of 0.001234567 needs more"));
     EXPECT_EQ(document.objects.nbElem(), 0);
     EXPECT_EQ(document.action, blobSelect);
     EXPECT_THAT(fileContents(folder.path("vandrel.log")), testing::Not(testing::HasSubstr("blob: create")));
@@ -211,6 +211,34 @@ TEST_F(pathTools, ABlobOutlivesItsPathsAndUnusableSteps) {
     answerDialog(gui, {"0.5"});
     EXPECT_EQ(document.objects.nbElem(), 1);
     EXPECT_GT(object.mesh.nbFace(), coarseFaces);
+}
+
+TEST_F(pathTools, ABlobThatBuildsNothingIsToldItsOwnCause) {
+    chooseMenuItem(gui, "Object", "Blob ...");
+    const viewProjection projection(win3d().views.front());
+    gui.click(projection.centre());
+    gui.click({projection.centre().x + 60, projection.centre().y + 30});
+    const blobDef& blob = *document.blobTool.blob;
+    ASSERT_EQ(blob.count(), 2);
+    ASSERT_EQ(blob.components[1].radius, 0);
+    const std::string refused = "No object can be built from these values.\n";
+    for (const char* step : {"8", "0.001"}) {
+        press("Compute the blob object");
+        answerDialog(gui, {step});
+        EXPECT_EQ(readWarning(gui, "Blob"), refused + "The blob has no surface at the threshold 0.7.")
+            << step;
+    }
+
+    change([&] { document.blobTool.blob->components = {{.radius = 3, .strength = 2}}; });
+    press("Compute the blob object");
+    answerDialog(gui, {"8"});
+    EXPECT_EQ(readWarning(gui, "Blob"),
+              refused +
+                  "A grid step of 8 meets no surface of the blob at the threshold 0.7; a finer one may.");
+    EXPECT_EQ(document.objects.nbElem(), 0);
+    press("Compute the blob object");
+    answerDialog(gui, {"1"});
+    EXPECT_EQ(document.objects.nbElem(), 1);
 }
 
 TEST_F(pathTools, ABlobPathOfRadiiAbove0IsTakenAndTheDialogStaysOpenOtherwise) {

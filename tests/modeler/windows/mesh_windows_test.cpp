@@ -264,6 +264,15 @@ TEST_F(modelerWindows, statisticsCountRenameAndShowTheConstruction) {
     EXPECT_EQ(inputText(gui, 4), "6");
 }
 
+TEST_F(modelerWindows, statisticsWriteACornerAtMinus0As0) {
+    ASSERT_NE(modelerNewObj3d(document, csgKind{}, "flat",
+                              meshOf({{-0.0F, 1, -0.0F}, {2, -0.0F, -0.0F}, {2, 1, -0.0F}}, {{0, 1, 2}})),
+              nullptr);
+    gui.run([&] { stat3dWinOpen(document.objects); });
+    EXPECT_EQ(gui.nth<textObjDef>(0).text, "x=0\ny=0\nz=0");
+    EXPECT_EQ(gui.nth<textObjDef>(1).text, "x=2\ny=1\nz=0");
+}
+
 TEST_F(modelerWindows, treeIsLaidOutAndItsNodesMoveOnTheGrid) {
     int clicked = -1;
     tree = {.nodes = {{.label = "a\n\u00E9b\u20AC", .shape = nodeShape::ellipse, .children = {1, 2, 3}},

@@ -6,6 +6,7 @@
 #include "editview/interaction/drag_transforms.h"
 #include "editview/interaction/selecting.h"
 #include "editview/modes/mode_kit.h"
+#include "gui/widgets/input.h"
 
 namespace vandrel {
 namespace {
@@ -157,7 +158,8 @@ matrix3dDef rotationAt(const ed3dDrawDef& view, const objectHandlesDef& handles,
     const auto [centre, corner] = handles;
     const vector3dDef axis = vectorNorm(projection.forward());
     const int angle = angleAbout(axis, corner - centre, projection.atDepthOf(pointer, corner) - centre);
-    report(view, "cx={:g}\ncy={:g}\ncz={:g}\nangle={}", centre.x, centre.y, centre.z, angle);
+    report(view, "cx={}\ncy={}\ncz={}\nangle={}", numberText(centre.x), numberText(centre.y),
+           numberText(centre.z), angle);
     return matrixAbout(centre, axeRotate(axis, angle));
 }
 

@@ -3,6 +3,7 @@
 #include "document/editing/grid_snap.h"
 #include "editview/modes/mode_kit.h"
 #include "geometry/queries/tests_3d.h"
+#include "gui/widgets/input.h"
 
 namespace vandrel {
 namespace {
@@ -50,7 +51,7 @@ void setPosition(point3dDef& point, vector3dDef position) {
 }
 
 void reportPathPoint(const ed3dDrawDef& view, const point2dDef& point, std::string_view heading) {
-    report(view, "{}\nx={:g}\ny={:g}", heading, point.x, point.y);
+    report(view, "{}\nx={}\ny={}", heading, numberText(point.x), numberText(point.y));
 }
 
 void reportPathPoint(const ed3dDrawDef& view, const point3dDef& point, std::string_view heading) {

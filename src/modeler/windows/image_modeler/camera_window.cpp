@@ -4,11 +4,10 @@
 #include "geometry/builders/solids.h"
 #include "gui/graphics/markers.h"
 #include "gui/toolkit/modal_dialog.h"
+#include "gui/widgets/input.h"
 #include "gui/widgets/paint.h"
 #include "toolwindows/preview/orbit_keys.h"
 #include "toolwindows/shared_controls.h"
-
-#include <fmt/format.h>
 
 namespace vandrel {
 namespace {
@@ -99,8 +98,8 @@ void camViewDraw(const camViewDef& view) {
 void drawWithPosition(camViewDef& view, vector3dDef position) {
     constexpr int margin = 5;
     objDraw(view.area);
-    const std::array lines = {fmt::format("x={:g}", position.x), fmt::format("y={:g}", position.y),
-                              fmt::format("z={:g}", position.z)};
+    const std::array lines = {"x=" + numberText(position.x), "y=" + numberText(position.y),
+                              "z=" + numberText(position.z)};
     const graphObjDef& box = view.area.head;
     const int x = box.x + box.width - margin - textWidth(std::ranges::max(lines, {}, textWidth));
     int baseline = box.y + box.height - margin - countOf(lines) * lineHeight;
