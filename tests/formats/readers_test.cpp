@@ -680,6 +680,10 @@ TEST_F(readers, aDamagedLightwaveChunkIsToldWhereItBreaksOff) {
         {withFormSize(secondCut, secondCut.size()), 1, 0x606060, damagedAt(firstBody + 4 + 8 + 18)},
         // A chunk that is not read, and that runs past the end of the file.
         {lightwaveFile(points + polygons + "XTRA" + bigWords({0, 100}) + "xy"), 1, 0xFFFFFF, {}},
+        // An id that is no chunk's, where the FORM gives more chunks.
+        {lightwaveFile(points + polygons + std::string(4, '\0') + grey.substr(4)), 1, 0xFFFFFF,
+         damagedAt(12 + points.size() + polygons.size())},
+        {lightwaveFile(points + "\r\n\x1A\x1A" + polygons.substr(4)), 0, 0, damagedAt(12 + points.size())},
         {cubeInSecond, 1, 0xFFFFFF, cutAt(cubeInSecond.size(), cube.size())},
         {withFormSize(cube, cube.size()), 12, 0xFF0000, cutAt(cube.size(), cube.size() + 8)},
         {cube.substr(0, 40), 0, 0, cutAt(40, cube.size())},

@@ -184,6 +184,9 @@ importedMeshesDef loadLwo3dObject(const std::string& path, const importHooksDef&
     }
     if (cut) {
         noteDamage(state, *cut);
+    } else if (file.position() < headerSize + std::uint64_t{formSize}) {
+        // What is no chunk lies within the FORM, which gives more chunks than were read.
+        noteDamage(state, damagedAtByte(file.position()));
     }
     state.mesh.faces.reserve(state.polygons.size());
     for (lwoPolygonDef& polygon : state.polygons) {
