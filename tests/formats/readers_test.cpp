@@ -839,6 +839,40 @@ TEST_F(readers, dxfLayersBecomeMeshesInTheirColours) {
     EXPECT_EQ(plain[0].name, "models/plain");
 }
 
+// A drawing that ends inside its entities is cut short: it gives what it read, and says so; with nothing read
+// it is refused for it.
+TEST_F(readers, dxfEndingInsideItsEntitiesSaysSo) {
+    const std::string face = "0 3DFACE 10 0 20 0 30 0 11 40 21 0 31 0 12 0 22 40 32 0 ";
+    const struct {
+        std::string entities;
+        int faces;
+        bool isCut;
+    } cases[] = {
+        {face + face + "0 ENDSEC 0 EOF", 2, false},
+        {face + face + "0 ENDSEC", 2, false},
+        {face + face, 2, true},
+        // The second face lacks its third corner.
+        {face + face.substr(0, face.find(" 12")), 1, true},
+        {"0 LINE 10 0", 0, true},
+    };
+    for (const auto& [entities, faces, isCut] : cases) {
+        const std::string file = inLines("0 SECTION 2 ENTITIES " + entities);
+        std::vector<std::string> told;
+        fileReasonDef why;
+        const importedMeshesDef meshes =
+            importAll("cut.dxf", file,
+                      {.readInPart = [&](const fileReasonDef& part) { told.push_back(reasonWords(part)); },
+                       .why = &why});
+        const int read = meshes.empty() ? 0 : meshes[0].mesh->nbFace();
+        EXPECT_EQ(read, faces) << entities;
+        if (meshes.empty()) {
+            told.push_back(reasonWords(why));
+        }
+        const std::string cut = fmt::format("It is damaged or cut short at byte {}.", file.size());
+        EXPECT_EQ(told, isCut ? std::vector{cut} : std::vector<std::string>{}) << entities;
+    }
+}
+
 TEST(dxfColors, followThePalette) {
     const std::pair<int, rgbValue> entries[] = {
         {11, 0xFF7F7F},  {12, 0xA50000},  {13, 0xA55252},  {20, 0xFF3F00},  {50, 0xFFFF00}, {130, 0x00FFFF},

@@ -185,10 +185,18 @@ importedMeshesDef loadDxf3dObjects(const std::string& path, const importHooksDef
     for (dxfLayerDef& layer : state.layers) {
         addImportedMesh(meshes, takeMesh(layer), layer.name, hooks);
     }
+    // Every section ends with its own record, so a text that ends inside the entities is cut short.
+    const bool isCut = state.section == "ENTITIES";
+    if (meshes.empty() && isCut) {
+        return refuseImport(hooks, damagedAtByte(bytes->size()));
+    }
     if (meshes.empty()) {
         return refuseImport(hooks, state.hasSections ? fileReasonDef{.fault = fileFault::noFaces,
                                                                      .detail = withoutFaces(state)}
                                                      : otherKind(*bytes));
+    }
+    if (isCut && hooks.readInPart) {
+        hooks.readInPart(damagedAtByte(bytes->size()));
     }
     nameUnnamedMeshes(meshes, path);
     return meshes;
