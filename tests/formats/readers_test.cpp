@@ -839,10 +839,10 @@ TEST_F(readers, dxfLayersBecomeMeshesInTheirColours) {
     EXPECT_EQ(plain[0].name, "models/plain");
 }
 
-// A drawing that ends inside its entities is cut short: it gives what it read, and says so; with nothing read
-// it is refused for it.
+// A drawing that ends inside its entities is cut short: it gives the entities that end before the cut, and
+// says so; with nothing read it is refused for it.
 TEST_F(readers, dxfEndingInsideItsEntitiesSaysSo) {
-    const std::string face = "0 3DFACE 10 0 20 0 30 0 11 40 21 0 31 0 12 0 22 40 32 0 ";
+    const std::string face = "0 3DFACE 10 10 20 10 30 0 11 50 21 10 31 0 12 10 22 50 32 0 ";
     const struct {
         std::string entities;
         int faces;
@@ -850,9 +850,11 @@ TEST_F(readers, dxfEndingInsideItsEntitiesSaysSo) {
     } cases[] = {
         {face + face + "0 ENDSEC 0 EOF", 2, false},
         {face + face + "0 ENDSEC", 2, false},
-        {face + face, 2, true},
-        // The second face lacks its third corner.
+        {face + face + "0 EOF", 2, false},
+        // The fields of the last face may go on, a fourth corner among them.
+        {face + face, 1, true},
         {face + face.substr(0, face.find(" 12")), 1, true},
+        {face + "0 3DF", 1, true},
         {"0 LINE 10 0", 0, true},
     };
     for (const auto& [entities, faces, isCut] : cases) {

@@ -173,10 +173,16 @@ importedMeshesDef loadDxf3dObjects(const std::string& path, const importHooksDef
     dxfReadDef state = {.text = asText(*bytes), .defaultLayerName = fileWithoutSuffix(path)};
     std::vector<dxfPairDef> fields;
     takeFields(state.text, fields); // Comments before the first record.
-    for (std::string_view type; type != "EOF" && !state.text.empty();) {
+    std::string_view type;
+    while (type != "EOF" && !state.text.empty()) {
         type = takePair(state.text).value;
         takeFields(state.text, fields);
-        readRecord(state, type, fields);
+        // An entity that the end of the text breaks into is not whole, since its fields may go on.
+        const bool isBrokenOff =
+            state.text.empty() && state.section == "ENTITIES" && type != "ENDSEC" && type != "EOF";
+        if (!isBrokenOff) {
+            readRecord(state, type, fields);
+        }
         hooks.progress(std::ssize(*bytes) - std::ssize(state.text), std::ssize(*bytes));
     }
     hooks.progress(100, 100);
@@ -185,8 +191,9 @@ importedMeshesDef loadDxf3dObjects(const std::string& path, const importHooksDef
     for (dxfLayerDef& layer : state.layers) {
         addImportedMesh(meshes, takeMesh(layer), layer.name, hooks);
     }
-    // Every section ends with its own record, so a text that ends inside the entities is cut short.
-    const bool isCut = state.section == "ENTITIES";
+    // Every section ends with its own record, and the drawing with EOF: a text that ends inside the entities
+    // is cut short.
+    const bool isCut = state.section == "ENTITIES" && type != "EOF";
     if (meshes.empty() && isCut) {
         return refuseImport(hooks, damagedAtByte(bytes->size()));
     }
