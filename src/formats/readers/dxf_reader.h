@@ -4,7 +4,8 @@
 
 namespace vandrel {
 
-/// The 3DFACE entities of a text DXF drawing: one mesh for each layer, with equal vertices merged.
+/// The 3DFACE entities of a text DXF drawing: one mesh for each layer, with equal vertices merged. A drawing
+/// that ends inside its entities gives those before the one that the end cuts, and tells `hooks.readInPart`.
 [[nodiscard]] importedMeshesDef loadDxf3dObjects(const std::string& path, const importHooksDef& hooks = {});
 
 } // namespace vandrel
