@@ -27,9 +27,16 @@ double secondsOfStrokes(int side) {
     return seconds;
 }
 
+// A side paints for a few hundredths of a second, and the machine is slow for a second at times: the two
+// sides take turns, so that such a second falls on both alike.
+constexpr int paintingRounds = 9;
+
 const figureTable figures = {
     {"painting on 4096 x 4096 / on 700 x 700", 1.5,
-     [] { return secondsOfStrokes(4096) / secondsOfStrokes(700); }},
+     [] {
+         return bestRatio([] { return secondsOfStrokes(4096); }, [] { return secondsOfStrokes(700); },
+                          paintingRounds);
+     }},
 };
 
 } // namespace
