@@ -610,6 +610,8 @@ TEST_F(readers, lightwaveReadsItsChunksToTheEndOfTheFile) {
     for (const std::string& after :
          {std::string(1, '\0'), std::string(7, '\0'), std::string("\r\n"), padding}) {
         files.push_back(whole + after);
+        // Padding that the FORM counts is no damage either.
+        files.push_back(withFormSize(whole + after, whole.size() + after.size() - 8));
     }
     for (const std::string& file : files) {
         const std::uint32_t formSize = byteReader(asBytes(file).subspan(4)).u32();

@@ -115,8 +115,14 @@ constexpr lwoChunkRowDef chunkRows[] = {
     {.id = "SURF", .read = lwoReadSurface},
 };
 
+/// The zeros, line ends and end-of-file marks that a transfer pads a file with.
+bool isTransferPadding(byteSpan bytes) {
+    return std::ranges::all_of(
+        bytes, [](std::uint8_t byte) { return byte == 0 || byte == '\r' || byte == '\n' || byte == 0x1A; });
+}
+
 /// Whether a chunk header follows: its id is four printable characters. What else can follow the last chunk,
-/// such as the zeros or end-of-file marks that a transfer pads a file with, is no chunk.
+/// such as transfer padding, is no chunk.
 bool isChunkNext(const byteReader& file) {
     const auto isPrintable = [](std::uint8_t byte) { return byte >= ' ' && byte <= '~'; };
     return file.remaining() >= headerSize && std::ranges::all_of(byteReader(file).bytes(idSize), isPrintable);
@@ -184,8 +190,11 @@ importedMeshesDef loadLwo3dObject(const std::string& path, const importHooksDef&
     }
     if (cut) {
         noteDamage(state, *cut);
-    } else if (file.position() < headerSize + std::uint64_t{formSize}) {
-        // What is no chunk lies within the FORM, which gives more chunks than were read.
+    } else if (const std::size_t formEnd = headerSize + std::size_t{formSize};
+               file.position() < formEnd &&
+               !isTransferPadding(byteSpan(*bytes).subspan(file.position(), formEnd - file.position()))) {
+        // What is no chunk lies within the FORM, which gives more chunks than were read. Padding that the
+        // FORM counts gives none.
         noteDamage(state, damagedAtByte(file.position()));
     }
     state.mesh.faces.reserve(state.polygons.size());
