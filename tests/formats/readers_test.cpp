@@ -856,6 +856,7 @@ TEST_F(readers, dxfEndingInsideItsEntitiesSaysSo) {
         // The fields of the last face may go on, a fourth corner among them.
         {face + face, 1, true},
         {face + face.substr(0, face.find(" 12")), 1, true},
+        {face + face.substr(0, face.find(" 12")) + "  ", 1, true},
         {face + "0 3DF", 1, true},
         {"0 LINE 10 0", 0, true},
     };

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 namespace vandrel {
@@ -177,9 +178,10 @@ importedMeshesDef loadDxf3dObjects(const std::string& path, const importHooksDef
     while (type != "EOF" && !state.text.empty()) {
         type = takePair(state.text).value;
         takeFields(state.text, fields);
-        // An entity that the end of the text breaks into is not whole, since its fields may go on.
-        const bool isBrokenOff =
-            state.text.empty() && state.section == "ENTITIES" && type != "ENDSEC" && type != "EOF";
+        // An entity that the end of the text breaks into is not whole, since its fields may go on. Blank
+        // lines after it are no field.
+        const bool isBrokenOff = std::ranges::all_of(state.text, isSpace) && state.section == "ENTITIES" &&
+                                 type != "ENDSEC" && type != "EOF";
         if (!isBrokenOff) {
             readRecord(state, type, fields);
         }
