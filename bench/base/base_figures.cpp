@@ -50,8 +50,8 @@ double churnSeconds(int liveCount, blockChoice choice) {
 
 figureDef churnFigure(const std::string& name, blockChoice choice) {
     return {"memory/" + name + " of 5,000,000 blocks against 5,000", 3, [choice] {
-                const double few = churnSeconds(fewBlocks, choice);
-                return churnSeconds(manyBlocks, choice) / few;
+                return growthRatio([=](int liveCount) { return churnSeconds(liveCount, choice); }, manyBlocks,
+                                   fewBlocks);
             }};
 }
 
@@ -100,7 +100,8 @@ figureDef growthFigure(const std::string& name, rasterPtr (*makePicture)(int sid
         const rasterPtr picture = makePicture(side);
         return bestSeconds([&] { work(*picture); });
     };
-    return {"raster/" + name + " of 16 times the pixels", 24, [=] { return seconds(4096) / seconds(1024); }};
+    return {"raster/" + name + " of 16 times the pixels", 24,
+            [=] { return growthRatio(seconds, 4096, 1024); }};
 }
 
 rasterPtr squarePhoto(int side) {

@@ -34,7 +34,8 @@ void weighAllVertices(edit3dDef& document) {
 /// A quadratic command would give 100.
 figureDef growthFigure(const std::string& name, commandFunc command) {
     return {.name = name + ", 10 times the selected faces", .limit = 25, .measure = [=] {
-                return secondsOnAllFaces(command, 200'000) / secondsOnAllFaces(command, 20'000);
+                return growthRatio([=](int faceCount) { return secondsOnAllFaces(command, faceCount); },
+                                   200'000, 20'000);
             }};
 }
 

@@ -18,7 +18,8 @@ editObj3dDef& addBall(edit3dDef& document, int faceCount) {
     return *modelerNewObj3d(document, csgKind::imported, "ball", sampleSphere(faceCount));
 }
 
-double secondsOfTinyobjloader(const obj3dDef& mesh) {
+/// Writes `mesh` as the OBJ file that tinyobjloader reads.
+void putTinyObj(const obj3dDef& mesh) {
     outputFile file("ball.obj");
     for (const point3dDef& vertex : mesh.vertices) {
         file.print("v {:f} {:f} {:f}\n", vertex.local.x, vertex.local.y, vertex.local.z);
@@ -28,15 +29,15 @@ double secondsOfTinyobjloader(const obj3dDef& mesh) {
                    face.vertexIndexes[2] + 1);
     }
     std::ignore = file.commit();
-    return bestSeconds([] { tinyobj::ObjReader().ParseFromFile("ball.obj"); });
 }
 
 double againstTinyobjloader(bool (*transfer)(edit3dDef&, const std::string&, fileReasonDef*)) {
     const scratchDir folder;
     edit3dDef document;
-    const double theirs = secondsOfTinyobjloader(addBall(document, manyFaces).mesh);
+    putTinyObj(addBall(document, manyFaces).mesh);
     std::ignore = save3dEdit(document, "ball.3de");
-    return bestSeconds([&] { transfer(document, "ball.3de", nullptr); }) / theirs;
+    return bestRatio([&] { return bestSeconds([&] { transfer(document, "ball.3de", nullptr); }); },
+                     [] { return bestSeconds([] { tinyobj::ObjReader().ParseFromFile("ball.obj"); }); });
 }
 
 figureDef growthFigure(const std::string& name, void (*work)(edit3dDef&, editObj3dDef&)) {
@@ -47,7 +48,7 @@ figureDef growthFigure(const std::string& name, void (*work)(edit3dDef&, editObj
         return bestSeconds([&] { work(document, ball); }, [&] { edit3dUndoEmpty(document); });
     };
     return {name + ", 10 times the faces", 15,
-            [=] { return secondsFor(manyFaces) / secondsFor(manyFaces / 10); }};
+            [=] { return growthRatio(secondsFor, manyFaces, manyFaces / 10); }};
 }
 
 /// What closing an undo step around a command that changed nothing costs, against what recording it costs.
@@ -56,13 +57,15 @@ double closingAgainstRecording() {
     animate(addBall(document, manyFaces));
     const auto empty = [&] { edit3dUndoEmpty(document); };
     const auto record = [&] { edit3dAddUndo(document, undoKind::changed, "", {}); };
-    const double recording = bestSeconds(record, empty);
-    return bestSeconds([&] { edit3dCloseUndo(document); },
-                       [&] {
-                           empty();
-                           record();
-                       }) /
-           recording;
+    return bestRatio(
+        [&] {
+            return bestSeconds([&] { edit3dCloseUndo(document); },
+                               [&] {
+                                   empty();
+                                   record();
+                               });
+        },
+        [&] { return bestSeconds(record, empty); });
 }
 
 const figureTable figures = {

@@ -49,7 +49,8 @@ double secondsOf(const workDef& work, int faceCount) {
 
 figureDef growth(const std::string& name, const workDef& work) {
     return {.name = name + ": 1,000,000 faces against 100,000", .limit = mostGrowth, .measure = [work] {
-                return secondsOf(work, manyFaces) / secondsOf(work, manyFaces / 10);
+                return growthRatio([&](int faceCount) { return secondsOf(work, faceCount); }, manyFaces,
+                                   manyFaces / 10);
             }};
 }
 
@@ -60,8 +61,9 @@ figureDef redrawGrowth(viewDrawType type) {
 
 figureDef againstRedraw(const std::string& name, const workDef& work) {
     return {.name = name + " against a redraw", .limit = 2, .measure = [work] {
-                return secondsOf(work, manyFaces) /
-                       secondsOf({.action = work.action, .kind = work.kind}, manyFaces);
+                return bestRatio(
+                    [&] { return secondsOf(work, manyFaces); },
+                    [&] { return secondsOf({.action = work.action, .kind = work.kind}, manyFaces); });
             }};
 }
 

@@ -51,7 +51,8 @@ template <class Seconds>
 figureDef tenfoldFigure(const std::string& what, Seconds secondsFor) {
     return {.name = what + ": ten times the faces", .limit = tenfoldLimit, .measure = [=] {
                 const scratchDir folder;
-                return secondsFor(*sampleSphere(10 * fewFaces)) / secondsFor(*sampleSphere(fewFaces));
+                return growthRatio([&](int faceCount) { return secondsFor(*sampleSphere(faceCount)); },
+                                   10 * fewFaces, fewFaces);
             }};
 }
 

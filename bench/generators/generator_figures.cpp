@@ -16,7 +16,7 @@ constexpr double tenfoldLimit = 15;
 
 /// The time for ten times the output, over the time for `size`.
 std::function<double()> tenfold(double (*seconds)(int size), int size) {
-    return [=] { return seconds(10 * size) / seconds(size); };
+    return [=] { return growthRatio(seconds, 10 * size, size); };
 }
 
 double blobChainSeconds(int spheres) {

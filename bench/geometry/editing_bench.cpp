@@ -26,7 +26,7 @@ figureDef growthFigure(const std::string& name, editFunc edit) {
         return bestSeconds([&] { edit(*mesh, faces); }, [&] { mesh = dupObj3d(*grid); });
     };
     return {.name = name + ", 10 times the faces", .limit = 15, .measure = [=] {
-                return secondsFor(1'000'000) / secondsFor(100'000);
+                return growthRatio(secondsFor, 1'000'000, 100'000);
             }};
 }
 

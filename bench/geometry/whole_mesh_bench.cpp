@@ -26,7 +26,7 @@ double growthOf(Work work) {
         std::iota(faces.begin(), faces.end(), 0);
         return bestSeconds([&] { work(*mesh, faces); });
     };
-    return secondsFor(manyFaces) / secondsFor(fewFaces);
+    return growthRatio(secondsFor, manyFaces, fewFaces);
 }
 
 double projectionGrowth(decltype(texturePlaneObj3d) project) {
@@ -61,12 +61,12 @@ double decimationAgainstMeshoptimizer(const obj3dDef& mesh) {
         corners.insert(corners.end(), face.vertexIndexes.begin(), face.vertexIndexes.end());
     }
     std::vector<unsigned> simplified(corners.size());
-    const double theirs = bestSeconds([&] {
+    const auto theirs = [&] {
         meshopt_simplify(simplified.data(), corners.data(), corners.size(), &mesh.vertices[0].local.x,
                          mesh.vertices.size(), sizeof(point3dDef), corners.size() / 10, 1, 0, nullptr);
-    });
-    return bestSeconds([&] { benchmark::DoNotOptimize(edgeCostDecimate(mesh, mesh.nbVertex() / 10)); }) /
-           theirs;
+    };
+    const auto ours = [&] { benchmark::DoNotOptimize(edgeCostDecimate(mesh, mesh.nbVertex() / 10)); };
+    return bestRatio([&] { return bestSeconds(ours); }, [&] { return bestSeconds(theirs); });
 }
 
 const figureTable figures = {

@@ -59,8 +59,7 @@ double putLineOverPlainStepping() {
     gui.run([&] {
         openWindow(placement::centre, placement::centre, "Lines", width, height, {});
         setColor(colors::white);
-        const double plain = bestSeconds(stepAll);
-        ratio = bestSeconds(drawAll) / plain;
+        ratio = bestRatio([&] { return bestSeconds(drawAll); }, [&] { return bestSeconds(stepAll); });
     });
     return ratio;
 }

@@ -75,8 +75,7 @@ double mesaFrameSeconds(const obj3dDef& obj) {
 
 double frameAgainstMesa(int triangleCount) {
     const obj3dPtr ball = sampleSphere(triangleCount, ballRadius);
-    const double ours = frameSeconds(*ball);
-    return ours / mesaFrameSeconds(*ball);
+    return bestRatio([&] { return frameSeconds(*ball); }, [&] { return mesaFrameSeconds(*ball); });
 }
 
 std::string povVector(vector3dDef v) {
@@ -148,8 +147,8 @@ int everyCore() {
 /// How many times longer `secondsFor` takes with ten times the faces.
 figureDef growth(const std::string& what, const std::function<double(obj3dDef&)>& secondsFor) {
     return {.name = what + ": 1,000,000 faces against 100,000", .limit = 15, .measure = [secondsFor] {
-                const double small = secondsFor(*sampleSphere(100'000));
-                return secondsFor(*sampleSphere(1'000'000)) / small;
+                return growthRatio([&](int faceCount) { return secondsFor(*sampleSphere(faceCount)); },
+                                   1'000'000, 100'000);
             }};
 }
 

@@ -84,6 +84,10 @@ double bestRatio(const std::function<double()>& ours, const std::function<double
     return bestOurs / bestTheirs;
 }
 
+double growthRatio(const std::function<double(int size)>& secondsFor, int large, int small) {
+    return bestRatio([&] { return secondsFor(large); }, [&] { return secondsFor(small); });
+}
+
 } // namespace vandrel
 
 /// Takes Google Benchmark's options and, optionally, a file to which the figures are appended.

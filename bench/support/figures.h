@@ -42,4 +42,8 @@ double bestSeconds(const std::function<void()>& work, const std::function<void()
 double bestRatio(const std::function<double()>& ours, const std::function<double()>& theirs,
                  int rounds = timingRounds);
 
+/// How many times longer `secondsFor(large)` takes than `secondsFor(small)`, by `bestRatio`: each call
+/// builds its input, untimed, and times the work on it.
+double growthRatio(const std::function<double(int size)>& secondsFor, int large, int small);
+
 } // namespace vandrel
