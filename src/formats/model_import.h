@@ -49,7 +49,8 @@ struct importHooksDef {
     /// is told once, so the counts add up. May be empty.
     std::function<void(int count)> facesDropped;
 
-    /// Told why a file is read only in part, where the meshes read before the fault are still given. May be
+    /// Told why a file is read only in part, where the meshes that are whole are still given: those before
+    /// the damage, and where `why.reach` says that the reading went on past it, those after it too. May be
     /// empty.
     std::function<void(const fileReasonDef& why)> readInPart;
 

@@ -301,6 +301,63 @@ TEST_F(readers, studioTellsWhereAChunkRunsPastItsParent) {
     EXPECT_EQ(colorOf(importOne("m.3ds", studioFile(material + blue)).faces.at(0)), 0x336699U);
 }
 
+// A reader that passes over a damaged part and reads what follows it tells so, as the faces after the damage
+// are imported too; one that reads nothing of the model after the damage tells that the reading ends there.
+TEST_F(readers, aDamagedFileTellsWhetherItIsReadPastTheDamage) {
+    const obj3dPtr triangle = triangleAround({});
+    const std::string a = studioObject("a", *triangle);
+    const std::string b = studioObject("b", *triangle);
+    const std::string c = studioObject("c", *triangle);
+    // The triangle mesh of b, after its object's header and name, runs past the object.
+    const std::string meshPastObject = b.substr(0, 8) + withLengthChanged(b.substr(8), 20);
+    const std::string keyframer =
+        studioChunk(0xB000, studioChunk(0xB00A, littleWords({5}) + terminated("k")));
+
+    const std::string points = lightwavePoints(*triangle);
+    const std::string names = lightwaveChunk("SRFS", terminated("ash"));
+    const std::string polygons = lightwaveChunk("POLS", bigWords({3, 0, 1, 2, 1}));
+    const std::string whole = lightwaveFile(points + names + polygons + polygons);
+
+    const std::string vrml = "#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }\n"
+                             "IndexedFaceSet { coordIndex [ 0, 1, 2, -1, 2, 1";
+    const std::string face = "0 3DFACE 8 0 10 0 20 0 30 0 11 1 21 0 31 0 12 0 22 1 32 0 13 0 23 1 33 0 ";
+    const struct {
+        std::string path, file;
+        int faces;
+        damageReach reach;
+    } cases[] = {
+        {"m.3ds", studioFile(a + meshPastObject + c), 2, damageReach::readPast},
+        {"m.3ds", studioFile(a + withLengthChanged(b, 20)), 1, damageReach::endsThere},
+        {"m.3ds", studioChunk(0x4D4D, studioChunk(0x3D3D, a) + withLengthChanged(keyframer, 20)), 1,
+         damageReach::endsThere},
+        // A COLR that runs past its SURF, before the polygons.
+        {"m.lwo",
+         lightwaveFile(points + names +
+                       lightwaveChunk("SURF", terminated("ash") + "COLR" + bigWords({10, 0})) + polygons),
+         1, damageReach::readPast},
+        // A polygon that runs past its POLS.
+        {"m.lwo", lightwaveFile(points + names + lightwaveChunk("POLS", bigWords({3, 0, 1})) + polygons), 1,
+         damageReach::readPast},
+        {"m.lwo", whole.substr(0, whole.size() - 2), 1, damageReach::endsThere},
+        // What is no chunk, where the FORM gives more.
+        {"m.lwo", lightwaveFile(points + names + polygons + std::string(4, '\0') + polygons.substr(4)), 1,
+         damageReach::endsThere},
+        {"m.wrl", vrml, 1, damageReach::endsThere},
+        {"m.dxf", inLines("0 SECTION 2 ENTITIES " + face + face + "0 3DF"), 2, damageReach::endsThere},
+    };
+    for (const auto& [path, file, faces, reach] : cases) {
+        std::vector<damageReach> told;
+        const importedMeshesDef meshes = importAll(
+            path, file, {.readInPart = [&](const fileReasonDef& why) { told.push_back(why.reach); }});
+        int read = 0;
+        for (const namedMeshDef& named : meshes) {
+            read += named.mesh->nbFace();
+        }
+        EXPECT_EQ(read, faces) << path << " " << file.size();
+        EXPECT_THAT(told, ElementsAre(reach)) << path << " " << file.size();
+    }
+}
+
 /// The mesh as a save and a load of its chunk give it back.
 obj3dPtr savedAndLoaded(const obj3dDef& mesh) {
     byteWriter out;

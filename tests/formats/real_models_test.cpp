@@ -85,6 +85,36 @@ TEST_P(realModels, surviveDamage) {
 
 INSTANTIATE_TEST_SUITE_P(formats, realModels, testing::Values("3DS", "OBJ", "LWO/LWOB", "MD2", "DXF", "RAW"));
 
+// The triangle mesh of Box02 is made to run 50 bytes past its object: the boxes around it are read, and the
+// import tells that the reading went on past the damage.
+TEST(realStudioModels, keepTheObjectsAroundADamagedOne) {
+    const fs::path path = modelsFolder / "3DS/test1.3ds";
+    if (!fs::exists(path)) {
+        GTEST_SKIP() << path << " is missing";
+    }
+    std::string damaged = fileContents(path);
+    ASSERT_EQ(damaged.substr(1663, 6), std::string("\x00\x41\x96\x03\x00\x00", 6));
+    damaged[1665] = static_cast<char>(968 & 0xFF);
+    const scratchDir folder;
+    putFile("damaged.3ds", damaged);
+    std::vector<fileReasonDef> told;
+    std::vector<std::string> names;
+    int faces = 0;
+    for (const namedMeshDef& named :
+         formatOf("damaged.3ds")->read("damaged.3ds", {.readInPart = [&](const fileReasonDef& why) {
+                                           told.push_back(why);
+                                       }})) {
+        names.push_back(named.name);
+        faces += named.mesh->nbFace();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Box10", "Box09", "Box08", "Box07", "Box06", "Box05", "Box04",
+                                               "Box01"}));
+    EXPECT_EQ(faces, 96);
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(reasonWords(told[0]), "It is damaged or cut short at byte 1663.");
+    EXPECT_EQ(told[0].reach, damageReach::readPast);
+}
+
 TEST(realLightwaveModels, ofTheLaterTypeAreRefused) {
     for (const fs::path& path : modelsIn("LWO/LWO2")) {
         EXPECT_EQ(faceCountOf(path), 0) << path;

@@ -145,6 +145,11 @@ fileReasonDef damagedAtByte(std::size_t position) {
     return {.fault = fileFault::damaged, .detail = fmt::format("at byte {}", position)};
 }
 
+fileReasonDef readPast(fileReasonDef damage) {
+    damage.reach = damageReach::readPast;
+    return damage;
+}
+
 std::string errorWords(int error) {
     std::string words = std::strerror(error);
     if (!words.empty() && words[0] >= 'A' && words[0] <= 'Z') {

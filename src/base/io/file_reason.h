@@ -29,9 +29,16 @@ enum class fileFault : std::uint8_t {
     tooLarge,      ///< The data does not fit the format.
 };
 
+/// How far a reader that keeps what is whole read a damaged file.
+enum class damageReach : std::uint8_t {
+    endsThere, ///< Nothing of the file after the damage is read.
+    readPast,  ///< The damaged part is left out, and the reading goes on after it.
+};
+
 struct fileReasonDef {
     fileFault fault = fileFault::none;
     std::string detail;
+    damageReach reach = damageReach::endsThere; ///< Of a file that is `damaged`.
 
     [[nodiscard]] bool known() const { return fault != fileFault::none; }
 };
@@ -64,6 +71,9 @@ inline void setReason(fileReasonDef* where, fileReasonDef reason) {
 
 /// A file that is damaged, or cut short, at byte `position`.
 [[nodiscard]] fileReasonDef damagedAtByte(std::size_t position);
+
+/// `damage` of a file whose reading leaves the damaged part out and goes on after it.
+[[nodiscard]] fileReasonDef readPast(fileReasonDef damage);
 
 /// The system's words for an error number, as part of a sentence: "permission denied".
 [[nodiscard]] std::string errorWords(int error);

@@ -194,21 +194,16 @@ importedMeshesDef loadDxf3dObjects(const std::string& path, const importHooksDef
         addImportedMesh(meshes, takeMesh(layer), layer.name, hooks);
     }
     // Every section ends with its own record, and the drawing with EOF: a text that ends inside the entities
-    // is cut short.
+    // is cut short, and nothing follows the damage.
     const bool isCut = state.section == "ENTITIES" && type != "EOF";
-    if (meshes.empty() && isCut) {
-        return refuseImport(hooks, damagedAtByte(bytes->size()));
-    }
-    if (meshes.empty()) {
+    if (meshes.empty() && !isCut) {
         return refuseImport(hooks, state.hasSections ? fileReasonDef{.fault = fileFault::noFaces,
                                                                      .detail = withoutFaces(state)}
                                                      : otherKind(*bytes));
     }
-    if (isCut && hooks.readInPart) {
-        hooks.readInPart(damagedAtByte(bytes->size()));
-    }
     nameUnnamedMeshes(meshes, path);
-    return meshes;
+    return keepWhatIsWhole(std::move(meshes),
+                           isCut ? std::optional(damagedAtByte(bytes->size())) : std::nullopt, hooks);
 }
 
 } // namespace vandrel

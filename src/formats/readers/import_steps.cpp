@@ -34,6 +34,17 @@ importedMeshesDef refuseImport(const importHooksDef& hooks, fileReasonDef why) {
     return {};
 }
 
+importedMeshesDef keepWhatIsWhole(importedMeshesDef meshes, const std::optional<fileReasonDef>& damage,
+                                  const importHooksDef& hooks) {
+    if (damage && meshes.empty()) {
+        return refuseImport(hooks, *damage);
+    }
+    if (damage && hooks.readInPart) {
+        hooks.readInPart(*damage);
+    }
+    return meshes;
+}
+
 bool isUsablePosition(vector3dDef position) {
     return positionFits(position);
 }

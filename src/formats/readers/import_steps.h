@@ -19,6 +19,12 @@ constexpr rgbValue whiteRgb = 0xFFFFFF;
 /// Gives nothing, and tells the caller why.
 [[nodiscard]] importedMeshesDef refuseImport(const importHooksDef& hooks, fileReasonDef why);
 
+/// The one rule for a file with `damage`: it is refused for the damage where none of `meshes` is whole, and
+/// otherwise gives them and tells `hooks.readInPart`. A file without damage gives `meshes` as they are.
+[[nodiscard]] importedMeshesDef keepWhatIsWhole(importedMeshesDef meshes,
+                                                const std::optional<fileReasonDef>& damage,
+                                                const importHooksDef& hooks);
+
 /// Whether a vertex may lie here: finite, and small enough for planes and bounds to be finite too.
 [[nodiscard]] bool isUsablePosition(vector3dDef position);
 

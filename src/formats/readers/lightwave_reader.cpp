@@ -129,8 +129,9 @@ bool isChunkNext(const byteReader& file) {
 }
 
 /// Reads the next chunk of `file`, as much of it as the file holds. A chunk that runs past the end of the
-/// file fails `file`, and is told as `fileCut` when the FORM tells that the file is cut. A chunk of a kind
-/// that is not read is skipped untold: none of it would have been read.
+/// file fails `file`, and is told as `fileCut` when the FORM tells that the file is cut. Damage inside a
+/// chunk that the file holds leaves the rest of that chunk out, and the chunks after it are read. A chunk of
+/// a kind that is not read is skipped untold: none of it would have been read.
 void readChunk(lwoLoadDef& state, byteReader& file, const std::optional<fileReasonDef>& fileCut) {
     const std::string_view id = asText(file.bytes(idSize));
     byteReader body = readBody(file, file.u32());
@@ -142,7 +143,7 @@ void readChunk(lwoLoadDef& state, byteReader& file, const std::optional<fileReas
     if (!file.ok()) {
         noteDamage(state, fileCut.value_or(damagedAt(file)));
     } else if (!body.ok()) {
-        noteDamage(state, damagedAt(body));
+        noteDamage(state, readPast(damagedAt(body)));
     }
 }
 
@@ -208,14 +209,7 @@ importedMeshesDef loadLwo3dObject(const std::string& path, const importHooksDef&
                              .detail = fmt::format("it has {} but no polygon",
                                                    countedNoun(state.mesh.nbVertex(), "point", "points"))});
     }
-    importedMeshesDef meshes = singleImportedMesh(std::move(state.mesh), path, hooks);
-    if (state.damage && meshes.empty()) {
-        return refuseImport(hooks, std::move(*state.damage));
-    }
-    if (state.damage && hooks.readInPart) {
-        hooks.readInPart(*state.damage);
-    }
-    return meshes;
+    return keepWhatIsWhole(singleImportedMesh(std::move(state.mesh), path, hooks), state.damage, hooks);
 }
 
 } // namespace vandrel

@@ -70,22 +70,26 @@ struct data3dsDef {
     /// By the name in the file, also where none was found, so that the user is asked once for each name.
     std::map<std::string, midmapPtr, std::less<>> textures;
     importedMeshesDef meshes;
-    /// In the file, of the first chunk that a walk could not pass.
-    std::optional<std::size_t> damagedAt;
+    /// At the first chunk that a walk could not pass.
+    std::optional<fileReasonDef> damage;
 };
 
 /// Calls `visit(id, body)` for each chunk in the rest of `parent`, up to the first that runs past it or whose
 /// length cannot hold its own header. That chunk is damage, since what follows it in `parent` is lost; the
-/// few bytes at the end of `parent` that are too short for a header are not. A body that is read past its
-/// end fails `parent`.
+/// few bytes at the end of `parent` that are too short for a header are not. `reach` tells whether more of
+/// the model is read after `parent`. A body that is read past its end fails `parent`.
 template <class Visit>
-void walkSubChunks(data3dsDef& data, byteReader& parent, Visit visit) {
+void walkSubChunks(data3dsDef& data, byteReader& parent, Visit visit,
+                   damageReach reach = damageReach::readPast) {
     while (parent.remaining() >= chunkHeaderSize) {
         const std::size_t start = parent.filePosition();
         const auto id = static_cast<chunkId>(parent.u16Little());
         const std::size_t length = parent.u32Little();
         if (length < chunkHeaderSize || length - chunkHeaderSize > parent.remaining()) {
-            data.damagedAt = data.damagedAt.value_or(start);
+            if (!data.damage) {
+                data.damage = damagedAtByte(start);
+                data.damage->reach = reach;
+            }
             return;
         }
         byteReader body = parent.section(length - chunkHeaderSize);
@@ -295,14 +299,18 @@ void parseNamedObject(data3dsDef& data, byteReader& in) {
     addImportedMesh(data.meshes, std::move(object.mesh), name, data.hooks);
 }
 
+/// The objects follow one another here, so where one runs past the editor chunk, none after it is read.
 void parseMdata(data3dsDef& data, byteReader& in) {
-    walkSubChunks(data, in, [&](chunkId id, byteReader& body) {
-        if (id == chunkId::object) {
-            parseNamedObject(data, body);
-        } else if (id == chunkId::material) {
-            parseMatEntry(data, body);
-        }
-    });
+    walkSubChunks(
+        data, in,
+        [&](chunkId id, byteReader& body) {
+            if (id == chunkId::object) {
+                parseNamedObject(data, body);
+            } else if (id == chunkId::material) {
+                parseMatEntry(data, body);
+            }
+        },
+        damageReach::endsThere);
 }
 
 /// A main chunk header that is cut short is damaged where it breaks off, and one whose length cannot hold the
@@ -322,11 +330,15 @@ bool parse3ds(data3dsDef& data, byteSpan bytes) {
         return false;
     }
     byteReader contents = file.section(length - chunkHeaderSize);
-    walkSubChunks(data, contents, [&](chunkId id, byteReader& body) {
-        if (id == chunkId::editor) {
-            parseMdata(data, body);
-        }
-    });
+    // Nothing after the main chunk is read.
+    walkSubChunks(
+        data, contents,
+        [&](chunkId id, byteReader& body) {
+            if (id == chunkId::editor) {
+                parseMdata(data, body);
+            }
+        },
+        damageReach::endsThere);
     if (!contents.ok()) {
         // A main chunk longer than the file fails the file's reader, which knows where the file ends.
         setReason(data.hooks.why, damagedAt(file.ok() ? contents : file));
@@ -352,15 +364,9 @@ importedMeshesDef load3dsFile(const std::string& path, const importHooksDef& hoo
     if (!bytes || !parse3ds(data, *bytes)) {
         return {};
     }
-    if (data.meshes.empty() && data.damagedAt) {
-        return refuseImport(hooks, damagedAtByte(*data.damagedAt));
-    }
-    if (data.meshes.empty()) {
+    if (data.meshes.empty() && !data.damage) {
         return refuseImport(
             hooks, {.fault = fileFault::noFaces, .detail = "it has no object with usable triangles"});
-    }
-    if (data.damagedAt && hooks.readInPart) {
-        hooks.readInPart(damagedAtByte(*data.damagedAt));
     }
     std::ranges::reverse(data.meshes);
     for (namedMeshDef& named : data.meshes) {
@@ -368,7 +374,7 @@ importedMeshesDef load3dsFile(const std::string& path, const importHooksDef& hoo
     }
     recentre(data.meshes);
     nameUnnamedMeshes(data.meshes, path);
-    return std::move(data.meshes);
+    return keepWhatIsWhole(std::move(data.meshes), data.damage, hooks);
 }
 
 } // namespace vandrel

@@ -206,26 +206,20 @@ importedMeshesDef loadVrml3dObjects(const std::string& path, const importHooksDe
     if (state.meshes.empty() && !asText(*bytes).starts_with("#VRML V1.0")) {
         return refuseImport(hooks, otherVariant(fileLook(*bytes), "VRML 1.0"));
     }
-    const fileReasonDef cutShort = damagedAtByte(bytes->size());
-    if (state.meshes.empty() && !isWhole) {
-        return refuseImport(hooks, cutShort);
-    }
-    if (state.meshes.empty() && state.facesRead > 0) {
-        return refuseImport(hooks, {.fault = fileFault::noFaces,
-                                    .detail = fmt::format("none of its {} has three usable corners",
-                                                          countedNoun(state.facesRead, "face", "faces"))});
-    }
-    if (state.meshes.empty()) {
-        return refuseImport(hooks, {.fault = fileFault::noFaces,
-                                    .detail = "it has no IndexedFaceSet with its Coordinate3 in a Separator, "
-                                              "the VRML 1.0 geometry that is read"});
-    }
-    if (!isWhole && hooks.readInPart) {
-        hooks.readInPart(cutShort);
+    if (state.meshes.empty() && isWhole) {
+        return refuseImport(
+            hooks, {.fault = fileFault::noFaces,
+                    .detail = state.facesRead > 0
+                                  ? fmt::format("none of its {} has three usable corners",
+                                                countedNoun(state.facesRead, "face", "faces"))
+                                  : "it has no IndexedFaceSet with its Coordinate3 in a Separator, the VRML "
+                                    "1.0 geometry that is read"});
     }
     std::ranges::reverse(state.meshes);
     nameUnnamedMeshes(state.meshes, path);
-    return std::move(state.meshes);
+    // A world is cut short only by the end of its text, so nothing follows the damage.
+    return keepWhatIsWhole(std::move(state.meshes),
+                           isWhole ? std::nullopt : std::optional(damagedAtByte(bytes->size())), hooks);
 }
 
 } // namespace vandrel

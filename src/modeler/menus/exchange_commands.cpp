@@ -234,9 +234,13 @@ void importCommand(edit3dDef& document, const importRowDef& row) {
         addModelerLogFile("import {} objects", meshes.size());
     }
     if (readInPart) {
+        const bool isReadPast = readInPart->reach == damageReach::readPast;
         displayWarningMsg("Import",
-                          withReason(fmt::format("Imported the {} read before\nthe file breaks off :\n{}",
-                                                 countedNoun(facesRead, "face", "faces"), *path),
+                          withReason(fmt::format("Imported the {} read before\n{} :\n{}",
+                                                 countedNoun(facesRead, "face", "faces"),
+                                                 isReadPast ? "and after the damaged part,\nwhich is left out"
+                                                            : "the file breaks off",
+                                                 *path),
                                      *readInPart));
     }
     for (const leftOutWordsDef& kindWords : leftOutWords) {

@@ -453,6 +453,57 @@ TEST_F(menus, AVrmlImportCutShortKeepsTheFacesReadAndSaysSo) {
     EXPECT_EQ(newest().mesh.nbFace(), 2);
 }
 
+// A reader that passes over a damaged part and reads on imports faces from before and after it, and says so;
+// one whose reading ends at the damage imports only those before it.
+TEST_F(menus, AnImportSaysWhetherItReadPastTheDamage) {
+    const obj3dPtr triangle = meshOf({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2}});
+    const std::string a = studioObject("a", *triangle);
+    // The triangle mesh of b runs 20 bytes past its object.
+    std::string b = studioObject("b", *triangle);
+    const int meshLength = countOf(b) - 8 + 20;
+    b.replace(10, 4, littleWords({meshLength & 0xFFFF, meshLength >> 16}));
+    const std::string studio = studioFile(a + b + studioObject("c", *triangle));
+
+    const std::string points = lightwavePoints(*triangle);
+    const std::string names = lightwaveChunk("SRFS", terminated("ash"));
+    // A COLR of 10 bytes in a SURF that holds 4 of them, before the polygons.
+    const std::string surface = lightwaveChunk("SURF", terminated("ash") + "COLR" + bigWords({10, 0x6060}));
+    const std::string pastSurface =
+        lightwaveFile(points + names + surface + lightwaveChunk("POLS", bigWords({3, 0, 1, 2, 1})));
+    const std::string whole =
+        lightwaveFile(points + names + lightwaveChunk("POLS", bigWords({3, 0, 1, 2, 1, 3, 2, 1, 0, 1})));
+    const std::string cut = whole.substr(0, whole.size() - 2);
+
+    const std::string readPast = "read before\nand after the damaged part,\nwhich is left out :\n";
+    const struct {
+        std::string command, path, file;
+        int faces;
+        std::string words;
+    } cases[] = {
+        {"Import from 3ds", "past.3ds", studio, 2,
+         fmt::format("Imported the 2 faces {}past.3ds\nIt is damaged or cut short at byte {}.", readPast,
+                     12 + a.size() + 8)},
+        {"Import from LightWave", "past.lwo", pastSurface, 1,
+         fmt::format("Imported the 1 face {}past.lwo\nIt is damaged or cut short at byte {}.", readPast,
+                     pastSurface.find("COLR") + 6)},
+        {"Import from LightWave", "cut.lwo", cut, 1,
+         fmt::format("Imported the 1 face read before\nthe file breaks off :\ncut.lwo\n"
+                     "It is damaged or cut short at byte {} of the {} that it should hold.",
+                     cut.size(), whole.size())},
+    };
+    for (const auto& [command, path, file, faces, words] : cases) {
+        putFile(path, file);
+        chooseWithFile(command, path);
+        EXPECT_EQ(readWarning(gui, "Import"), words) << path;
+        EXPECT_EQ(gui.title(), "3D Modeler") << path;
+        std::int64_t imported = 0;
+        for (const auto& object : document.objects) {
+            imported += object.data.mesh.nbFace();
+        }
+        EXPECT_EQ(imported, faces) << path;
+        choose("File", "New");
+    }
+}
 TEST_F(menus, AFaultySurfaceWarnsOnceAndAGoodOneIsAdded) {
     const auto makeSurface = [&](const std::string& expression) {
         choose("Object", "Mathematical surface");
