@@ -841,40 +841,58 @@ TEST_F(readers, dxfLayersBecomeMeshesInTheirColours) {
     EXPECT_EQ(plain[0].name, "models/plain");
 }
 
-// A drawing that ends inside its entities is cut short: it gives the entities that end before the cut, and
-// says so; with nothing read it is refused for it.
+// A drawing that ends inside its entities is cut short: it gives every face whose first three corners are
+// whole before the cut, and says where its text ends; with nothing read it is refused for it.
 TEST_F(readers, dxfEndingInsideItsEntitiesSaysSo) {
-    const std::string face = "0 3DFACE 10 10 20 10 30 0 11 50 21 10 31 0 12 10 22 50 32 0 ";
+    const std::string face = "0 3DFACE 10 10 20 10 30 0 11 50 21 10 31 0 12 10 22 50 32 0";
+    const std::string quad = "0 3DFACE 10 0 20 0 30 0 11 40 21 0 31 0 12 40 22 40 32 0 13 0 23 40 33 5";
+    const auto upTo = [](const std::string& entity, const std::string& group) {
+        return entity.substr(0, entity.find(" " + group + " "));
+    };
     const struct {
         std::string entities;
-        int faces;
+        std::vector<int> corners; ///< Of each face read.
         bool isCut;
     } cases[] = {
-        {face + face + "0 ENDSEC 0 EOF", 2, false},
-        {face + face + "0 ENDSEC", 2, false},
-        {face + face + "0 EOF", 2, false},
-        // The fields of the last face may go on, a fourth corner among them.
-        {face + face, 1, true},
-        {face + face.substr(0, face.find(" 12")), 1, true},
-        {face + face.substr(0, face.find(" 12")) + "  ", 1, true},
-        {face + "0 3DF", 1, true},
-        {"0 LINE 10 0", 0, true},
+        {face + " " + face + " 0 ENDSEC 0 EOF", {3, 3}, false},
+        {face + " " + face + " 0 ENDSEC", {3, 3}, false},
+        {face + " " + face + " 0 EOF", {3, 3}, false},
+        {face + " " + face, {3, 3}, true},
+        {face, {3}, true},
+        {face + " " + quad, {3, 4}, true},
+        // A fourth corner that is not whole is not known: its face is the triangle of the first three.
+        {face + " " + upTo(quad, "13"), {3, 3}, true},
+        {face + " " + upTo(quad, "33"), {3, 3}, true},
+        {face + " " + upTo(quad, "33") + " 33", {3, 3}, true},
+        {face + " " + upTo(face, "32") + " 32", {3}, true},
+        {face + " " + upTo(face, "21") + " 21", {3}, true},
+        {face + " " + upTo(face, "12"), {3}, true},
+        {face + " 0 3DF", {3}, true},
+        {upTo(face, "21") + " 21", {}, true},
+        {"0 LINE 10 0", {}, true},
     };
-    for (const auto& [entities, faces, isCut] : cases) {
-        const std::string file = inLines("0 SECTION 2 ENTITIES " + entities);
-        std::vector<std::string> told;
-        fileReasonDef why;
-        const importedMeshesDef meshes =
-            importAll("cut.dxf", file,
-                      {.readInPart = [&](const fileReasonDef& part) { told.push_back(reasonWords(part)); },
-                       .why = &why});
-        const int read = meshes.empty() ? 0 : meshes[0].mesh->nbFace();
-        EXPECT_EQ(read, faces) << entities;
-        if (meshes.empty()) {
-            told.push_back(reasonWords(why));
+    for (const auto& [entities, corners, isCut] : cases) {
+        const std::string drawing = inLines("0 SECTION 2 ENTITIES " + entities);
+        // Blank lines after the text neither make the last entity whole nor move the end of the text.
+        for (const std::string& after : {std::string(), std::string("\n"), std::string("\n\r\n\n")}) {
+            SCOPED_TRACE(entities + fmt::format(" and {} line ends", after.size()));
+            std::vector<std::string> told;
+            fileReasonDef why;
+            const importedMeshesDef meshes = importAll(
+                "cut.dxf", drawing + after,
+                {.readInPart = [&](const fileReasonDef& part) { told.push_back(reasonWords(part)); },
+                 .why = &why});
+            std::vector<int> read;
+            for (const namedMeshDef& named : meshes) {
+                std::ranges::transform(named.mesh->faces, std::back_inserter(read), &face3dDef::nbPoints);
+            }
+            EXPECT_EQ(read, corners);
+            if (meshes.empty()) {
+                told.push_back(reasonWords(why));
+            }
+            const std::string cut = fmt::format("It is damaged or cut short at byte {}.", drawing.size());
+            EXPECT_EQ(told, isCut ? std::vector{cut} : std::vector<std::string>{});
         }
-        const std::string cut = fmt::format("It is damaged or cut short at byte {}.", file.size());
-        EXPECT_EQ(told, isCut ? std::vector{cut} : std::vector<std::string>{}) << entities;
     }
 }
 
