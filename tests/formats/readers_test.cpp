@@ -600,20 +600,33 @@ lightwaveReadDef readLightwave(const std::string& file, const progressFunc& prog
 }
 
 // What follows the last chunk, such as the padding that a transfer adds, is no part of the object, and the
-// FORM size only measures the progress: the chunks run to the end of the file.
+// FORM size only measures the progress: the chunks run to the end of the file. Past the end of the FORM, only
+// a chunk that the file holds whole is read, and only for what the FORM did not give.
 TEST_F(readers, lightwaveReadsItsChunksToTheEndOfTheFile) {
     const std::string whole = formatFor("x.lwo").make(*triangleCube());
     const std::string padding(16, '\x1A');
-    std::vector<std::string> files = {withFormSize(whole, 0), withFormSize(whole + padding, 0),
-                                      withFormSize(whole, whole.find("POLS") - 8),
-                                      withFormSize(whole, whole.find("SURF") - 6)};
+    // Each with the number of chunks in it.
+    std::vector<std::pair<std::string, int>> files = {
+        {withFormSize(whole, 0), 4},
+        {withFormSize(whole + padding, 0), 4},
+        {withFormSize(whole, whole.find("POLS") - 8), 4},
+        {withFormSize(whole, whole.find("SURF") - 6), 4},
+        // Text that begins with the name of a chunk.
+        {whole + "PNTS: 4 points, 2 polygons\n", 4},
+        {whole + "SURFACE Red, made by hand", 4},
+        {whole + "SRFS Red", 4},
+        {whole + lightwavePoints(*meshOf({{0, 0, 0}}, {})), 5},
+        {whole + lightwaveChunk("SRFS", terminated("blue")), 5},
+        {whole + lightwaveChunk("POLS", bigWords({3, 0, 1, 2, 1})), 5},
+        {whole + lightwaveChunk("SURF", terminated("red") + "COLR" + bigWords({4, 0x00FF, 0})), 5},
+    };
     for (const std::string& after :
          {std::string(1, '\0'), std::string(7, '\0'), std::string("\r\n"), padding}) {
-        files.push_back(whole + after);
+        files.emplace_back(whole + after, 4);
         // Padding that the FORM counts is no damage either.
-        files.push_back(withFormSize(whole + after, whole.size() + after.size() - 8));
+        files.emplace_back(withFormSize(whole + after, whole.size() + after.size() - 8), 4);
     }
-    for (const std::string& file : files) {
+    for (const auto& [file, chunks] : files) {
         const std::uint32_t formSize = byteReader(asBytes(file).subspan(4)).u32();
         SCOPED_TRACE(fmt::format("{} bytes, FORM {}", file.size(), formSize));
         int calls = 0;
@@ -624,7 +637,7 @@ TEST_F(readers, lightwaveReadsItsChunksToTheEndOfTheFile) {
         });
         EXPECT_THAT(read.told, testing::IsEmpty());
         EXPECT_EQ(read.colors, std::vector<rgbValue>(12, 0xFF0000));
-        EXPECT_EQ(calls, formSize == 0 ? 0 : 4);
+        EXPECT_EQ(calls, formSize == 0 ? 0 : chunks);
     }
 }
 
@@ -680,8 +693,13 @@ TEST_F(readers, aDamagedLightwaveChunkIsToldWhereItBreaksOff) {
         {secondCut, 1, 0x606060, damagedAt(firstBody + 4 + 8 + 18)},
         // Only the first damage is told.
         {withFormSize(secondCut, secondCut.size()), 1, 0x606060, damagedAt(firstBody + 4 + 8 + 18)},
-        // A chunk that is not read, and that runs past the end of the file.
-        {lightwaveFile(points + polygons + "XTRA" + bigWords({0, 100}) + "xy"), 1, 0xFFFFFF, {}},
+        // A chunk that is not read, and that runs past the end of the file, which holds the FORM whole.
+        {lightwaveFile(points + polygons + "XTRA" + bigWords({0, 100}) + "xy"), 1, 0xFFFFFF,
+         damagedAt(12 + points.size() + polygons.size())},
+        {lightwaveFile(points + surface + "XXXX" + bigWords({0x7FFF, 0xFFF0}) + grey), 1, 0xFFFFFF,
+         damagedAt(12 + points.size() + surface.size())},
+        {lightwaveFile(points + names + "XXXX" + bigWords({0x7FFF, 0xFFF0}) + polygons + grey), 0, 0,
+         damagedAt(12 + points.size() + names.size())},
         // An id that is no chunk's, where the FORM gives more chunks.
         {lightwaveFile(points + polygons + std::string(4, '\0') + grey.substr(4)), 1, 0xFFFFFF,
          damagedAt(12 + points.size() + polygons.size())},
