@@ -657,20 +657,33 @@ lightwaveReadDef readLightwave(const std::string& file, const progressFunc& prog
 }
 
 // What follows the last chunk, such as the padding that a transfer adds, is no part of the object, and the
-// FORM size only measures the progress: the chunks run to the end of the file.
+// FORM size only measures the progress: the chunks run to the end of the file. Past the end of the FORM, only
+// a chunk that the file holds whole is read, and only for what the FORM did not give.
 TEST_F(readers, lightwaveReadsItsChunksToTheEndOfTheFile) {
     const std::string whole = formatFor("x.lwo").make(*triangleCube());
     const std::string padding(16, '\x1A');
-    std::vector<std::string> files = {withFormSize(whole, 0), withFormSize(whole + padding, 0),
-                                      withFormSize(whole, whole.find("POLS") - 8),
-                                      withFormSize(whole, whole.find("SURF") - 6)};
+    // Each with the number of chunks in it.
+    std::vector<std::pair<std::string, int>> files = {
+        {withFormSize(whole, 0), 4},
+        {withFormSize(whole + padding, 0), 4},
+        {withFormSize(whole, whole.find("POLS") - 8), 4},
+        {withFormSize(whole, whole.find("SURF") - 6), 4},
+        // Text that begins with the name of a chunk.
+        {whole + "PNTS: 4 points, 2 polygons\n", 4},
+        {whole + "SURFACE Red, made by hand", 4},
+        {whole + "SRFS Red", 4},
+        {whole + lightwavePoints(*meshOf({{0, 0, 0}}, {})), 5},
+        {whole + lightwaveChunk("SRFS", terminated("blue")), 5},
+        {whole + lightwaveChunk("POLS", bigWords({3, 0, 1, 2, 1})), 5},
+        {whole + lightwaveChunk("SURF", terminated("red") + "COLR" + bigWords({4, 0x00FF, 0})), 5},
+    };
     for (const std::string& after :
          {std::string(1, '\0'), std::string(7, '\0'), std::string("\r\n"), padding}) {
-        files.push_back(whole + after);
+        files.emplace_back(whole + after, 4);
         // Padding that the FORM counts is no damage either.
-        files.push_back(withFormSize(whole + after, whole.size() + after.size() - 8));
+        files.emplace_back(withFormSize(whole + after, whole.size() + after.size() - 8), 4);
     }
-    for (const std::string& file : files) {
+    for (const auto& [file, chunks] : files) {
         const std::uint32_t formSize = byteReader(asBytes(file).subspan(4)).u32();
         SCOPED_TRACE(fmt::format("{} bytes, FORM {}", file.size(), formSize));
         int calls = 0;
@@ -681,7 +694,7 @@ TEST_F(readers, lightwaveReadsItsChunksToTheEndOfTheFile) {
         });
         EXPECT_THAT(read.told, testing::IsEmpty());
         EXPECT_EQ(read.colors, std::vector<rgbValue>(12, 0xFF0000));
-        EXPECT_EQ(calls, formSize == 0 ? 0 : 4);
+        EXPECT_EQ(calls, formSize == 0 ? 0 : chunks);
     }
 }
 
@@ -737,8 +750,13 @@ TEST_F(readers, aDamagedLightwaveChunkIsToldWhereItBreaksOff) {
         {secondCut, 1, 0x606060, damagedAt(firstBody + 4 + 8 + 18)},
         // Only the first damage is told.
         {withFormSize(secondCut, secondCut.size()), 1, 0x606060, damagedAt(firstBody + 4 + 8 + 18)},
-        // A chunk that is not read, and that runs past the end of the file.
-        {lightwaveFile(points + polygons + "XTRA" + bigWords({0, 100}) + "xy"), 1, 0xFFFFFF, {}},
+        // A chunk that is not read, and that runs past the end of the file, which holds the FORM whole.
+        {lightwaveFile(points + polygons + "XTRA" + bigWords({0, 100}) + "xy"), 1, 0xFFFFFF,
+         damagedAt(12 + points.size() + polygons.size())},
+        {lightwaveFile(points + surface + "XXXX" + bigWords({0x7FFF, 0xFFF0}) + grey), 1, 0xFFFFFF,
+         damagedAt(12 + points.size() + surface.size())},
+        {lightwaveFile(points + names + "XXXX" + bigWords({0x7FFF, 0xFFF0}) + polygons + grey), 0, 0,
+         damagedAt(12 + points.size() + names.size())},
         // An id that is no chunk's, where the FORM gives more chunks.
         {lightwaveFile(points + polygons + std::string(4, '\0') + grey.substr(4)), 1, 0xFFFFFF,
          damagedAt(12 + points.size() + polygons.size())},
@@ -746,6 +764,10 @@ TEST_F(readers, aDamagedLightwaveChunkIsToldWhereItBreaksOff) {
         {cubeInSecond, 1, 0xFFFFFF, cutAt(cubeInSecond.size(), cube.size())},
         {withFormSize(cube, cube.size()), 12, 0xFF0000, cutAt(cube.size(), cube.size() + 8)},
         {cube.substr(0, 40), 0, 0, cutAt(40, cube.size())},
+        // A FORM whose size holds none of its chunks, or ends inside one, does not mark where they end.
+        {withFormSize(cubeInSecond, 0), 1, 0xFFFFFF, cutAt(cubeInSecond.size(), cube.find("SURF"))},
+        {withFormSize(cubeInSecond, cube.find("POLS") - 10), 1, 0xFFFFFF,
+         cutAt(cubeInSecond.size(), cube.find("SURF"))},
     };
     for (const auto& [file, faces, color, told] : cases) {
         const lightwaveReadDef read = readLightwave(file);
@@ -898,40 +920,58 @@ TEST_F(readers, dxfLayersBecomeMeshesInTheirColours) {
     EXPECT_EQ(plain[0].name, "models/plain");
 }
 
-// A drawing that ends inside its entities is cut short: it gives the entities that end before the cut, and
-// says so; with nothing read it is refused for it.
+// A drawing that ends inside its entities is cut short: it gives every face whose first three corners are
+// whole before the cut, and says where its text ends; with nothing read it is refused for it.
 TEST_F(readers, dxfEndingInsideItsEntitiesSaysSo) {
-    const std::string face = "0 3DFACE 10 10 20 10 30 0 11 50 21 10 31 0 12 10 22 50 32 0 ";
+    const std::string face = "0 3DFACE 10 10 20 10 30 0 11 50 21 10 31 0 12 10 22 50 32 0";
+    const std::string quad = "0 3DFACE 10 0 20 0 30 0 11 40 21 0 31 0 12 40 22 40 32 0 13 0 23 40 33 5";
+    const auto upTo = [](const std::string& entity, const std::string& group) {
+        return entity.substr(0, entity.find(" " + group + " "));
+    };
     const struct {
         std::string entities;
-        int faces;
+        std::vector<int> corners; ///< Of each face read.
         bool isCut;
     } cases[] = {
-        {face + face + "0 ENDSEC 0 EOF", 2, false},
-        {face + face + "0 ENDSEC", 2, false},
-        {face + face + "0 EOF", 2, false},
-        // The fields of the last face may go on, a fourth corner among them.
-        {face + face, 1, true},
-        {face + face.substr(0, face.find(" 12")), 1, true},
-        {face + face.substr(0, face.find(" 12")) + "  ", 1, true},
-        {face + "0 3DF", 1, true},
-        {"0 LINE 10 0", 0, true},
+        {face + " " + face + " 0 ENDSEC 0 EOF", {3, 3}, false},
+        {face + " " + face + " 0 ENDSEC", {3, 3}, false},
+        {face + " " + face + " 0 EOF", {3, 3}, false},
+        {face + " " + face, {3, 3}, true},
+        {face, {3}, true},
+        {face + " " + quad, {3, 4}, true},
+        // A fourth corner that is not whole is not known: its face is the triangle of the first three.
+        {face + " " + upTo(quad, "13"), {3, 3}, true},
+        {face + " " + upTo(quad, "33"), {3, 3}, true},
+        {face + " " + upTo(quad, "33") + " 33", {3, 3}, true},
+        {face + " " + upTo(face, "32") + " 32", {3}, true},
+        {face + " " + upTo(face, "21") + " 21", {3}, true},
+        {face + " " + upTo(face, "12"), {3}, true},
+        {face + " 0 3DF", {3}, true},
+        {upTo(face, "21") + " 21", {}, true},
+        {"0 LINE 10 0", {}, true},
     };
-    for (const auto& [entities, faces, isCut] : cases) {
-        const std::string file = inLines("0 SECTION 2 ENTITIES " + entities);
-        std::vector<std::string> told;
-        fileReasonDef why;
-        const importedMeshesDef meshes =
-            importAll("cut.dxf", file,
-                      {.readInPart = [&](const fileReasonDef& part) { told.push_back(reasonWords(part)); },
-                       .why = &why});
-        const int read = meshes.empty() ? 0 : meshes[0].mesh->nbFace();
-        EXPECT_EQ(read, faces) << entities;
-        if (meshes.empty()) {
-            told.push_back(reasonWords(why));
+    for (const auto& [entities, corners, isCut] : cases) {
+        const std::string drawing = inLines("0 SECTION 2 ENTITIES " + entities);
+        // Blank lines after the text neither make the last entity whole nor move the end of the text.
+        for (const std::string& after : {std::string(), std::string("\n"), std::string("\n\r\n\n")}) {
+            SCOPED_TRACE(entities + fmt::format(" and {} line ends", after.size()));
+            std::vector<std::string> told;
+            fileReasonDef why;
+            const importedMeshesDef meshes = importAll(
+                "cut.dxf", drawing + after,
+                {.readInPart = [&](const fileReasonDef& part) { told.push_back(reasonWords(part)); },
+                 .why = &why});
+            std::vector<int> read;
+            for (const namedMeshDef& named : meshes) {
+                std::ranges::transform(named.mesh->faces, std::back_inserter(read), &face3dDef::nbPoints);
+            }
+            EXPECT_EQ(read, corners);
+            if (meshes.empty()) {
+                told.push_back(reasonWords(why));
+            }
+            const std::string cut = fmt::format("It is damaged or cut short at byte {}.", drawing.size());
+            EXPECT_EQ(told, isCut ? std::vector{cut} : std::vector<std::string>{});
         }
-        const std::string cut = fmt::format("It is damaged or cut short at byte {}.", file.size());
-        EXPECT_EQ(told, isCut ? std::vector{cut} : std::vector<std::string>{}) << entities;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace vandrel {
@@ -104,6 +105,34 @@ cornerArray<vector3dDef> readCorners(std::span<const dxfPairDef> fields) {
     return corners;
 }
 
+constexpr std::array cornerAxisGroups = {10, 20, 30};
+
+bool hasCorner(std::span<const dxfPairDef> fields, int corner) {
+    return std::ranges::all_of(cornerAxisGroups, [&](int axis) {
+        return std::ranges::find(fields, axis + corner, &dxfPairDef::group) != fields.end();
+    });
+}
+
+/// The text without the blank lines after it, which are no part of the drawing.
+std::string_view withoutTrailingBlanks(std::string_view text) {
+    return text.substr(0,
+                       std::ranges::find_if_not(text.rbegin(), text.rend(), isSpace).base() - text.begin());
+}
+
+/// Whether a 3DFACE that the end of `drawing` breaks into is kept: its first three corners are whole. Drops
+/// from `fields` a pair that the end cuts after its group code, and a fourth corner that lacks a group, whose
+/// place is not known: the face is then the triangle of the first three.
+bool keepsBrokenOffFace(std::vector<dxfPairDef>& fields, std::string_view drawing) {
+    const char* end = drawing.data() + drawing.size();
+    std::erase_if(fields, [&](const dxfPairDef& pair) { return pair.value.data() >= end; });
+    if (!hasCorner(fields, 3)) {
+        std::erase_if(fields, [](const dxfPairDef& pair) {
+            return std::ranges::count(cornerAxisGroups, pair.group - 3) > 0;
+        });
+    }
+    return hasCorner(fields, 0) && hasCorner(fields, 1) && hasCorner(fields, 2);
+}
+
 void dxfRead3dFace(dxfReadDef& state, std::span<const dxfPairDef> fields) {
     const cornerArray<vector3dDef> corners = readCorners(fields);
     if (state.layers.empty()) {
@@ -172,17 +201,18 @@ importedMeshesDef loadDxf3dObjects(const std::string& path, const importHooksDef
         return {};
     }
     dxfReadDef state = {.text = asText(*bytes), .defaultLayerName = fileWithoutSuffix(path)};
+    const std::string_view drawing = withoutTrailingBlanks(state.text);
     std::vector<dxfPairDef> fields;
     takeFields(state.text, fields); // Comments before the first record.
     std::string_view type;
     while (type != "EOF" && !state.text.empty()) {
         type = takePair(state.text).value;
         takeFields(state.text, fields);
-        // An entity that the end of the text breaks into is not whole, since its fields may go on. Blank
-        // lines after it are no field.
+        // An entity that the end of the text breaks into is not whole, since its fields may go on, but a face
+        // is kept for its corners that are. Blank lines after it are no field.
         const bool isBrokenOff = std::ranges::all_of(state.text, isSpace) && state.section == "ENTITIES" &&
                                  type != "ENDSEC" && type != "EOF";
-        if (!isBrokenOff) {
+        if (!isBrokenOff || (type == "3DFACE" && keepsBrokenOffFace(fields, drawing))) {
             readRecord(state, type, fields);
         }
         hooks.progress(std::ssize(*bytes) - std::ssize(state.text), std::ssize(*bytes));
@@ -203,7 +233,7 @@ importedMeshesDef loadDxf3dObjects(const std::string& path, const importHooksDef
     }
     nameUnnamedMeshes(meshes, path);
     return keepWhatIsWhole(std::move(meshes),
-                           isCut ? std::optional(damagedAtByte(bytes->size())) : std::nullopt, hooks);
+                           isCut ? std::optional(damagedAtByte(drawing.size())) : std::nullopt, hooks);
 }
 
 } // namespace vandrel

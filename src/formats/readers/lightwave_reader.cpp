@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <map>
 
 namespace vandrel {
@@ -106,13 +107,24 @@ void lwoReadSurface(lwoLoadDef& state, byteReader& in) {
 struct lwoChunkRowDef {
     std::string_view id;
     void (*read)(lwoLoadDef& state, byteReader& body);
+    /// Whether the chunk adds to what was read, and gives nothing in place of it.
+    bool (*adds)(const lwoLoadDef& state, byteReader body);
 };
 
 constexpr lwoChunkRowDef chunkRows[] = {
-    {.id = "PNTS", .read = lwoReadPoints},
-    {.id = "SRFS", .read = lwoReadSurfaceNames},
-    {.id = "POLS", .read = lwoReadPolygons},
-    {.id = "SURF", .read = lwoReadSurface},
+    {.id = "PNTS",
+     .read = lwoReadPoints,
+     .adds = [](const lwoLoadDef& state, byteReader) { return state.mesh.vertices.empty(); }},
+    {.id = "SRFS",
+     .read = lwoReadSurfaceNames,
+     .adds = [](const lwoLoadDef& state, byteReader) { return state.surfaceNames.empty(); }},
+    {.id = "POLS",
+     .read = lwoReadPolygons,
+     .adds = [](const lwoLoadDef& state, byteReader) { return state.polygons.empty(); }},
+    {.id = "SURF",
+     .read = lwoReadSurface,
+     .adds = [](const lwoLoadDef& state,
+                byteReader body) { return !state.surfaceColors.contains(lwoReadString(body)); }},
 };
 
 /// The zeros, line ends and end-of-file marks that a transfer pads a file with.
@@ -122,21 +134,32 @@ bool isTransferPadding(byteSpan bytes) {
 }
 
 /// Whether a chunk header follows: its id is four printable characters. What else can follow the last chunk,
-/// such as transfer padding, is no chunk.
-bool isChunkNext(const byteReader& file) {
+/// such as transfer padding, is no chunk, nor is what from `addsFrom` on the file does not hold whole.
+bool isChunkNext(const byteReader& file, std::size_t addsFrom) {
     const auto isPrintable = [](std::uint8_t byte) { return byte >= ' ' && byte <= '~'; };
-    return file.remaining() >= headerSize && std::ranges::all_of(byteReader(file).bytes(idSize), isPrintable);
+    byteReader header(file);
+    return file.remaining() >= headerSize && std::ranges::all_of(header.bytes(idSize), isPrintable) &&
+           (file.position() < addsFrom || header.u32() <= header.remaining());
 }
 
 /// Reads the next chunk of `file`, as much of it as the file holds. A chunk that runs past the end of the
-/// file fails `file`, and is told as `fileCut` when the FORM tells that the file is cut. Damage inside a
-/// chunk that the file holds leaves the rest of that chunk out, and the chunks after it are read. A chunk of
-/// a kind that is not read is skipped untold: none of it would have been read.
-void readChunk(lwoLoadDef& state, byteReader& file, const std::optional<fileReasonDef>& fileCut) {
+/// file fails `file`, and is told as `fileCut` when the FORM tells that the file is cut; else where the file
+/// runs out, or at its first byte when it is of a kind that is not read, since only its size is known. Damage
+/// inside a chunk that the file holds leaves the rest of that chunk out, and the chunks after it are read.
+/// From `addsFrom` on a chunk only adds to what the FORM gave.
+void readChunk(lwoLoadDef& state, byteReader& file, std::size_t addsFrom,
+               const std::optional<fileReasonDef>& fileCut) {
+    const std::size_t start = file.position();
     const std::string_view id = asText(file.bytes(idSize));
     byteReader body = readBody(file, file.u32());
     const auto* row = std::ranges::find(chunkRows, id, &lwoChunkRowDef::id);
     if (row == std::end(chunkRows)) {
+        if (!file.ok() && !fileCut) {
+            noteDamage(state, damagedAtByte(start));
+        }
+        return;
+    }
+    if (start >= addsFrom && !row->adds(state, body)) {
         return;
     }
     row->read(state, body);
@@ -180,19 +203,27 @@ importedMeshesDef loadLwo3dObject(const std::string& path, const importHooksDef&
                                                         : otherKind(*bytes));
     }
     // The FORM size measures the progress, and tells whether the file is cut, but the chunks run to the end
-    // of the file.
+    // of the file. Past the end of a FORM that closes where a chunk ends, whole chunks give what it lacks. A
+    // FORM that holds no chunk, or ends inside one, has a size that does not measure its chunks, and all of
+    // them are its own.
     const std::optional<fileReasonDef> cut = formCut(*bytes, formSize);
+    const std::size_t formEnd = headerSize + std::size_t{formSize};
+    constexpr std::size_t nowhere = std::numeric_limits<std::size_t>::max();
+    std::size_t addsFrom = formEnd > file.position() ? formEnd : nowhere;
     lwoLoadDef state;
-    while (isChunkNext(file)) {
-        readChunk(state, file, cut);
+    while (isChunkNext(file, addsFrom)) {
+        const std::size_t start = file.position();
+        readChunk(state, file, addsFrom, cut);
+        if (start < formEnd && file.position() > formEnd + formEnd % 2) {
+            addsFrom = nowhere;
+        }
         if (formSize > 0) {
             hooks.progress(std::min<std::int64_t>(file.position() - headerSize, formSize), formSize);
         }
     }
     if (cut) {
         noteDamage(state, *cut);
-    } else if (const std::size_t formEnd = headerSize + std::size_t{formSize};
-               file.position() < formEnd &&
+    } else if (file.position() < formEnd &&
                !isTransferPadding(byteSpan(*bytes).subspan(file.position(), formEnd - file.position()))) {
         // What is no chunk lies within the FORM, which gives more chunks than were read. Padding that the
         // FORM counts gives none.
