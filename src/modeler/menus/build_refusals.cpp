@@ -44,8 +44,8 @@ std::string plantRefusal(buildFault fault, int curveResolution) {
 }
 
 std::string blobRefusal(buildFault fault, const blobDef& blob, float gridStep) {
-    const std::string step = writtenNumber(gridStep);
-    const std::string threshold = writtenNumber(blob.threshold);
+    const std::string step = numberText(gridStep, readBackDigits);
+    const std::string threshold = numberText(blob.threshold, readBackDigits);
     switch (fault) {
     case buildFault::tooLarge:
         return fmt::format("At a grid step of {}, the blob would have too many faces: {}.", step,
