@@ -5,21 +5,24 @@ namespace {
 
 constexpr int cubesPerBlock = 8;
 
-float fieldReach(const blobComponentDef& component) {
-    const vector3dDef half = component.halfSize;
-    return component.type == blobShape::sphere
-               ? std::abs(component.radius)
-               : std::max({std::abs(half.x), std::abs(half.y), std::abs(half.z)});
+/// What the components of a size below 0 alone span: each bounds the blob further in than out.
+bool endsBeforeItStarts(const extent3dDef& extent) {
+    return std::ranges::any_of(std::array{0, 1, 2},
+                               [&](int axis) { return extent.max[axis] < extent.min[axis]; });
 }
 
 } // namespace
 
 std::optional<blobGrid> blobGrid::sample(const blobDef& blob, float step, buildFault* fault) {
+    const extent3dDef extent = blobExtent(blob);
+    if (endsBeforeItStarts(extent)) {
+        refuseBuild(fault, buildFault::negativeSize);
+        return std::nullopt;
+    }
     if (!(step > 0)) {
         refuseBuild(fault, buildFault::gridTooLarge);
         return std::nullopt;
     }
-    const extent3dDef extent = blobExtent(blob);
     blobGrid grid;
     grid.origin = extent.min;
     double total = 1;
@@ -70,7 +73,7 @@ void blobGrid::enterInBlocks(const blobComponentDef& component) {
             return std::clamp(toInt(cubes / cubesPerBlock), 0, blockCounts[axis] - 1);
         };
         // The extra cell absorbs the rounding of lattice points.
-        const double reach = double{fieldReach(component)} + blobGridMargin + cell[axis];
+        const double reach = double{blobFieldReach(component)} + blobGridMargin + cell[axis];
         first[axis] = blockAt(-reach);
         last[axis] = blockAt(reach);
     }
