@@ -91,6 +91,16 @@ TEST(Blob, ImpossibleGridsGiveNoFaces) {
         EXPECT_EQ(blobPolygonize({0.7F, {sphere({}, radius)}}, step)->nbFace(), 0) << radius << " " << step;
     }
     EXPECT_EQ(blobQuickPolygonize({}, 8)->nbFace(), 0);
+
+    // A radius below 0 is what a file may hold: its field is that of the radius above 0, which the grid
+    // holds only where other components span it.
+    for (const float beside : {0.0F, 100.0F}) {
+        buildFault fault{};
+        const blobDef blob = {0.7F,
+                              {sphere({}, -3), {.centre = {beside, 0, 0}, .radius = 16, .strength = 0.5F}}};
+        EXPECT_EQ(blobPolygonize(blob, 1, &fault)->nbFace() > 0, beside == 0) << beside;
+        EXPECT_EQ(fault, beside == 0 ? buildFault::unnamed : buildFault::negativeSize) << beside;
+    }
 }
 
 /// Whether the plain field, sampled over every component's reach and at every centre, lies on both sides of

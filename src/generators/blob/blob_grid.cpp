@@ -5,17 +5,26 @@ namespace {
 
 constexpr int cubesPerBlock = 8;
 
-/// What the components of a size below 0 alone span: each bounds the blob further in than out.
-bool endsBeforeItStarts(const extent3dDef& extent) {
-    return std::ranges::any_of(std::array{0, 1, 2},
-                               [&](int axis) { return extent.max[axis] < extent.min[axis]; });
+/// A component of a size below 0 bounds the extent further in than out, while its field reaches as far as
+/// that of the size above 0: the grid holds that field only where other components span it.
+bool reachesBeyondGrid(const blobComponentDef& component, const extent3dDef& extent) {
+    const vector3dDef half = component.halfSize;
+    const bool negative =
+        component.type == blobShape::sphere ? component.radius < 0 : half.x < 0 || half.y < 0 || half.z < 0;
+    const float reach = blobFieldReach(component);
+    return negative && std::ranges::any_of(std::array{0, 1, 2}, [&](int axis) {
+               return component.centre[axis] - reach < extent.min[axis] ||
+                      component.centre[axis] + reach > extent.max[axis];
+           });
 }
 
 } // namespace
 
 std::optional<blobGrid> blobGrid::sample(const blobDef& blob, float step, buildFault* fault) {
     const extent3dDef extent = blobExtent(blob);
-    if (endsBeforeItStarts(extent)) {
+    if (std::ranges::any_of(blob.components, [&](const blobComponentDef& component) {
+            return reachesBeyondGrid(component, extent);
+        })) {
         refuseBuild(fault, buildFault::negativeSize);
         return std::nullopt;
     }

@@ -266,9 +266,12 @@ TEST_F(pathTools, TypedSpheresThatNeverMeetOrTurnInsideOutAreToldWhyAtEveryStep)
         EXPECT_EQ(refusalAt(step), refused + "The blob has no surface at the threshold 0.7.") << step;
     }
 
+    // The sphere of radius 0 spans no grid either, only its centre.
+    gui.click(projection.toScreen({100, 0, 0}).pixel);
+    answerDialog(gui, {"100", "0", "0", "0", "0.5"});
+    ASSERT_EQ(blob.components[1].radius, 0);
     gui.click(first);
     answerDialog(gui, {"0", "0", "0", "-3", "2"});
-    change([&] { document.blobTool.blob->components.pop_back(); });
     for (const char* step : {"8", "0.5", "0.1"}) {
         EXPECT_EQ(refusalAt(step),
                   refused +
