@@ -1,5 +1,6 @@
 #include "editview/zoom_choice.h"
 
+#include "base/core/numbers.h"
 #include "gui/dialogs/prompts.h"
 
 namespace vandrel {

@@ -384,31 +384,47 @@ TEST(Numbers, ARuledFieldTakesOnlyTextThatIsWhollyANumber) {
     EXPECT_EQ(checkedFloat("2.5cm", {}), 2.5F);
 }
 
-TEST(Numbers, ANumberIsWrittenAsAUserTypesIt) {
+TEST(Numbers, ANumberIsWrittenInTheDigitsOfItsTextAndMinus0As0) {
     const struct {
         std::string written;
         const char* expected;
     } cases[] = {
-        {writtenNumber(8388608.0), "8388608"},
-        {writtenNumber(2147483647.0), "2147483647"},
-        {writtenNumber(-2147483648.0), "-2147483648"},
-        {writtenNumber(1e15), "1e15"},
-        {writtenNumber(1e6), "1000000"},
-        {writtenNumber(-120000000.0), "-1.2e8"},
-        {writtenNumber(0.0), "0"},
-        {writtenNumber(1e-5), "1e-5"},
-        {writtenNumber(0.25), "0.25"},
-        {writtenNumber(0.1F), "0.1"},
-        {writtenNumber(0.001F), "0.001"},
-        {writtenNumber(std::numeric_limits<float>::max()), "3.4028235e38"},
-        {writtenNumber(-std::numeric_limits<float>::max()), "-3.4028235e38"},
+        // As "%g" writes it, in fields and readouts.
+        {numberText(2.5), "2.5"},
+        {numberText(1.0 / 3), "0.333333"},
+        {numberText(123456.79F), "123457"},
+        {numberText(1e6), "1e+06"},
+        {numberText(1e-5), "1e-05"},
+        {numberText(0.1F), "0.1"},
+        {numberText(-0.0), "0"},
+        {numberText(-0.0F), "0"},
+        {numberText(-1e-7F), "-1e-07"},
+        {numberText(1.0 / 3, 4), "0.3333"},
+        {numberText(-0.0, 4), "0"},
+        {numberText(-7), "-7"},
+        // As a user types it, in words that name a bound.
+        {numberText(8388608.0, readBackDigits), "8388608"},
+        {numberText(2147483647.0, readBackDigits), "2147483647"},
+        {numberText(-2147483648.0, readBackDigits), "-2147483648"},
+        {numberText(1e15, readBackDigits), "1e15"},
+        {numberText(1e6, readBackDigits), "1000000"},
+        {numberText(-120000000.0, readBackDigits), "-1.2e8"},
+        {numberText(0.0, readBackDigits), "0"},
+        {numberText(-0.0, readBackDigits), "0"},
+        {numberText(-0.0F, readBackDigits), "0"},
+        {numberText(1e-5, readBackDigits), "1e-5"},
+        {numberText(0.25, readBackDigits), "0.25"},
+        {numberText(0.1F, readBackDigits), "0.1"},
+        {numberText(0.001F, readBackDigits), "0.001"},
+        {numberText(std::numeric_limits<float>::max(), readBackDigits), "3.4028235e38"},
+        {numberText(-std::numeric_limits<float>::max(), readBackDigits), "-3.4028235e38"},
     };
     for (const auto& [written, expected] : cases) {
         EXPECT_EQ(written, expected);
     }
     // What is written reads back as the same number.
     for (const float value : {std::numeric_limits<float>::max(), 1e-7F, 0.1F, 123456.79F}) {
-        EXPECT_EQ(checkedFloat(writtenNumber(value), {.what = "The value"}), value);
+        EXPECT_EQ(checkedFloat(numberText(value, readBackDigits), {.what = "The value"}), value);
     }
 }
 

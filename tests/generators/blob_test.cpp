@@ -91,6 +91,90 @@ TEST(Blob, ImpossibleGridsGiveNoFaces) {
         EXPECT_EQ(blobPolygonize({0.7F, {sphere({}, radius)}}, step)->nbFace(), 0) << radius << " " << step;
     }
     EXPECT_EQ(blobQuickPolygonize({}, 8)->nbFace(), 0);
+
+    // A radius below 0 is what a file may hold: its field is that of the radius above 0, which the grid
+    // holds only where other components span it.
+    for (const float beside : {0.0F, 100.0F}) {
+        buildFault fault{};
+        const blobDef blob = {0.7F,
+                              {sphere({}, -3), {.centre = {beside, 0, 0}, .radius = 16, .strength = 0.5F}}};
+        EXPECT_EQ(blobPolygonize(blob, 1, &fault)->nbFace() > 0, beside == 0) << beside;
+        EXPECT_EQ(fault, beside == 0 ? buildFault::unnamed : buildFault::negativeSize) << beside;
+    }
+}
+
+/// Whether the plain field, sampled over every component's reach and at every centre, lies on both sides of
+/// the threshold.
+bool sampledAcrossThreshold(const blobDef& blob, float step) {
+    bool inside = false;
+    bool outside = false;
+    const auto take = [&](vector3dDef point) {
+        (blobFunction(point, blob) >= blob.threshold ? inside : outside) = true;
+    };
+    extent3dDef reach = {};
+    for (const blobComponentDef& component : blob.components) {
+        const float size = component.type == blobShape::sphere
+                               ? std::abs(component.radius)
+                               : std::max({std::abs(component.halfSize.x), std::abs(component.halfSize.y),
+                                           std::abs(component.halfSize.z)});
+        const vector3dDef half = {size, size, size};
+        reach = {vectorMin(reach.min, component.centre - half),
+                 vectorMax(reach.max, component.centre + half)};
+        take(component.centre);
+    }
+    for (float x = reach.min.x; x <= reach.max.x; x += step) {
+        for (float y = reach.min.y; y <= reach.max.y; y += step) {
+            for (float z = reach.min.z; z <= reach.max.z; z += step) {
+                take({x, y, z});
+            }
+        }
+    }
+    return inside && outside;
+}
+
+TEST(Blob, OnlyComponentsThatMeetAddUpToASurface) {
+    const auto farApart = [](float distance) {
+        return blobDef{
+            0.7F,
+            {{.radius = 16, .strength = 0.5F}, {.centre = {distance, 0, 0}, .radius = 16, .strength = 0.5F}}};
+    };
+    EXPECT_FALSE(blobMayHaveSurface(farApart(100)));
+    EXPECT_FALSE(blobMayHaveSurface(farApart(-33)));
+    EXPECT_TRUE(blobMayHaveSurface(farApart(10)));
+    // Their reaches meet only beyond the corners of the boxes around them.
+    blobDef diagonal = farApart(0);
+    diagonal.components[1].centre = {23, 23, 23};
+    EXPECT_FALSE(blobMayHaveSurface(diagonal));
+    // A chain meets end to end, though its first and last link never do.
+    blobDef chain = farApart(30);
+    blobAddComponent(chain, {.centre = {60, 0, 0}, .radius = 16, .strength = 0.5F});
+    EXPECT_TRUE(blobMayHaveSurface(chain));
+    // Below the threshold is inside where the threshold is not above 0.
+    blobDef hollow = {
+        -0.7F, {{.radius = 16, .strength = -0.5F}, {.centre = {100, 0, 0}, .radius = 16, .strength = -0.5F}}};
+    EXPECT_FALSE(blobMayHaveSurface(hollow));
+    hollow.components[1].centre.x = 10;
+    EXPECT_TRUE(blobMayHaveSurface(hollow));
+
+    // Each strength is below the threshold, so that a surface needs a group.
+    int surfaces = 0;
+    for (int seed = 1; seed <= 200; ++seed) {
+        vdSrand(seed);
+        const auto upTo = [](int limit) { return static_cast<float>(vdRand() % (2 * limit + 1) - limit); };
+        blobDef blob = {.threshold = (vdRand() % 2 == 0 ? 1 : -1) * (1 + upTo(4) / 8)};
+        while (blob.count() < 4) {
+            blobAddComponent(blob, {.type = vdRand() % 3 == 0 ? blobShape::box : blobShape::sphere,
+                                    .centre = {upTo(12), upTo(12), upTo(2)},
+                                    .radius = upTo(8),
+                                    .halfSize = {upTo(6), upTo(6), upTo(6)},
+                                    .strength = blob.threshold * (0.5F + upTo(3) / 8)});
+        }
+        if (sampledAcrossThreshold(blob, 0.5F)) {
+            ++surfaces;
+            EXPECT_TRUE(blobMayHaveSurface(blob)) << seed;
+        }
+    }
+    EXPECT_GT(surfaces, 30) << "cases that hold the bound to account";
 }
 
 TEST(Blob, DescriptionFileSkipsCommentsAndFaultyLines) {

@@ -32,7 +32,8 @@ std::string meshLimitWords() {
 }
 
 std::string coordinateRefusal() {
-    return fmt::format("A vertex would lie further than {} from the origin.", writtenNumber(maxCoordinate));
+    return fmt::format("A vertex would lie further than {} from the origin.",
+                       numberText(maxCoordinate, readBackDigits));
 }
 
 } // namespace vandrel

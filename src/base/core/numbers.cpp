@@ -121,7 +121,7 @@ const char* numberNoun(bool whole) {
 
 /// A bound of a rule as the user types it into the field: a whole number, or a float.
 std::string boundText(double bound, bool whole) {
-    return whole ? writtenNumber(bound) : writtenNumber(static_cast<float>(bound));
+    return whole ? numberText(bound, readBackDigits) : numberText(static_cast<float>(bound), readBackDigits);
 }
 
 /// The words for a number that lies beyond what the field's type holds, on a side that the rule leaves
@@ -154,12 +154,19 @@ std::string beyondTypeWords(std::string_view text, const numberRuleDef& rule, bo
 
 } // namespace
 
-std::string writtenNumber(double value) {
-    return asWritten(fmt::format("{}", value));
+std::string numberText(double value, int digits) {
+    // Adding 0 turns -0 into 0.
+    return digits == readBackDigits ? asWritten(fmt::format("{}", value + 0.0))
+                                    : fmt::format("{:.{}g}", value + 0.0, digits);
 }
 
-std::string writtenNumber(float value) {
-    return asWritten(fmt::format("{}", value));
+std::string numberText(float value, int digits) {
+    return digits == readBackDigits ? asWritten(fmt::format("{}", value + 0.0F))
+                                    : numberText(double{value}, digits);
+}
+
+std::string numberText(int value) {
+    return std::to_string(value);
 }
 
 std::optional<std::int64_t> wholeInteger(std::string_view text) {

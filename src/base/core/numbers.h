@@ -63,11 +63,18 @@ template <class Container>
     return parseFloat(text).value_or(0.0F);
 }
 
-/// `value` as a user would type it: the shortest text that reads back to it, in plain digits ("8388608",
-/// "0.25"), and with an exponent only where plain digits would be a run of zeros ("1e15", "1e-5",
-/// "3.4028235e38").
-[[nodiscard]] std::string writtenNumber(double value);
-[[nodiscard]] std::string writtenNumber(float value);
+/// The digits of `numberText` in refusals: as many as the text takes to read back to the number, so that a
+/// bound that the words name is typed as told.
+constexpr int readBackDigits = 0;
+
+/// A number as the user reads it, in fields, readouts and refusals alike, with -0 written 0. In at most
+/// `digits` significant digits as "%.<digits>g" writes them, the six of "%g" by default ("0.333333",
+/// "1e+06"). With `readBackDigits`, the shortest text that reads back to it, as a user would type it: in
+/// plain digits ("8388608", "0.25"), and with an exponent only where plain digits would be a run of zeros
+/// ("1e15", "1e-5", "3.4028235e38"); a float reads back as a float.
+[[nodiscard]] std::string numberText(double value, int digits = 6);
+[[nodiscard]] std::string numberText(float value, int digits = 6);
+[[nodiscard]] std::string numberText(int value);
 
 /// What a typed field accepts where an unreadable value or 0 would destroy a shape or a picture: a text that
 /// is wholly one number (blanks around it allowed; for a whole number, digits only), within what a float

@@ -1,5 +1,6 @@
 #include "editview/interaction/feedback.h"
 
+#include "base/core/numbers.h"
 #include "gui/core/window.h"
 #include "gui/dialogs/prompts.h"
 #include "gui/graphics/draw.h"

@@ -45,9 +45,14 @@ void blobDelComponent(blobDef& blob, int index);
 /// The summed field at `point`.
 [[nodiscard]] float blobFunction(vector3dDef point, const blobDef& blob);
 
-/// False where the field cannot cross the threshold at any point, whatever grid samples it: far from the
-/// components it is 0, and nowhere does it pass the sum of the strengths of one sign, so a threshold beyond
-/// that sum (a blob of spheres of radius 0 among them) has no surface.
+/// How far from its centre, along any axis, a component's field may be above 0: a sphere's radius whatever
+/// its sign, as the field squares it, and a box's largest half size.
+[[nodiscard]] float blobFieldReach(const blobComponentDef& component);
+
+/// False where the field cannot cross the threshold at any point, whatever grid samples it. Far from the
+/// components it is 0, and a point has only the fields of components whose reaches overlap, one group of
+/// them: nowhere does the field pass the sum of the strengths of one sign in one such group, so a threshold
+/// beyond every group's sum (a blob of spheres of radius 0 among them) has no surface.
 [[nodiscard]] bool blobMayHaveSurface(const blobDef& blob);
 
 } // namespace vandrel

@@ -5,21 +5,33 @@ namespace {
 
 constexpr int cubesPerBlock = 8;
 
-float fieldReach(const blobComponentDef& component) {
+/// A component of a size below 0 bounds the extent further in than out, while its field reaches as far as
+/// that of the size above 0: the grid holds that field only where other components span it.
+bool reachesBeyondGrid(const blobComponentDef& component, const extent3dDef& extent) {
     const vector3dDef half = component.halfSize;
-    return component.type == blobShape::sphere
-               ? std::abs(component.radius)
-               : std::max({std::abs(half.x), std::abs(half.y), std::abs(half.z)});
+    const bool negative =
+        component.type == blobShape::sphere ? component.radius < 0 : half.x < 0 || half.y < 0 || half.z < 0;
+    const float reach = blobFieldReach(component);
+    return negative && std::ranges::any_of(std::array{0, 1, 2}, [&](int axis) {
+               return component.centre[axis] - reach < extent.min[axis] ||
+                      component.centre[axis] + reach > extent.max[axis];
+           });
 }
 
 } // namespace
 
 std::optional<blobGrid> blobGrid::sample(const blobDef& blob, float step, buildFault* fault) {
+    const extent3dDef extent = blobExtent(blob);
+    if (std::ranges::any_of(blob.components, [&](const blobComponentDef& component) {
+            return reachesBeyondGrid(component, extent);
+        })) {
+        refuseBuild(fault, buildFault::negativeSize);
+        return std::nullopt;
+    }
     if (!(step > 0)) {
         refuseBuild(fault, buildFault::gridTooLarge);
         return std::nullopt;
     }
-    const extent3dDef extent = blobExtent(blob);
     blobGrid grid;
     grid.origin = extent.min;
     double total = 1;
@@ -70,7 +82,7 @@ void blobGrid::enterInBlocks(const blobComponentDef& component) {
             return std::clamp(toInt(cubes / cubesPerBlock), 0, blockCounts[axis] - 1);
         };
         // The extra cell absorbs the rounding of lattice points.
-        const double reach = double{fieldReach(component)} + blobGridMargin + cell[axis];
+        const double reach = double{blobFieldReach(component)} + blobGridMargin + cell[axis];
         first[axis] = blockAt(-reach);
         last[axis] = blockAt(reach);
     }

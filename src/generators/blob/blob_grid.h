@@ -20,8 +20,9 @@ constexpr float blobGridMargin = 0.01F;
 /// A blob's field, sampled on a lattice that spans its extent. The blob must outlive the grid.
 class blobGrid {
 public:
-    /// None, with why in `fault` (or null), when an axis would have fewer than two samples (too coarse), or
-    /// the whole too many (too large; so has a step that is not above 0).
+    /// None, with why in `fault` (or null), when a component of a size below 0 has a field beyond the
+    /// extent, an axis would have fewer than two samples (too coarse), or the whole too many (too large; so
+    /// has a step that is not above 0).
     [[nodiscard]] static std::optional<blobGrid> sample(const blobDef& blob, float step,
                                                         buildFault* fault = nullptr);
 

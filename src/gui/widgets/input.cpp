@@ -5,8 +5,6 @@
 #include "gui/widgets/paint.h"
 #include "platform/utf8.h"
 
-#include <fmt/format.h>
-
 #include <utility>
 
 namespace vandrel {
@@ -192,15 +190,6 @@ loopAction inputEvent(inputObjDef& input, const eventDef& event) {
     keepInsideText(input);
     objDraw(input);
     return entered ? input.callback() : loopAction::proceed;
-}
-
-std::string numberText(int value) {
-    return std::to_string(value);
-}
-
-std::string numberText(double value) {
-    // Adding 0 turns -0 into 0.
-    return fmt::format("{:g}", value + 0.0);
 }
 
 inputObjDef inputLine(int x, int y, int width, std::string_view text, callbackFunc<> callback) {

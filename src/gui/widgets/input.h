@@ -45,10 +45,6 @@ loopAction inputEvent(inputObjDef& input, const eventDef& event);
 template <>
 inline constexpr objectKindDef<inputObjDef> objectKind<inputObjDef> = {inputDraw, inputEvent};
 
-/// A number as fields and the program's words show it, in at most six digits ("%g"); -0 is written 0.
-[[nodiscard]] std::string numberText(int value);
-[[nodiscard]] std::string numberText(double value);
-
 [[nodiscard]] inputObjDef inputLine(int x, int y, int width, std::string_view text = {},
                                     callbackFunc<> callback = {});
 

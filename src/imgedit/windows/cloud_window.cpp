@@ -1,6 +1,7 @@
 #include "imgedit/windows/cloud_window.h"
 
 #include "base/core/clock.h"
+#include "base/core/numbers.h"
 #include "gui/dialogs/color_dialogs.h"
 #include "gui/dialogs/standard_dialogs.h"
 #include "gui/toolkit/modal_dialog.h"

@@ -1,5 +1,6 @@
 #include "imgedit/windows/enlarge_window.h"
 
+#include "base/core/numbers.h"
 #include "gui/dialogs/standard_dialogs.h"
 #include "gui/icons/arrows.h"
 #include "gui/toolkit/modal_dialog.h"

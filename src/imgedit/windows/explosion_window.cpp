@@ -1,6 +1,7 @@
 #include "imgedit/windows/explosion_window.h"
 
 #include "base/core/clock.h"
+#include "base/core/numbers.h"
 #include "gui/toolkit/graph_win.h"
 #include "imgedit/generators/explosion.h"
 

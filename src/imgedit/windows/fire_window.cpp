@@ -2,6 +2,7 @@
 
 #include "base/core/clock.h"
 #include "base/core/limits.h"
+#include "base/core/numbers.h"
 #include "gui/dialogs/standard_dialogs.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "imgedit/generators/fire.h"

@@ -1,6 +1,7 @@
 #include "imgedit/windows/plasma_window.h"
 
 #include "base/core/clock.h"
+#include "base/core/numbers.h"
 #include "gui/dialogs/standard_dialogs.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "imgedit/generators/plasma.h"

@@ -1,5 +1,6 @@
 #include "modeler/animation/joint_dialog.h"
 
+#include "base/core/numbers.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/button.h"
 #include "gui/widgets/input.h"

@@ -1,6 +1,7 @@
 #include "modeler/animation/playback.h"
 
 #include "base/core/clock.h"
+#include "base/core/numbers.h"
 #include "document/animation/timeline.h"
 #include "gui/core/event_loop.h"
 #include "gui/dialogs/prompts.h"
@@ -22,10 +23,10 @@ int millisecondsSince(std::uint32_t start) {
 std::string momentText(sequenceMomentDef moment, int time) {
     const double seconds = time / 1000.0;
     if (!moment.isInBetween()) {
-        return fmt::format("t={:g}\n  key = {}", seconds, moment.keyframe);
+        return fmt::format("t={}\n  key = {}", numberText(seconds), moment.keyframe);
     }
-    return fmt::format("t={:g}\n  key 1 = {}\n  key 2 = {}\n p = {:g}", seconds, moment.keyframe,
-                       moment.keyframe - 1, moment.weightOfPrevious);
+    return fmt::format("t={}\n  key 1 = {}\n  key 2 = {}\n p = {}", numberText(seconds), moment.keyframe,
+                       moment.keyframe - 1, numberText(moment.weightOfPrevious));
 }
 
 bool isStopped(const animationToolDef& tool) {

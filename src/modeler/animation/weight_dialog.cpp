@@ -1,5 +1,6 @@
 #include "modeler/animation/weight_dialog.h"
 
+#include "base/core/numbers.h"
 #include "document/animation/weights.h"
 #include "gui/dialogs/array_dialogs.h"
 #include "gui/graphics/draw.h"

@@ -1,5 +1,6 @@
 #include "modeler/main_window/list_rows.h"
 
+#include "base/core/numbers.h"
 #include "modeler/animation/animated_object.h"
 
 #include <fmt/core.h>
@@ -50,7 +51,7 @@ std::vector<listRowDef> sequenceRows(const animationToolDef& animation) {
 std::vector<listRowDef> keyframeRows(const sequence3dDef& sequence, int current) {
     std::vector<listRowDef> rows = {{.text = sequence.name + " :", .color = colors::green}};
     for (const keyframeDef& keyframe : sequence.keyframes) {
-        rows.push_back({.text = fmt::format("  #{} -> {:g} s", rows.size(), keyframe.time / 1000.0),
+        rows.push_back({.text = fmt::format("  #{} -> {} s", rows.size(), numberText(keyframe.time / 1000.0)),
                         .color = rowColor(countOf(rows) - 1 == current)});
     }
     return rows;

@@ -1,5 +1,6 @@
 #include "modeler/materials/color_dialog.h"
 
+#include "base/core/numbers.h"
 #include "gui/dialogs/color_dialogs.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/button.h"

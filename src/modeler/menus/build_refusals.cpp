@@ -7,64 +7,101 @@
 
 #include <fmt/format.h>
 
-namespace vandrel {
+#include <functional>
+#include <initializer_list>
 
-std::string terrainRefusal(buildFault fault, const heightfieldDef& field) {
-    switch (fault) {
-    case buildFault::tooLarge:
-        return meshSizeRefusal(heightMeshFaceCount(field.width, field.height));
-    case buildFault::noFaces:
-        return fmt::format("A height field of {} x {} has no faces to build: it takes at least 2 x 2.",
-                           field.width, field.height);
-    case buildFault::beyondReach:
-        return coordinateRefusal();
-    case buildFault::unnamed:
-    case buildFault::gridTooLarge:
-    case buildFault::tooCoarse:
-        break;
+namespace vandrel {
+namespace {
+
+/// The words of one cause that a builder names.
+struct causeWordsDef {
+    buildFault cause;
+    std::function<std::string()> words;
+};
+
+/// The words of the row of `fault`. A fault without a row, one that the builder never names, has none.
+std::string wordsOf(buildFault fault, std::initializer_list<causeWordsDef> rows) {
+    for (const causeWordsDef& row : rows) {
+        if (row.cause == fault) {
+            return row.words();
+        }
     }
     return {};
+}
+
+/// The first size below 0 among the components, which the grid cannot span.
+std::string negativeSizeWords(const blobDef& blob) {
+    constexpr const char* axisNames[] = {"x", "y", "z"};
+    for (const blobComponentDef& component : blob.components) {
+        if (component.type == blobShape::sphere && component.radius < 0) {
+            return fmt::format(
+                "The blob holds a sphere of radius {}, which spans no grid: a radius is 0 or more.",
+                numberText(component.radius, readBackDigits));
+        }
+        for (int axis = 0; axis < 3 && component.type == blobShape::box; ++axis) {
+            if (component.halfSize[axis] < 0) {
+                return fmt::format(
+                    "The blob holds a box whose half size along {} is {}, which spans no grid: a "
+                    "half size is 0 or more.",
+                    axisNames[axis], numberText(component.halfSize[axis], readBackDigits));
+            }
+        }
+    }
+    return "The blob spans no grid: a size of its components is below 0.";
+}
+
+} // namespace
+
+std::string terrainRefusal(buildFault fault, const heightfieldDef& field) {
+    return wordsOf(fault,
+                   {{buildFault::tooLarge,
+                     [&] { return meshSizeRefusal(heightMeshFaceCount(field.width, field.height)); }},
+                    {buildFault::noFaces,
+                     [&] {
+                         return fmt::format(
+                             "A height field of {} x {} has no faces to build: it takes at least 2 x 2.",
+                             field.width, field.height);
+                     }},
+                    {buildFault::beyondReach, coordinateRefusal}});
 }
 
 std::string plantRefusal(buildFault fault, int curveResolution) {
-    switch (fault) {
-    case buildFault::tooLarge:
-        return fmt::format("At a curve resolution of {}, the plant would have too many faces: {}.",
-                           curveResolution, meshLimitWords());
-    case buildFault::noFaces:
-        return "The plant has no faces to build.";
-    case buildFault::beyondReach:
-        return coordinateRefusal();
-    case buildFault::unnamed:
-    case buildFault::gridTooLarge:
-    case buildFault::tooCoarse:
-        break;
-    }
-    return {};
+    return wordsOf(fault,
+                   {{buildFault::tooLarge,
+                     [&] {
+                         return fmt::format(
+                             "At a curve resolution of {}, the plant would have too many faces: {}.",
+                             curveResolution, meshLimitWords());
+                     }},
+                    {buildFault::noFaces, [] { return std::string("The plant has no faces to build."); }},
+                    {buildFault::beyondReach, coordinateRefusal}});
 }
 
 std::string blobRefusal(buildFault fault, const blobDef& blob, float gridStep) {
-    const std::string step = writtenNumber(gridStep);
-    const std::string threshold = writtenNumber(blob.threshold);
-    switch (fault) {
-    case buildFault::tooLarge:
-        return fmt::format("At a grid step of {}, the blob would have too many faces: {}.", step,
-                           meshLimitWords());
-    case buildFault::gridTooLarge:
-        return fmt::format("A grid step of {} needs more than the {} points that a grid may have.", step,
-                           maxBlobGridPoints);
-    case buildFault::noFaces:
-        return fmt::format("The blob has no surface at the threshold {}.", threshold);
-    case buildFault::tooCoarse:
-        return fmt::format("A grid step of {} meets no surface of the blob at the threshold {}; a finer one "
-                           "may.",
-                           step, threshold);
-    case buildFault::beyondReach:
-        return coordinateRefusal();
-    case buildFault::unnamed:
-        break;
-    }
-    return {};
+    const std::string step = numberText(gridStep, readBackDigits);
+    const std::string threshold = numberText(blob.threshold, readBackDigits);
+    return wordsOf(
+        fault,
+        {{buildFault::tooLarge,
+          [&] {
+              return fmt::format("At a grid step of {}, the blob would have too many faces: {}.", step,
+                                 meshLimitWords());
+          }},
+         {buildFault::gridTooLarge,
+          [&] {
+              return fmt::format("A grid step of {} needs more than the {} points that a grid may have.",
+                                 step, maxBlobGridPoints);
+          }},
+         {buildFault::noFaces,
+          [&] { return fmt::format("The blob has no surface at the threshold {}.", threshold); }},
+         {buildFault::tooCoarse,
+          [&] {
+              return fmt::format(
+                  "A grid step of {} meets no surface of the blob at the threshold {}; a finer one may.",
+                  step, threshold);
+          }},
+         {buildFault::negativeSize, [&] { return negativeSizeWords(blob); }},
+         {buildFault::beyondReach, coordinateRefusal}});
 }
 
 } // namespace vandrel

@@ -1,7 +1,8 @@
 #pragma once
 
 // Why a generator's object was not built, in words for the user, from the fault that its builder named.
-// A fault that no builder named has no words: the refusal then says only that nothing was built.
+// Each gives words only to the causes that its own builder names: a fault that no builder named, or one of
+// another builder's, has none, and the refusal then says only that nothing was built.
 
 #include "generators/blob/blob.h"
 #include "generators/terrain/heightfield.h"

@@ -1,5 +1,6 @@
 #include "modeler/menus/effect_commands.h"
 
+#include "base/core/numbers.h"
 #include "base/io/operation_log.h"
 #include "document/editing/grid_snap.h"
 #include "document/editing/selection_rules.h"
@@ -43,7 +44,7 @@ void bakeMaterial(edit3dDef& document, material3dKind kind, std::string_view log
 }
 
 std::string tensorRow(vector3dDef row) {
-    return fmt::format("|{:.4g}, {:.4g}, {:.4g}|\n", row.x, row.y, row.z);
+    return fmt::format("|{}, {}, {}|\n", numberText(row.x, 4), numberText(row.y, 4), numberText(row.z, 4));
 }
 
 } // namespace
@@ -93,10 +94,11 @@ void physicProperties3dCallback(edit3dDef& document) {
     addModelerLogFile("compute physical properties");
     const auto [density, mass, center, inertia] = obj3dMassProperties(object->mesh, 1);
     displayWarningMsg("Object Properties",
-                      fmt::format("Object : {}\nMass   : {:.4g}\nCenter : ({:.4g}, {:.4g}, {:.4g})\n"
+                      fmt::format("Object : {}\nMass   : {}\nCenter : ({}, {}, {})\n"
                                   "         {}Tensor = {}         {}",
-                                  object->record.name, mass, center.x, center.y, center.z,
-                                  tensorRow(inertia[0]), tensorRow(inertia[1]), tensorRow(inertia[2])));
+                                  object->record.name, numberText(mass, 4), numberText(center.x, 4),
+                                  numberText(center.y, 4), numberText(center.z, 4), tensorRow(inertia[0]),
+                                  tensorRow(inertia[1]), tensorRow(inertia[2])));
 }
 
 void rayTrace3dCallback(edit3dDef& document) {

@@ -1,6 +1,7 @@
 #include "modeler/menus/option_commands.h"
 
 #include "base/core/limits.h"
+#include "base/core/numbers.h"
 #include "base/io/operation_log.h"
 #include "generators/surface/expression.h"
 #include "gui/dialogs/color_dialogs.h"
@@ -60,7 +61,7 @@ void evaluateEquation3dCallback(edit3dDef& /*document*/) {
     addModelerLogFile("open calculator");
     const std::string expression = askString("Calculator", "Exp :", "");
     if (const std::optional<double> value = evaluate(expression)) {
-        displayWarningMsg("Calculator", fmt::format("{}\nresult = {:g}", expression, *value));
+        displayWarningMsg("Calculator", fmt::format("{}\nresult = {}", expression, numberText(*value)));
     } else {
         displayWarningMsg("Error", "Bad equation");
     }

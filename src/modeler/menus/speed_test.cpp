@@ -1,5 +1,6 @@
 #include "modeler/menus/speed_test.h"
 
+#include "base/core/numbers.h"
 #include "base/io/operation_log.h"
 #include "gui/core/event_loop.h"
 #include "gui/dialogs/prompts.h"
@@ -96,8 +97,8 @@ void speed3dCallback(edit3dDef& document) {
     if (run.complete) {
         write3dTime(fmt::format("setp: {} deg., dis: {:g}", angleStep, distance));
     }
-    displayWarningMsg("Speed", fmt::format("Nb Frame : {}\nTime : {:g} s\nNb/sec : {:g}\n", run.frameCount,
-                                           seconds, run.frameCount / seconds));
+    displayWarningMsg("Speed", fmt::format("Nb Frame : {}\nTime : {} s\nNb/sec : {}\n", run.frameCount,
+                                           numberText(seconds), numberText(run.frameCount / seconds)));
 }
 
 } // namespace vandrel

@@ -57,9 +57,10 @@ void grab3dVertexCallback(edit3dDef& document) {
         document.grabRadius = radius;
         document.action = vertexGrab;
     } else {
-        warnRefused("Grab vertices parameters",
-                    fmt::format("No vertex is grabbed with a radius of {}.", writtenNumber(radius)),
-                    "The magnetic radius is above 0.");
+        warnRefused(
+            "Grab vertices parameters",
+            fmt::format("No vertex is grabbed with a radius of {}.", numberText(radius, readBackDigits)),
+            "The magnetic radius is above 0.");
         document.action = vertexSelect;
     }
 }

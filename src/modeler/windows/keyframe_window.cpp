@@ -1,5 +1,6 @@
 #include "modeler/windows/keyframe_window.h"
 
+#include "base/core/numbers.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "gui/widgets/labels.h"
 #include "gui/widgets/paint.h"

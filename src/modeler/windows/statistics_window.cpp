@@ -1,5 +1,6 @@
 #include "modeler/windows/statistics_window.h"
 
+#include "base/core/numbers.h"
 #include "editview/interaction/feedback.h"
 #include "gui/dialogs/standard_dialogs.h"
 #include "gui/toolkit/modal_dialog.h"

@@ -1,5 +1,6 @@
 #include "toolwindows/generators/branch_window.h"
 
+#include "base/core/numbers.h"
 #include "base/effects/rescale.h"
 #include "gui/dialogs/color_dialogs.h"
 #include "gui/toolkit/modal_dialog.h"

@@ -1,5 +1,6 @@
 #include "toolwindows/generators/material_window.h"
 
+#include "base/core/numbers.h"
 #include "gui/dialogs/palette_editor.h"
 #include "gui/toolkit/modal_dialog.h"
 #include "toolwindows/shared_controls.h"

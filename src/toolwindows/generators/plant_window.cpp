@@ -1,6 +1,7 @@
 #include "toolwindows/generators/plant_window.h"
 
 #include "base/core/limits.h"
+#include "base/core/numbers.h"
 #include "generators/plant/default_plant.h"
 #include "generators/plant/plant_mesh.h"
 #include "gui/dialogs/standard_dialogs.h"

@@ -1,5 +1,6 @@
 #include "toolwindows/generators/text_window.h"
 
+#include "base/core/numbers.h"
 #include "base/draw/polygon.h"
 #include "generators/text/glyph_outlines.h"
 #include "generators/text/text_mesh.h"

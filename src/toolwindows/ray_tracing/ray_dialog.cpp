@@ -1,6 +1,7 @@
 #include "toolwindows/ray_tracing/ray_dialog.h"
 
 #include "base/core/limits.h"
+#include "base/core/numbers.h"
 #include "base/image_files/image_files.h"
 #include "gui/dialogs/color_dialogs.h"
 #include "gui/dialogs/file_selector.h"

@@ -1,5 +1,6 @@
 #include "toolwindows/terrain/heightfield_window.h"
 
+#include "base/core/numbers.h"
 #include "gui/dialogs/color_dialogs.h"
 #include "gui/dialogs/palette_editor.h"
 #include "gui/dialogs/standard_dialogs.h"

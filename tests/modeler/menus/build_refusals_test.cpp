@@ -5,7 +5,8 @@
 namespace vandrel {
 namespace {
 
-// A builder that gives no mesh and names no cause must not be told in the words of one.
+// A builder that gives no mesh and names no cause, or a cause that only another builder names, must not be
+// told in the words of one.
 TEST(buildRefusals, AFaultThatNoBuilderNamedIsToldAsNoCause) {
     // Words of size name the count, so the field is one too large; its samples are not read.
     const heightfieldDef field = {.width = 2, .height = 4'194'306};
@@ -20,6 +21,12 @@ TEST(buildRefusals, AFaultThatNoBuilderNamedIsToldAsNoCause) {
         for (const buildFault named : {buildFault::tooLarge, buildFault::noFaces, buildFault::beyondReach}) {
             EXPECT_NE(refusal(named), "") << static_cast<int>(named);
         }
+    }
+    for (const buildFault blobs :
+         {buildFault::gridTooLarge, buildFault::tooCoarse, buildFault::negativeSize}) {
+        EXPECT_NE(words[2](blobs), "") << static_cast<int>(blobs);
+        EXPECT_EQ(words[0](blobs), "") << static_cast<int>(blobs);
+        EXPECT_EQ(words[1](blobs), "") << static_cast<int>(blobs);
     }
 }
 

@@ -159,15 +159,15 @@ TEST_F(meshTools, ARefusedEdgeCutSaysWhyAndLeavesTheMesh) {
 TEST_F(meshTools, GrabbingWithoutARadiusIsTold) {
     editObj3dDef& cube = addCube();
     select(vertexSelect, cube, {0});
-    press("Grab the selected vertices");
-    answerDialog(gui, {"0"});
-    EXPECT_EQ(readWarning(gui, "Grab vertices parameters"),
-              "No vertex is grabbed with a radius of 0.\nThe magnetic radius is above 0.");
-    EXPECT_EQ(document.action, vertexSelect);
-    press("Grab the selected vertices");
-    answerDialog(gui, {"-1e-7"});
-    EXPECT_EQ(readWarning(gui, "Grab vertices parameters"),
-              "No vertex is grabbed with a radius of -1e-7.\nThe magnetic radius is above 0.");
+    const std::pair<const char*, const char*> typedAndTold[] = {{"0", "0"}, {"-0", "0"}, {"-1e-7", "-1e-7"}};
+    for (const auto& [typed, told] : typedAndTold) {
+        press("Grab the selected vertices");
+        answerDialog(gui, {typed});
+        EXPECT_EQ(
+            readWarning(gui, "Grab vertices parameters"),
+            fmt::format("No vertex is grabbed with a radius of {}.\nThe magnetic radius is above 0.", told));
+        EXPECT_EQ(document.action, vertexSelect);
+    }
     press("Grab the selected vertices");
     answerDialog(gui, {"5"});
     EXPECT_EQ(document.action, vertexGrab);

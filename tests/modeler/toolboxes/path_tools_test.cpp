@@ -241,6 +241,46 @@ TEST_F(pathTools, ABlobThatBuildsNothingIsToldItsOwnCause) {
     EXPECT_EQ(document.objects.nbElem(), 1);
 }
 
+TEST_F(pathTools, TypedSpheresThatNeverMeetOrTurnInsideOutAreToldWhyAtEveryStep) {
+    chooseMenuItem(gui, "Object", "Blob ...");
+    const viewProjection projection(win3d().views.front());
+    const pointDef first = projection.centre();
+    const pointDef second = {first.x + 60, first.y + 30};
+    gui.click(first);
+    gui.click(second);
+    const blobDef& blob = *document.blobTool.blob;
+    ASSERT_EQ(blob.count(), 2);
+    press("Set the selected blobs parameters");
+    gui.click(first);
+    answerDialog(gui, {"0", "0", "0", "16", "0.5"});
+    gui.click(second);
+    answerDialog(gui, {"100", "0", "0", "16", "0.5"});
+    ASSERT_EQ(blob.components[1].centre, (vector3dDef{100, 0, 0}));
+    const std::string refused = "No object can be built from these values.\n";
+    const auto refusalAt = [&](const char* step) {
+        press("Compute the blob object");
+        answerDialog(gui, {step});
+        return readWarning(gui, "Blob");
+    };
+    for (const char* step : {"8", "1", "0.1"}) {
+        EXPECT_EQ(refusalAt(step), refused + "The blob has no surface at the threshold 0.7.") << step;
+    }
+
+    // The sphere of radius 0 spans no grid either, only its centre.
+    gui.click(projection.toScreen({100, 0, 0}).pixel);
+    answerDialog(gui, {"100", "0", "0", "0", "0.5"});
+    ASSERT_EQ(blob.components[1].radius, 0);
+    gui.click(first);
+    answerDialog(gui, {"0", "0", "0", "-3", "2"});
+    for (const char* step : {"8", "0.5", "0.1"}) {
+        EXPECT_EQ(refusalAt(step),
+                  refused +
+                      "The blob holds a sphere of radius -3, which spans no grid: a radius is 0 or more.")
+            << step;
+    }
+    EXPECT_EQ(document.objects.nbElem(), 0);
+}
+
 TEST_F(pathTools, ABlobPathOfRadiiAbove0IsTakenAndTheDialogStaysOpenOtherwise) {
     change([&] { startBlobTool(document, {.threshold = 0.7F}); });
     const blobDef& blob = *document.blobTool.blob;

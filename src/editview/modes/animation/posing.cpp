@@ -1,5 +1,6 @@
 // Posing the skeleton for the working keyframe by dragging the tips of its bones.
 
+#include "base/core/numbers.h"
 #include "document/animation/joint_limits.h"
 #include "editview/handles.h"
 #include "editview/modes/mode_kit.h"
@@ -37,11 +38,12 @@ dragDef dragJoint(ed3dDrawDef& view, pointDef press, const bone3dDef& bone, join
             values.angles.x = jointValue(pointer.x - press.x, bone.angleLimits[0]);
             values.angles.y = jointValue(press.y - pointer.y, bone.angleLimits[1]);
             applyPose(view.document->animation);
-            report(view, "{}\nxRot={:g}\nyRot={:g}", describe(bone), values.angles.x, values.angles.y);
+            report(view, "{}\nxRot={}\nyRot={}", describe(bone), numberText(values.angles.x),
+                   numberText(values.angles.y));
         } else if (bone.jointType == jointKind::slide) {
             values.slide = jointValue(pointer.x - press.x, bone.slideLimits);
             applyPose(view.document->animation);
-            report(view, "{}\ntrans={:g}", describe(bone), values.slide);
+            report(view, "{}\ntrans={}", describe(bone), numberText(values.slide));
         } else {
             report(view, "{}\no joint", describe(bone));
         }

@@ -1,5 +1,6 @@
 // Extruding, scaling and tilting the selected faces.
 
+#include "base/core/numbers.h"
 #include "document/editing/undo.h"
 #include "editview/modes/mode_kit.h"
 #include "geometry/editing/face_corners.h"
@@ -31,7 +32,7 @@ pressResult extrudeFaces(ed3dDrawDef& view, pointDef press) {
     const auto move = [=, &view, &object](pointDef pointer) {
         const float distance = pixelsRight(press, pointer) * unitsPerPixel;
         setExtrusionDistance(object.mesh, region, distance);
-        report(view, "extrude faces :\n{:g}", distance);
+        report(view, "extrude faces :\n{}", numberText(distance));
     };
     move(press);
     ed3ddrawDraw(view);
@@ -89,7 +90,7 @@ pressResult dragFaceScale(ed3dDrawDef& view, pointDef press) {
         const float factor = scaleFactorAt(press, pointer);
         scaleCorners(object.mesh, corners, factor);
         initObj3dNormal(object.mesh);
-        report(view, "scale factor :\n{:g}", factor);
+        report(view, "scale factor :\n{}", numberText(factor));
     };
     return dragDef{move, [&](const dragEndDef&) { editObj3dRefresh(object); }};
 }

@@ -1,5 +1,6 @@
 // Choosing the three vertices of the mirror plane, and its thickness.
 
+#include "base/core/numbers.h"
 #include "editview/interaction/selecting.h"
 #include "editview/modes/mode_kit.h"
 #include "gui/dialogs/prompts.h"
@@ -28,7 +29,7 @@ pressResult dragThickness(ed3dDrawDef& view, pointDef press) {
     float& thickness = view.document->mirrorTolerance;
     const auto move = [&, press, start = thickness](pointDef pointer) {
         thickness = std::abs(pixelsRight(press, pointer) * unitsPerPixel + start);
-        report(view, "plane thickness :\n{:g}", thickness);
+        report(view, "plane thickness :\n{}", numberText(thickness));
     };
     return dragDef{
         move, [&](const dragEndDef&) { addModelerLogFile("miror: set miror thickness : {:g}", thickness); }};

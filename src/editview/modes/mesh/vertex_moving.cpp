@@ -1,5 +1,6 @@
 // Moving, grabbing and spreading the selected vertices.
 
+#include "base/core/numbers.h"
 #include "document/editing/undo.h"
 #include "editview/modes/mode_kit.h"
 #include "geometry/editing/triangulate.h"
@@ -118,7 +119,7 @@ pressResult dragSpread(ed3dDrawDef& view, pointDef press) {
     const auto move = [&view, press, spread = spreaderOf(object.mesh, selected)](pointDef pointer) {
         const float distance = pixelsRight(press, pointer) * unitsPerPixel;
         spread(distance);
-        report(view, "vertex sale:\nd={:g}", distance);
+        report(view, "vertex sale:\nd={}", numberText(distance));
     };
     const auto release = [&](const dragEndDef&) {
         editObj3dRefresh(object);

@@ -1,5 +1,6 @@
 // Selecting, placing and dragging the components of the blob being built. Only spheres can be picked.
 
+#include "base/core/numbers.h"
 #include "document/editing/builders.h"
 #include "document/editing/grid_snap.h"
 #include "editview/handles.h"
@@ -44,11 +45,11 @@ std::optional<int> pickSphere(const ed3dDrawDef& view, pointDef pointer, std::ve
 }
 
 void reportRadius(const ed3dDrawDef& view, const blobComponentDef& sphere) {
-    report(view, "{}\nrad={:g}", coordinateLines(sphere.centre), sphere.radius);
+    report(view, "{}\nrad={}", coordinateLines(sphere.centre), numberText(sphere.radius));
 }
 
 void reportStrength(const ed3dDrawDef& view, const blobComponentDef& sphere) {
-    report(view, "{}\nstrength={:g}", coordinateLines(sphere.centre), sphere.strength);
+    report(view, "{}\nstrength={}", coordinateLines(sphere.centre), numberText(sphere.strength));
 }
 
 pressResult selectComponent(ed3dDrawDef& view, pointDef press) {

@@ -1,5 +1,6 @@
 // Picking, moving, turning, scaling and duplicating whole objects.
 
+#include "base/core/numbers.h"
 #include "document/editing/object_ops.h"
 #include "document/editing/selection_geometry.h"
 #include "document/editing/undo.h"
@@ -167,7 +168,7 @@ matrix3dDef scaleAt(const ed3dDrawDef& view, const objectHandlesDef& handles, po
     const auto [centre, corner] = handles;
     const vector3dDef factors =
         stretchFactors(corner - centre, viewProjection(view).atDepthOf(pointer, corner) - centre);
-    report(view, "sx={:g}\nsy={:g}\nsz={:g}", factors.x, factors.y, factors.z);
+    report(view, "sx={}\nsy={}\nsz={}", numberText(factors.x), numberText(factors.y), numberText(factors.z));
     return scaleAbout(centre, factors);
 }
 

@@ -1,5 +1,6 @@
 // Adding, moving and removing the points of the 2D path, the 3D path and the profile of a polygon cut.
 
+#include "base/core/numbers.h"
 #include "document/editing/grid_snap.h"
 #include "editview/modes/mode_kit.h"
 #include "geometry/queries/tests_3d.h"

@@ -1,5 +1,6 @@
 #include "modeler/windows/image_modeler/camera_window.h"
 
+#include "base/core/numbers.h"
 #include "geometry/builders/assembly.h"
 #include "geometry/builders/solids.h"
 #include "gui/graphics/markers.h"
