@@ -339,6 +339,11 @@ TEST_F(readers, aDamagedFileTellsWhetherItIsReadPastTheDamage) {
         {"m.lwo", lightwaveFile(points + names + lightwaveChunk("POLS", bigWords({3, 0, 1})) + polygons), 1,
          damageReach::readPast},
         {"m.lwo", whole.substr(0, whole.size() - 2), 1, damageReach::endsThere},
+        // A polygon past its POLS, and then the end of the file cuts the next.
+        {"m.lwo",
+         lightwaveFile(points + names + lightwaveChunk("POLS", bigWords({3, 0, 1})) + polygons + polygons)
+             .substr(0, 12 + points.size() + names.size() + 14 + 2 * polygons.size() - 2),
+         1, damageReach::endsThere},
         // What is no chunk, where the FORM gives more.
         {"m.lwo", lightwaveFile(points + names + polygons + std::string(4, '\0') + polygons.substr(4)), 1,
          damageReach::endsThere},
@@ -657,12 +662,12 @@ lightwaveReadDef readLightwave(const std::string& file, const progressFunc& prog
 }
 
 // What follows the last chunk, such as the padding that a transfer adds, is no part of the object, and the
-// FORM size only measures the progress: the chunks run to the end of the file. Past the end of the FORM, only
-// a chunk that the file holds whole is read, and only for what the FORM did not give.
+// FORM size only measures the progress: the chunks run to the end of the file. Past the end of the FORM, a
+// chunk is read only for what the FORM did not give, and what else lies there is passed over as padding is.
 TEST_F(readers, lightwaveReadsItsChunksToTheEndOfTheFile) {
     const std::string whole = formatFor("x.lwo").make(*triangleCube());
     const std::string padding(16, '\x1A');
-    // Each with the number of chunks in it.
+    // Each with the number of chunks read in it.
     std::vector<std::pair<std::string, int>> files = {
         {withFormSize(whole, 0), 4},
         {withFormSize(whole + padding, 0), 4},
@@ -672,10 +677,10 @@ TEST_F(readers, lightwaveReadsItsChunksToTheEndOfTheFile) {
         {whole + "PNTS: 4 points, 2 polygons\n", 4},
         {whole + "SURFACE Red, made by hand", 4},
         {whole + "SRFS Red", 4},
-        {whole + lightwavePoints(*meshOf({{0, 0, 0}}, {})), 5},
-        {whole + lightwaveChunk("SRFS", terminated("blue")), 5},
-        {whole + lightwaveChunk("POLS", bigWords({3, 0, 1, 2, 1})), 5},
-        {whole + lightwaveChunk("SURF", terminated("red") + "COLR" + bigWords({4, 0x00FF, 0})), 5},
+        {whole + lightwavePoints(*meshOf({{0, 0, 0}}, {})), 4},
+        {whole + lightwaveChunk("SRFS", terminated("blue")), 4},
+        {whole + lightwaveChunk("POLS", bigWords({3, 0, 1, 2, 1})), 4},
+        {whole + lightwaveChunk("SURF", terminated("red") + "COLR" + bigWords({4, 0x00FF, 0})), 4},
     };
     for (const std::string& after :
          {std::string(1, '\0'), std::string(7, '\0'), std::string("\r\n"), padding}) {
@@ -715,6 +720,13 @@ TEST_F(readers, aDamagedLightwaveChunkIsToldWhereItBreaksOff) {
     const std::string cube = formatFor("x.lwo").make(*triangleCube());
     // Its corners are whole, its surface is not.
     const std::string cubeInSecond = cube.substr(0, cube.find("POLS") + 8 + 10 + 8);
+    const std::string greyLong = lightwaveChunk(
+        "SURF", terminated("ash") + "COLR" + bigWords({4, 0x6060, 0x6000}) + "FLAG" + bigWords({2, 0}));
+    const std::string greyCut = lightwaveFile(points + surface + greyLong)
+                                    .substr(0, 12 + points.size() + surface.size() + greyLong.size() - 2);
+    const std::string fourPoints = lightwavePoints(*meshOf({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, {}));
+    const std::string pointsCut =
+        lightwaveFile(surface + fourPoints).substr(0, 12 + surface.size() + fourPoints.size() - 4);
     const auto cutAt = [](std::size_t at, std::size_t whole) {
         return std::vector{
             fmt::format("It is damaged or cut short at byte {} of the {} that it should hold.", at, whole)};
@@ -764,6 +776,11 @@ TEST_F(readers, aDamagedLightwaveChunkIsToldWhereItBreaksOff) {
         {cubeInSecond, 1, 0xFFFFFF, cutAt(cubeInSecond.size(), cube.size())},
         {withFormSize(cube, cube.size()), 12, 0xFF0000, cutAt(cube.size(), cube.size() + 8)},
         {cube.substr(0, 40), 0, 0, cutAt(40, cube.size())},
+        // Past a FORM that lacks them, a colour and points that the end of the file cuts after what is whole.
+        {withFormSize(greyCut, 4 + points.size() + surface.size()), 1, 0x606060,
+         cutAt(greyCut.size(), greyCut.size() + 2)},
+        {withFormSize(pointsCut, 4 + surface.size()), 1, 0xFFFFFF,
+         cutAt(pointsCut.size(), pointsCut.size() + 4)},
         // A FORM whose size holds none of its chunks, or ends inside one, does not mark where they end.
         {withFormSize(cubeInSecond, 0), 1, 0xFFFFFF, cutAt(cubeInSecond.size(), cube.find("SURF"))},
         {withFormSize(cubeInSecond, cube.find("POLS") - 10), 1, 0xFFFFFF,

@@ -115,6 +115,32 @@ TEST(realStudioModels, keepTheObjectsAroundADamagedOne) {
     EXPECT_EQ(told[0].reach, damageReach::readPast);
 }
 
+// Box01's object is made to run 50 bytes into Box02: its mesh is read, and the walk of the editor chunk,
+// which goes on inside Box02, ends there.
+TEST(realStudioModels, tellTheReadingEndedWhereAnObjectSwallowsTheNext) {
+    const fs::path path = modelsFolder / "3DS/test1.3ds";
+    if (!fs::exists(path)) {
+        GTEST_SKIP() << path << " is missing";
+    }
+    std::string damaged = fileContents(path);
+    ASSERT_EQ(damaged.substr(721, 6), std::string("\x00\x40\xA2\x03\x00\x00", 6));
+    damaged[723] = static_cast<char>(980 & 0xFF);
+    const scratchDir folder;
+    putFile("damaged.3ds", damaged);
+    std::vector<fileReasonDef> told;
+    std::vector<std::string> names;
+    for (const namedMeshDef& named :
+         formatOf("damaged.3ds")->read("damaged.3ds", {.readInPart = [&](const fileReasonDef& why) {
+                                           told.push_back(why);
+                                       }})) {
+        names.push_back(named.name);
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"Box01"});
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(reasonWords(told[0]), "It is damaged or cut short at byte 1651.");
+    EXPECT_EQ(told[0].reach, damageReach::endsThere);
+}
+
 TEST(realLightwaveModels, ofTheLaterTypeAreRefused) {
     for (const fs::path& path : modelsIn("LWO/LWO2")) {
         EXPECT_EQ(faceCountOf(path), 0) << path;

@@ -34,6 +34,14 @@ importedMeshesDef refuseImport(const importHooksDef& hooks, fileReasonDef why) {
     return {};
 }
 
+void noteDamage(std::optional<fileReasonDef>& first, fileReasonDef damage) {
+    if (!first) {
+        first = std::move(damage);
+    } else if (damage.reach == damageReach::endsThere) {
+        first->reach = damageReach::endsThere;
+    }
+}
+
 importedMeshesDef keepWhatIsWhole(importedMeshesDef meshes, const std::optional<fileReasonDef>& damage,
                                   const importHooksDef& hooks) {
     if (damage && meshes.empty()) {

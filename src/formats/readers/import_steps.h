@@ -19,6 +19,10 @@ constexpr rgbValue whiteRgb = 0xFFFFFF;
 /// Gives nothing, and tells the caller why.
 [[nodiscard]] importedMeshesDef refuseImport(const importHooksDef& hooks, fileReasonDef why);
 
+/// Keeps in `first` the first damage that a reader meets, which the import tells. Where a later one ends the
+/// reading, the reading did not go on to the end of the file, whatever the first one let it do.
+void noteDamage(std::optional<fileReasonDef>& first, fileReasonDef damage);
+
 /// The one rule for a file with `damage`: it is refused for the damage where none of `meshes` is whole, and
 /// otherwise gives them and tells `hooks.readInPart`. A file without damage gives `meshes` as they are.
 [[nodiscard]] importedMeshesDef keepWhatIsWhole(importedMeshesDef meshes,

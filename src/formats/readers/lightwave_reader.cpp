@@ -26,14 +26,8 @@ struct lwoLoadDef {
     std::vector<lwoPolygonDef> polygons;
     std::vector<std::string_view> surfaceNames;
     std::map<std::string_view, rgbValue> surfaceColors;
-    std::optional<fileReasonDef> damage; ///< The first in the file.
+    std::optional<fileReasonDef> damage; ///< By `noteDamage`.
 };
-
-void noteDamage(lwoLoadDef& state, fileReasonDef damage) {
-    if (!state.damage) {
-        state.damage = std::move(damage);
-    }
-}
 
 /// Everything in the file is padded to an even length.
 void skipPadding(byteReader& in) {
@@ -123,8 +117,12 @@ constexpr lwoChunkRowDef chunkRows[] = {
      .adds = [](const lwoLoadDef& state, byteReader) { return state.polygons.empty(); }},
     {.id = "SURF",
      .read = lwoReadSurface,
-     .adds = [](const lwoLoadDef& state,
-                byteReader body) { return !state.surfaceColors.contains(lwoReadString(body)); }},
+     .adds =
+         [](const lwoLoadDef& state, byteReader body) {
+             const std::string_view name = lwoReadString(body);
+             return std::ranges::find(state.surfaceNames, name) != state.surfaceNames.end() &&
+                    !state.surfaceColors.contains(name);
+         }},
 };
 
 /// The zeros, line ends and end-of-file marks that a transfer pads a file with.
@@ -134,40 +132,40 @@ bool isTransferPadding(byteSpan bytes) {
 }
 
 /// Whether a chunk header follows: its id is four printable characters. What else can follow the last chunk,
-/// such as transfer padding, is no chunk, nor is what from `addsFrom` on the file does not hold whole.
-bool isChunkNext(const byteReader& file, std::size_t addsFrom) {
+/// such as transfer padding, is no chunk.
+bool isChunkNext(const byteReader& file) {
     const auto isPrintable = [](std::uint8_t byte) { return byte >= ' ' && byte <= '~'; };
-    byteReader header(file);
-    return file.remaining() >= headerSize && std::ranges::all_of(header.bytes(idSize), isPrintable) &&
-           (file.position() < addsFrom || header.u32() <= header.remaining());
+    return file.remaining() >= headerSize && std::ranges::all_of(byteReader(file).bytes(idSize), isPrintable);
 }
 
 /// Reads the next chunk of `file`, as much of it as the file holds. A chunk that runs past the end of the
 /// file fails `file`, and is told as `fileCut` when the FORM tells that the file is cut; else where the file
 /// runs out, or at its first byte when it is of a kind that is not read, since only its size is known. Damage
 /// inside a chunk that the file holds leaves the rest of that chunk out, and the chunks after it are read.
-/// From `addsFrom` on a chunk only adds to what the FORM gave.
-void readChunk(lwoLoadDef& state, byteReader& file, std::size_t addsFrom,
+/// From `addsFrom` on a chunk is read only where it adds to what the FORM gave: what else lies there, such as
+/// text that begins with the name of a chunk, is passed over untold, as padding is, and gives false.
+bool readChunk(lwoLoadDef& state, byteReader& file, std::size_t addsFrom,
                const std::optional<fileReasonDef>& fileCut) {
     const std::size_t start = file.position();
     const std::string_view id = asText(file.bytes(idSize));
     byteReader body = readBody(file, file.u32());
     const auto* row = std::ranges::find(chunkRows, id, &lwoChunkRowDef::id);
+    if (start >= addsFrom && (row == std::end(chunkRows) || !row->adds(state, body))) {
+        return false;
+    }
     if (row == std::end(chunkRows)) {
         if (!file.ok() && !fileCut) {
-            noteDamage(state, damagedAtByte(start));
+            noteDamage(state.damage, damagedAtByte(start));
         }
-        return;
-    }
-    if (start >= addsFrom && !row->adds(state, body)) {
-        return;
+        return true;
     }
     row->read(state, body);
     if (!file.ok()) {
-        noteDamage(state, fileCut.value_or(damagedAt(file)));
+        noteDamage(state.damage, fileCut.value_or(damagedAt(file)));
     } else if (!body.ok()) {
-        noteDamage(state, readPast(damagedAt(body)));
+        noteDamage(state.damage, readPast(damagedAt(body)));
     }
+    return true;
 }
 
 /// The damage of a FORM that runs past the end of the file, if it does.
@@ -203,7 +201,7 @@ importedMeshesDef loadLwo3dObject(const std::string& path, const importHooksDef&
                                                         : otherKind(*bytes));
     }
     // The FORM size measures the progress, and tells whether the file is cut, but the chunks run to the end
-    // of the file. Past the end of a FORM that closes where a chunk ends, whole chunks give what it lacks. A
+    // of the file. Past the end of a FORM that closes where a chunk ends, chunks only give what it lacks. A
     // FORM that holds no chunk, or ends inside one, has a size that does not measure its chunks, and all of
     // them are its own.
     const std::optional<fileReasonDef> cut = formCut(*bytes, formSize);
@@ -211,23 +209,23 @@ importedMeshesDef loadLwo3dObject(const std::string& path, const importHooksDef&
     constexpr std::size_t nowhere = std::numeric_limits<std::size_t>::max();
     std::size_t addsFrom = formEnd > file.position() ? formEnd : nowhere;
     lwoLoadDef state;
-    while (isChunkNext(file, addsFrom)) {
+    while (isChunkNext(file)) {
         const std::size_t start = file.position();
-        readChunk(state, file, addsFrom, cut);
+        const bool isRead = readChunk(state, file, addsFrom, cut);
         if (start < formEnd && file.position() > formEnd + formEnd % 2) {
             addsFrom = nowhere;
         }
-        if (formSize > 0) {
+        if (isRead && formSize > 0) {
             hooks.progress(std::min<std::int64_t>(file.position() - headerSize, formSize), formSize);
         }
     }
     if (cut) {
-        noteDamage(state, *cut);
+        noteDamage(state.damage, *cut);
     } else if (file.position() < formEnd &&
                !isTransferPadding(byteSpan(*bytes).subspan(file.position(), formEnd - file.position()))) {
         // What is no chunk lies within the FORM, which gives more chunks than were read. Padding that the
         // FORM counts gives none.
-        noteDamage(state, damagedAtByte(file.position()));
+        noteDamage(state.damage, damagedAtByte(file.position()));
     }
     state.mesh.faces.reserve(state.polygons.size());
     for (lwoPolygonDef& polygon : state.polygons) {

@@ -86,10 +86,9 @@ void walkSubChunks(data3dsDef& data, byteReader& parent, Visit visit,
         const auto id = static_cast<chunkId>(parent.u16Little());
         const std::size_t length = parent.u32Little();
         if (length < chunkHeaderSize || length - chunkHeaderSize > parent.remaining()) {
-            if (!data.damage) {
-                data.damage = damagedAtByte(start);
-                data.damage->reach = reach;
-            }
+            fileReasonDef damage = damagedAtByte(start);
+            damage.reach = reach;
+            noteDamage(data.damage, std::move(damage));
             return;
         }
         byteReader body = parent.section(length - chunkHeaderSize);
