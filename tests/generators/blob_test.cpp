@@ -101,6 +101,14 @@ TEST(Blob, ImpossibleGridsGiveNoFaces) {
         EXPECT_EQ(blobPolygonize(blob, 1, &fault)->nbFace() > 0, beside == 0) << beside;
         EXPECT_EQ(fault, beside == 0 ? buildFault::unnamed : buildFault::negativeSize) << beside;
     }
+    // Where the rest of the blob has a surface, such a component takes nothing from it: the blob builds.
+    const blobComponentDef body = {.radius = 16, .strength = 2};
+    const blobComponentDef carving = {.centre = {100, 0, 0}, .radius = -3, .strength = -2};
+    for (const blobDef& blob : {blobDef{0.7F, {body, carving}}, blobDef{0.7F, {carving, body}}}) {
+        buildFault fault{};
+        EXPECT_GT(blobPolygonize(blob, 8, &fault)->nbFace(), 0);
+        EXPECT_EQ(fault, buildFault::unnamed);
+    }
 }
 
 /// Whether the plain field, sampled over every component's reach and at every centre, lies on both sides of

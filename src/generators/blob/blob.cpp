@@ -1,6 +1,7 @@
 #include "generators/blob/blob.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -159,6 +160,17 @@ float blobFieldReach(const blobComponentDef& component) {
     return component.type == blobShape::sphere
                ? std::abs(component.radius)
                : std::max({std::abs(half.x), std::abs(half.y), std::abs(half.z)});
+}
+
+bool blobFieldLeavesExtent(const blobComponentDef& component, const extent3dDef& extent) {
+    const vector3dDef half = component.halfSize;
+    const bool negative =
+        component.type == blobShape::sphere ? component.radius < 0 : half.x < 0 || half.y < 0 || half.z < 0;
+    const float reach = blobFieldReach(component);
+    return negative && std::ranges::any_of(std::array{0, 1, 2}, [&](int axis) {
+               return component.centre[axis] - reach < extent.min[axis] ||
+                      component.centre[axis] + reach > extent.max[axis];
+           });
 }
 
 bool blobMayHaveSurface(const blobDef& blob) {

@@ -49,6 +49,11 @@ void blobDelComponent(blobDef& blob, int index);
 /// its sign, as the field squares it, and a box's largest half size.
 [[nodiscard]] float blobFieldReach(const blobComponentDef& component);
 
+/// Whether `component` is of a size below 0 and its field reaches past `extent`, the blob's: a size below 0
+/// bounds the extent further in than out, while its field reaches as far as that of the size above 0, so no
+/// grid over the extent holds that field but where other components span it.
+[[nodiscard]] bool blobFieldLeavesExtent(const blobComponentDef& component, const extent3dDef& extent);
+
 /// False where the field cannot cross the threshold at any point, whatever grid samples it. Far from the
 /// components it is 0, and a point has only the fields of components whose reaches overlap, one group of
 /// them: nowhere does the field pass the sum of the strengths of one sign in one such group, so a threshold

@@ -5,33 +5,22 @@ namespace {
 
 constexpr int cubesPerBlock = 8;
 
-/// A component of a size below 0 bounds the extent further in than out, while its field reaches as far as
-/// that of the size above 0: the grid holds that field only where other components span it.
-bool reachesBeyondGrid(const blobComponentDef& component, const extent3dDef& extent) {
-    const vector3dDef half = component.halfSize;
-    const bool negative =
-        component.type == blobShape::sphere ? component.radius < 0 : half.x < 0 || half.y < 0 || half.z < 0;
-    const float reach = blobFieldReach(component);
-    return negative && std::ranges::any_of(std::array{0, 1, 2}, [&](int axis) {
-               return component.centre[axis] - reach < extent.min[axis] ||
-                      component.centre[axis] + reach > extent.max[axis];
-           });
-}
-
 } // namespace
 
-std::optional<blobGrid> blobGrid::sample(const blobDef& blob, float step, buildFault* fault) {
+buildFault unmetSurfaceFault(const blobDef& blob) {
     const extent3dDef extent = blobExtent(blob);
-    if (std::ranges::any_of(blob.components, [&](const blobComponentDef& component) {
-            return reachesBeyondGrid(component, extent);
-        })) {
-        refuseBuild(fault, buildFault::negativeSize);
-        return std::nullopt;
-    }
+    const auto leaves = [&](const blobComponentDef& component) {
+        return blobFieldLeavesExtent(component, extent);
+    };
+    return std::ranges::any_of(blob.components, leaves) ? buildFault::negativeSize : buildFault::tooCoarse;
+}
+
+std::optional<blobGrid> blobGrid::sample(const blobDef& blob, float step, buildFault* fault) {
     if (!(step > 0)) {
         refuseBuild(fault, buildFault::gridTooLarge);
         return std::nullopt;
     }
+    const extent3dDef extent = blobExtent(blob);
     blobGrid grid;
     grid.origin = extent.min;
     double total = 1;
@@ -40,7 +29,7 @@ std::optional<blobGrid> blobGrid::sample(const blobDef& blob, float step, buildF
         const int count = toInt(span / step + 1);
         total *= count;
         if (count < 2 || total > maxBlobGridPoints) {
-            refuseBuild(fault, count < 2 ? buildFault::tooCoarse : buildFault::gridTooLarge);
+            refuseBuild(fault, count < 2 ? unmetSurfaceFault(blob) : buildFault::gridTooLarge);
             return std::nullopt;
         }
         grid.sampleCounts[axis] = count;

@@ -17,12 +17,15 @@ constexpr int maxBlobGridPoints = 1 << 26;
 /// How far beyond its cube `blobGrid::fieldNear` may be asked.
 constexpr float blobGridMargin = 0.01F;
 
+/// Why a grid over `blob` meets none of its surface: too coarse, unless the field of a component of a size
+/// below 0 leaves the extent, where no finer grid holds it.
+[[nodiscard]] buildFault unmetSurfaceFault(const blobDef& blob);
+
 /// A blob's field, sampled on a lattice that spans its extent. The blob must outlive the grid.
 class blobGrid {
 public:
-    /// None, with why in `fault` (or null), when a component of a size below 0 has a field beyond the
-    /// extent, an axis would have fewer than two samples (too coarse), or the whole too many (too large; so
-    /// has a step that is not above 0).
+    /// None, with why in `fault` (or null), when an axis would have fewer than two samples (as
+    /// `unmetSurfaceFault` tells it), or the whole too many (too large; so has a step that is not above 0).
     [[nodiscard]] static std::optional<blobGrid> sample(const blobDef& blob, float step,
                                                         buildFault* fault = nullptr);
 

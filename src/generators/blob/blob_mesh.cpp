@@ -166,7 +166,7 @@ obj3dDef sampledMesh(const blobDef& blob, float step, drawMode mode, buildFault*
         return {};
     }
     if (mesh->faces.empty()) {
-        refuseBuild(fault, buildFault::tooCoarse);
+        refuseBuild(fault, unmetSurfaceFault(blob));
     }
     return std::move(*mesh);
 }

@@ -29,10 +29,14 @@ std::string wordsOf(buildFault fault, std::initializer_list<causeWordsDef> rows)
     return {};
 }
 
-/// The first size below 0 among the components, which the grid cannot span.
+/// The size below 0 of the first component whose field leaves the blob's extent, which no grid holds.
 std::string negativeSizeWords(const blobDef& blob) {
     constexpr const char* axisNames[] = {"x", "y", "z"};
+    const extent3dDef extent = blobExtent(blob);
     for (const blobComponentDef& component : blob.components) {
+        if (!blobFieldLeavesExtent(component, extent)) {
+            continue;
+        }
         if (component.type == blobShape::sphere && component.radius < 0) {
             return fmt::format(
                 "The blob holds a sphere of radius {}, which spans no grid: a radius is 0 or more.",

@@ -1,3 +1,4 @@
+#include "generators/blob/blob_mesh.h"
 #include "modeler/menus/build_refusals.h"
 
 #include <gmock/gmock.h>
@@ -28,6 +29,20 @@ TEST(buildRefusals, AFaultThatNoBuilderNamedIsToldAsNoCause) {
         EXPECT_EQ(words[0](blobs), "") << static_cast<int>(blobs);
         EXPECT_EQ(words[1](blobs), "") << static_cast<int>(blobs);
     }
+}
+
+// A size below 0 is named where its field leaves the blob's extent; one that the extent holds is not the
+// cause.
+TEST(buildRefusals, ASizeBelow0IsNamedWhereItsFieldLeavesTheGrid) {
+    const blobDef blob = {.threshold = 0.7F,
+                          .components = {{.radius = 16, .strength = 0.5F},
+                                         {.centre = {5, 0, 0}, .radius = -2, .strength = 0.1F},
+                                         {.centre = {100, 0, 0}, .radius = -5, .strength = 2}}};
+    buildFault fault{};
+    EXPECT_EQ(blobPolygonize(blob, 1, &fault)->nbFace(), 0);
+    EXPECT_EQ(fault, buildFault::negativeSize);
+    EXPECT_EQ(blobRefusal(fault, blob, 1),
+              "The blob holds a sphere of radius -5, which spans no grid: a radius is 0 or more.");
 }
 
 } // namespace
