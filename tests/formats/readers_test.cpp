@@ -682,6 +682,15 @@ TEST_F(readers, lightwaveReadsItsChunksToTheEndOfTheFile) {
         {whole + lightwaveChunk("POLS", bigWords({3, 0, 1, 2, 1})), 4},
         {whole + lightwaveChunk("SURF", terminated("red") + "COLR" + bigWords({4, 0x00FF, 0})), 4},
     };
+    // A FORM of points and polygons, with the colour and then the names of its surface after it.
+    const auto chunkAt = [&](const char* id) {
+        const std::size_t at = whole.find(id);
+        return whole.substr(at, 8 + byteReader(asBytes(whole).subspan(at + 4)).u32());
+    };
+    const std::string pointsAndPolygons = chunkAt("PNTS") + chunkAt("POLS");
+    files.emplace_back(withFormSize(lightwaveFile(pointsAndPolygons + chunkAt("SURF") + chunkAt("SRFS")),
+                                    4 + pointsAndPolygons.size()),
+                       4);
     for (const std::string& after :
          {std::string(1, '\0'), std::string(7, '\0'), std::string("\r\n"), padding}) {
         files.emplace_back(whole + after, 4);

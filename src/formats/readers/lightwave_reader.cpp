@@ -101,27 +101,30 @@ void lwoReadSurface(lwoLoadDef& state, byteReader& in) {
 struct lwoChunkRowDef {
     std::string_view id;
     void (*read)(lwoLoadDef& state, byteReader& body);
-    /// Whether the chunk adds to what was read, and gives nothing in place of it.
-    bool (*adds)(const lwoLoadDef& state, byteReader body);
+    /// Whether the chunk adds to what was read, and gives nothing in place of it. `isWhole` tells whether the
+    /// file holds all of it.
+    bool (*adds)(const lwoLoadDef& state, byteReader body, bool isWhole);
 };
 
 constexpr lwoChunkRowDef chunkRows[] = {
     {.id = "PNTS",
      .read = lwoReadPoints,
-     .adds = [](const lwoLoadDef& state, byteReader) { return state.mesh.vertices.empty(); }},
+     .adds = [](const lwoLoadDef& state, byteReader, bool) { return state.mesh.vertices.empty(); }},
     {.id = "SRFS",
      .read = lwoReadSurfaceNames,
-     .adds = [](const lwoLoadDef& state, byteReader) { return state.surfaceNames.empty(); }},
+     .adds = [](const lwoLoadDef& state, byteReader, bool) { return state.surfaceNames.empty(); }},
     {.id = "POLS",
      .read = lwoReadPolygons,
-     .adds = [](const lwoLoadDef& state, byteReader) { return state.polygons.empty(); }},
+     .adds = [](const lwoLoadDef& state, byteReader, bool) { return state.polygons.empty(); }},
     {.id = "SURF",
      .read = lwoReadSurface,
+     // A cut one colours only a surface that SRFS names: what else begins with its name, such as text, gives
+     // no colour.
      .adds =
-         [](const lwoLoadDef& state, byteReader body) {
+         [](const lwoLoadDef& state, byteReader body, bool isWhole) {
              const std::string_view name = lwoReadString(body);
-             return std::ranges::find(state.surfaceNames, name) != state.surfaceNames.end() &&
-                    !state.surfaceColors.contains(name);
+             const bool isNamed = std::ranges::find(state.surfaceNames, name) != state.surfaceNames.end();
+             return (isWhole || isNamed) && !state.surfaceColors.contains(name);
          }},
 };
 
@@ -150,7 +153,7 @@ bool readChunk(lwoLoadDef& state, byteReader& file, std::size_t addsFrom,
     const std::string_view id = asText(file.bytes(idSize));
     byteReader body = readBody(file, file.u32());
     const auto* row = std::ranges::find(chunkRows, id, &lwoChunkRowDef::id);
-    if (start >= addsFrom && (row == std::end(chunkRows) || !row->adds(state, body))) {
+    if (start >= addsFrom && (row == std::end(chunkRows) || !row->adds(state, body, file.ok()))) {
         return false;
     }
     if (row == std::end(chunkRows)) {
