@@ -6,6 +6,8 @@
 #include "support/formats/model_files.h"
 #include "support/render3d/mesh_check.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <set>
 
@@ -85,60 +87,53 @@ TEST_P(realModels, surviveDamage) {
 
 INSTANTIATE_TEST_SUITE_P(formats, realModels, testing::Values("3DS", "OBJ", "LWO/LWOB", "MD2", "DXF", "RAW"));
 
-// The triangle mesh of Box02 is made to run 50 bytes past its object: the boxes around it are read, and the
-// import tells that the reading went on past the damage.
-TEST(realStudioModels, keepTheObjectsAroundADamagedOne) {
+// A chunk of the sample is made to run 50 bytes further. Where it is Box02's triangle mesh, the boxes around
+// Box02 are read and the import tells that the reading went on past the damage. Where it is Box01's object,
+// which then swallows the head of Box02, Box01 is read, and the walk of the editor chunk, going on inside
+// Box02, ends there.
+TEST(realStudioModels, tellWhetherTheReadingWentOnPastADamagedChunk) {
     const fs::path path = modelsFolder / "3DS/test1.3ds";
     if (!fs::exists(path)) {
         GTEST_SKIP() << path << " is missing";
     }
-    std::string damaged = fileContents(path);
-    ASSERT_EQ(damaged.substr(1663, 6), std::string("\x00\x41\x96\x03\x00\x00", 6));
-    damaged[1665] = static_cast<char>(968 & 0xFF);
+    const struct {
+        std::size_t chunkAt;
+        std::string header; ///< The chunk's id and length as the sample holds them.
+        std::vector<std::string> names;
+        int faces;
+        std::size_t damagedAt;
+        damageReach reach;
+    } cases[] = {
+        {1663,
+         std::string("\x00\x41\x96\x03\x00\x00", 6),
+         {"Box10", "Box09", "Box08", "Box07", "Box06", "Box05", "Box04", "Box01"},
+         96,
+         1663,
+         damageReach::readPast},
+        {721, std::string("\x00\x40\xA2\x03\x00\x00", 6), {"Box01"}, 12, 1651, damageReach::endsThere},
+    };
     const scratchDir folder;
-    putFile("damaged.3ds", damaged);
-    std::vector<fileReasonDef> told;
-    std::vector<std::string> names;
-    int faces = 0;
-    for (const namedMeshDef& named :
-         formatOf("damaged.3ds")->read("damaged.3ds", {.readInPart = [&](const fileReasonDef& why) {
-                                           told.push_back(why);
-                                       }})) {
-        names.push_back(named.name);
-        faces += named.mesh->nbFace();
+    for (const auto& [chunkAt, header, names, faces, damagedAt, reach] : cases) {
+        std::string damaged = fileContents(path);
+        ASSERT_EQ(damaged.substr(chunkAt, 6), header);
+        damaged[chunkAt + 2] = static_cast<char>(static_cast<std::uint8_t>(damaged[chunkAt + 2]) + 50);
+        putFile("damaged.3ds", damaged);
+        std::vector<fileReasonDef> told;
+        std::vector<std::string> read;
+        int facesRead = 0;
+        for (const namedMeshDef& named :
+             formatOf("damaged.3ds")->read("damaged.3ds", {.readInPart = [&](const fileReasonDef& why) {
+                                               told.push_back(why);
+                                           }})) {
+            read.push_back(named.name);
+            facesRead += named.mesh->nbFace();
+        }
+        EXPECT_EQ(read, names) << chunkAt;
+        EXPECT_EQ(facesRead, faces) << chunkAt;
+        ASSERT_EQ(told.size(), 1U) << chunkAt;
+        EXPECT_EQ(reasonWords(told[0]), fmt::format("It is damaged or cut short at byte {}.", damagedAt));
+        EXPECT_EQ(told[0].reach, reach) << chunkAt;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Box10", "Box09", "Box08", "Box07", "Box06", "Box05", "Box04",
-                                               "Box01"}));
-    EXPECT_EQ(faces, 96);
-    ASSERT_EQ(told.size(), 1U);
-    EXPECT_EQ(reasonWords(told[0]), "It is damaged or cut short at byte 1663.");
-    EXPECT_EQ(told[0].reach, damageReach::readPast);
-}
-
-// Box01's object is made to run 50 bytes into Box02: its mesh is read, and the walk of the editor chunk,
-// which goes on inside Box02, ends there.
-TEST(realStudioModels, tellTheReadingEndedWhereAnObjectSwallowsTheNext) {
-    const fs::path path = modelsFolder / "3DS/test1.3ds";
-    if (!fs::exists(path)) {
-        GTEST_SKIP() << path << " is missing";
-    }
-    std::string damaged = fileContents(path);
-    ASSERT_EQ(damaged.substr(721, 6), std::string("\x00\x40\xA2\x03\x00\x00", 6));
-    damaged[723] = static_cast<char>(980 & 0xFF);
-    const scratchDir folder;
-    putFile("damaged.3ds", damaged);
-    std::vector<fileReasonDef> told;
-    std::vector<std::string> names;
-    for (const namedMeshDef& named :
-         formatOf("damaged.3ds")->read("damaged.3ds", {.readInPart = [&](const fileReasonDef& why) {
-                                           told.push_back(why);
-                                       }})) {
-        names.push_back(named.name);
-    }
-    EXPECT_EQ(names, std::vector<std::string>{"Box01"});
-    ASSERT_EQ(told.size(), 1U);
-    EXPECT_EQ(reasonWords(told[0]), "It is damaged or cut short at byte 1651.");
-    EXPECT_EQ(told[0].reach, damageReach::endsThere);
 }
 
 TEST(realLightwaveModels, ofTheLaterTypeAreRefused) {
